@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+
+namespace lumivane {
+
+// One colour; components are 0..255 when valid, but a design file may carry
+// anything a 32-bit field holds until the validity rule has run.
+struct RgbColor {
+    std::int32_t red = 0;
+    std::int32_t green = 0;
+    std::int32_t blue = 0;
+
+    friend bool operator==(const RgbColor&, const RgbColor&) = default;
+};
+
+// The platform colour value: red + 256 × green + 65536 × blue.
+constexpr std::int32_t platformColor(const RgbColor& c) {
+    return c.red + 256 * c.green + 65536 * c.blue;
+}
+
+}  // namespace lumivane

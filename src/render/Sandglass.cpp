@@ -1,0 +1,8 @@
+#include "render/Renderers.h"
+
+namespace lumivane {
+
+// TODO(renderer): not yet drawn.
+void drawSandglass(DrawContext&, std::int16_t, std::int16_t, std::int16_t, std::int16_t) {}
+
+}  // namespace lumivane
