@@ -22,6 +22,10 @@ struct RunShape {
 bool runHasBands(std::int32_t length);
 RunShape runShape(std::int32_t length, bool widePen);
 
+// A rectangle with no width or no height holds no pattern: renderers draw
+// nothing at all for it, ground included.
+constexpr bool isDrawableRect(std::int32_t width, std::int32_t height) { return width > 0 && height > 0; }
+
 // C0 + ((C1 − C0) × m) \ L per channel; L must not be 0.
 RgbColor rampColor(const RgbColor& from, const RgbColor& to, std::int32_t m, std::int32_t length);
 

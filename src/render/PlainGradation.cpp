@@ -49,6 +49,7 @@ struct PlainBand {
 }  // namespace
 
 void drawPlainGradation(DrawContext& ctx, std::int16_t left, std::int16_t top, std::int16_t width, std::int16_t height) {
+    if (!isDrawableRect(width, height)) return;
     const Design& d = ctx.design;
     const bool upright = d.orientation == 1;
     const std::int64_t extent = upright ? width : height;
