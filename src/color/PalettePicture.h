@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+
+#include "color/PaletteTable.h"
+#include "model/RgbColor.h"
+#include "render/Surface.h"
+
+namespace lumivane {
+
+// The palette picture's size in pixels: 12 cells of 8 and 22 of 6, plus the
+// white line along the left and top edges.
+inline constexpr std::int32_t kPalettePictureWidth = 97;
+inline constexpr std::int32_t kPalettePictureHeight = 133;
+
+// Draws the palette picture at the surface's top left and keeps it as the
+// picture that clear() returns to. The dark copy, laid over the palette
+// while it is disabled, has every component 76 lower, floored at 0.
+void drawPalettePicture(Surface& surface, const PaletteTable& table, bool dark);
+
+// Clears any earlier mark, then outlines the cell unless it lies outside the
+// palette: ramp cells in their inverse colour, the other rows in red, and
+// the pure red cell (column 1, row 1) in black.
+void MarkPaletteCell(Surface& surface, const PaletteTable& table, PaletteCell cell);
+
+// Marks the colour's first cell; a colour not in the palette leaves no mark.
+void ShowColorInPalette(Surface& surface, const PaletteTable& table, RgbColor color);
+
+}  // namespace lumivane
