@@ -1,8 +1,57 @@
+#include "model/PatternKind.h"
+#include "render/BandRun.h"
 #include "render/Renderers.h"
 
 namespace lumivane {
+namespace {
 
-// TODO(renderer): not yet drawn.
-void drawEllipse(DrawContext&, std::int16_t, std::int16_t, std::int16_t, std::int16_t) {}
+// The size D whose half the runs share out, and the aspect handed to every
+// ellipse band (below 1 the band radius is horizontal, otherwise vertical).
+struct EllipseShape {
+    std::int32_t size = 0;
+    float aspect = 1.0f;
+};
+
+EllipseShape ellipseShape(bool upright, std::int16_t width, std::int16_t height) {
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    if (upright) return height < width ? EllipseShape{width, h / w} : EllipseShape{width, w / h};
+    return height < width ? EllipseShape{height, w / h} : EllipseShape{width, h / w};
+}
+
+}  // namespace
+
+void drawEllipse(DrawContext& ctx, std::int16_t left, std::int16_t top, std::int16_t width, std::int16_t height) {
+    if (!isDrawableRect(width, height)) return;
+    const Design& d = ctx.design;
+    const bool vague = d.pattern == static_cast<std::int16_t>(PatternKind::VagueEllipse);
+    const EllipseShape shape = ellipseShape(d.orientation == 1, width, height);
+    const std::int32_t half = shape.size / 2;
+    const std::int32_t inner = midLength(half, d.midPosition);
+    // H1 + H2 is H, the length of the whole drawing that progress is measured against.
+    const std::int32_t outer = saturate32(static_cast<std::int64_t>(half) - inner);
+
+    ctx.surface.filledBox(pointAt(left, top), pointAt(left + width, top + height), d.colors[2]);
+    // One pixel above the middle.
+    const Point centre = pointAt(left + width / 2, top + height / 2 - 1);
+    const auto band = [&](std::int64_t radius, RgbColor c) {
+        ctx.surface.ellipse(centre, saturate32(radius), c, shape.aspect);
+    };
+
+    RgbColor color{};
+    if (d.midPosition > 0) {
+        // The inner run stops one short of H1, leaving the mid radius to the outer run.
+        BandRun run{.length = inner, .lastPosition = saturate32(static_cast<std::int64_t>(inner) - 1),
+                    .from = d.colors[0], .to = d.colors[1], .rainbow = d.rainbowMode != 0, .rainbowSpan = inner,
+                    .progressOffset = 0, .progressWhole = vague ? half : inner};
+        drawBandRun(ctx, color, run, [&](std::int32_t m, RgbColor c) { band(m, c); });
+    }
+    if (vague && d.midPosition < 20) {
+        BandRun run{.length = outer, .lastPosition = outer, .from = d.colors[1], .to = d.colors[2],
+                    .progressOffset = inner, .progressWhole = half};
+        drawBandRun(ctx, color, run,
+                    [&](std::int32_t m, RgbColor c) { band(static_cast<std::int64_t>(inner) + m, c); });
+    }
+}
 
 }  // namespace lumivane

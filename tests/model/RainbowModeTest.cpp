@@ -13,7 +13,9 @@ TEST(RainbowMode, EncodesPaletteAndOrderBesideTheCheckBox) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(encodeRainbowMode(c.on, c.choice), c.mode);
-        if (c.on) EXPECT_EQ(decodeRainbowMode(c.mode), c.choice);
+        if (c.on) {
+            EXPECT_EQ(decodeRainbowMode(c.mode), c.choice);
+        }
     }
 }
 

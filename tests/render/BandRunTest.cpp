@@ -79,7 +79,9 @@ TEST(BandRun, PositionsStepUpToTheLastPositionWithThePenSetOnce) {
         ASSERT_EQ(r.positions.size(), c.bands) << c.length;
         EXPECT_EQ(r.surface.calls.front(), test::drawWidthCall(c.pen));
         EXPECT_EQ(r.surface.only(test::CallKind::DrawWidth).size(), 1u);
-        if (c.bands > 0) EXPECT_EQ(r.positions.back(), c.lastDrawn);
+        if (c.bands > 0) {
+            EXPECT_EQ(r.positions.back(), c.lastDrawn);
+        }
     }
 }
 

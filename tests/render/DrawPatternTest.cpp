@@ -79,7 +79,9 @@ TEST(ProgressTick, FillsTheBarOnlyWhileShownAndUnfinished) {
         DrawContext ctx{surface, design, working, [&](float f) { seen.push_back(f); }};
         progressTick(ctx);
         EXPECT_EQ(seen.size(), c.ticks ? 1u : 0u) << c.show << " " << c.fraction;
-        if (c.ticks) EXPECT_EQ(seen[0], c.fraction);
+        if (c.ticks) {
+            EXPECT_EQ(seen[0], c.fraction);
+        }
     }
 }
 

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/PatternKind.h"
+#include "render/Renderers.h"
+#include "support/RecordingSurface.h"
+
+namespace lumivane {
+namespace {
+
+using test::Call;
+using test::CallKind;
+using test::RecordingSurface;
+
+constexpr std::int16_t kVague = static_cast<std::int16_t>(PatternKind::VagueEllipse);
+constexpr std::int16_t kPlain = static_cast<std::int16_t>(PatternKind::Ellipse);
+
+// Chosen so that over runs of 25 the ramps are whole: C0→C1 is (10m, 5m, m),
+// C1→C2 is (250 − 10m, 125 + 5m, 25 + 3m).
+constexpr RgbColor kCentre{0, 0, 0};
+constexpr RgbColor kMid{250, 125, 25};
+constexpr RgbColor kBrim{0, 250, 100};
+
+struct EllipseFixture {
+    RecordingSurface surface;
+    Design design;
+    WorkingValues working;
+    std::vector<float> fractions;
+
+    EllipseFixture(std::int16_t pattern, std::int16_t orientation, std::int16_t midPosition) {
+        design.pattern = pattern;
+        design.orientation = orientation;
+        design.midPosition = midPosition;
+        design.colors = {kCentre, kMid, kBrim};
+    }
+    void draw(std::int16_t left, std::int16_t top, std::int16_t w, std::int16_t h) {
+        working.showProgress = true;
+        DrawContext ctx{surface, design, working, [this](float f) { fractions.push_back(f); }};
+        drawEllipse(ctx, left, top, w, h);
+    }
+    std::vector<Call> ellipses() const { return surface.only(CallKind::Ellipse); }
+};
+
+TEST(EllipsePattern, HundredBySixtyDrawsTheInnerRunAndTheVagueKindFadesOut) {
+    for (const std::int16_t pattern : {kPlain, kVague}) {
+        SCOPED_TRACE(pattern);
+        EllipseFixture fx(pattern, 1, 10);
+        fx.draw(7, 3, 100, 60);
+
+        // D 100, a 0.6, H1 = H2 = 25; the centre sits one pixel above the middle.
+        const Point centre{57, 32};
+        std::vector<Call> expected = {test::filledBoxCall({7, 3}, {107, 63}, kBrim), test::drawWidthCall(2)};
+        std::vector<float> progress;
+        const double whole = pattern == kVague ? 50.0 : 25.0;
+        for (int m = 0; m <= 24; ++m) {
+            expected.push_back(test::ellipseCall(centre, m, {10 * m, 5 * m, m}, 0.6f));
+            progress.push_back(static_cast<float>(m / whole));
+        }
+        if (pattern == kVague) {
+            expected.push_back(test::drawWidthCall(2));
+            for (int m = 0; m <= 25; ++m) {
+                expected.push_back(test::ellipseCall(centre, 25 + m, {250 - 10 * m, 125 + 5 * m, 25 + 3 * m}, 0.6f));
+                if (m < 25) progress.push_back(static_cast<float>((25 + m) / 50.0));
+            }
+        }
+        EXPECT_EQ(fx.surface.calls, expected);
+        EXPECT_EQ(fx.fractions, progress);
+        EXPECT_EQ(fx.working.progressFraction, pattern == kVague ? 1.0f : 24.0f / 25.0f);
+    }
+}
+
+TEST(EllipsePattern, SizeAndAspectFollowOrientationAndShape) {
+    struct Case { std::int16_t width, height, orientation; std::int32_t half; float aspect; };
+    const Case cases[] = {
+        {100, 60, 1, 50, 0.6f},            // inscribed
+        {80, 100, 1, 40, 0.8f},            // flat
+        {100, 60, -1, 30, 100.0f / 60.0f},  // narrow: vertical radius 30, horizontal 18
+        {80, 100, -1, 40, 1.25f},          // narrow
+        {100, 60, 0, 30, 100.0f / 60.0f},   // any orientation but 1 lies along the height
+        {100, 60, 2, 30, 100.0f / 60.0f},
+        {90, 90, 1, 45, 1.0f},             // circles
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " orientation " << c.orientation);
+        // midPosition 0: one outer run of radii 0..H.
+        EllipseFixture fx(kVague, c.orientation, 0);
+        fx.draw(0, 0, c.width, c.height);
+        const auto ellipses = fx.ellipses();
+        ASSERT_EQ(ellipses.size(), static_cast<std::size_t>(c.half) + 1);
+        const Point centre{c.width / 2, c.height / 2 - 1};
+        EXPECT_EQ(ellipses.front(), test::ellipseCall(centre, 0, kMid, c.aspect));
+        EXPECT_EQ(ellipses.back(), test::ellipseCall(centre, c.half, kBrim, c.aspect));
+    }
+}
+
+TEST(EllipsePattern, MidPositionAtTheEnds) {
+    struct Case { std::int16_t pattern, midPosition; std::size_t count; RgbColor first, last; };
+    const Case cases[] = {
+        {kPlain, 0, 0, {}, {}},                      // the ground alone
+        {kVague, 0, 51, kMid, kBrim},                // the outer run alone, radii 0..50
+        {kPlain, 20, 50, kCentre, {245, 122, 24}},   // radii 0..49, one short of the mid colour
+        {kVague, 20, 50, kCentre, {245, 122, 24}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pattern " << c.pattern << " midPosition " << c.midPosition);
+        EllipseFixture fx(c.pattern, 1, c.midPosition);
+        fx.draw(0, 0, 100, 60);
+        EXPECT_EQ(fx.surface.calls.front(), test::filledBoxCall({0, 0}, {100, 60}, kBrim));
+        EXPECT_EQ(fx.surface.only(CallKind::DrawWidth).size(), c.count == 0 ? 0u : 1u);
+        const auto ellipses = fx.ellipses();
+        ASSERT_EQ(ellipses.size(), c.count);
+        if (c.count == 0) continue;
+        EXPECT_EQ(ellipses.front().value, 0);
+        EXPECT_EQ(ellipses.front().color, c.first);
+        EXPECT_EQ(ellipses.back().value, static_cast<std::int32_t>(c.count) - 1);
+        EXPECT_EQ(ellipses.back().color, c.last);
+    }
+}
+
+TEST(EllipsePattern, LongInnerRunStepsAndStopsShortOfTheMidRadius) {
+    // H = 512, H1 = 256: step 2, so the run ends at 254 rather than at 256.
+    EllipseFixture fx(kPlain, 1, 10);
+    fx.draw(0, 0, 1024, 100);
+    const auto ellipses = fx.ellipses();
+    ASSERT_EQ(ellipses.size(), 128u);
+    EXPECT_EQ(ellipses[1].value, 2);
+    EXPECT_EQ(ellipses.back().value, 254);
+    EXPECT_EQ(fx.surface.only(CallKind::DrawWidth), std::vector<Call>{test::drawWidthCall(2)});
+}
+
+TEST(EllipsePattern, RainbowFillsTheInnerRunOverItsOwnLength) {
+    EllipseFixture fx(kVague, 1, 10);
+    fx.design.rainbowMode = 1;
+    fx.draw(0, 0, 100, 60);
+    const auto ellipses = fx.ellipses();
+    ASSERT_EQ(ellipses.size(), 25u + 26u);
+    EXPECT_EQ(ellipses[0].color, (RgbColor{255, 0, 0}));
+    // m 10 of H1 25: fraction 0.4, between green and cyan.
+    EXPECT_EQ(ellipses[10].color, (RgbColor{0, 255, 109}));
+    // The outer run still fades from the mid colour to the brim.
+    EXPECT_EQ(ellipses[25].color, kMid);
+    EXPECT_EQ(ellipses.back().color, kBrim);
+}
+
+TEST(EllipsePattern, DegenerateRectangleDrawsNothing) {
+    for (const auto& [w, h] : {std::pair<std::int16_t, std::int16_t>{0, 60}, {100, 0}, {-5, 60}, {100, -1}}) {
+        EllipseFixture fx(kVague, 1, 10);
+        fx.draw(0, 0, w, h);
+        EXPECT_TRUE(fx.surface.calls.empty()) << w << "x" << h;
+    }
+}
+
+TEST(EllipsePattern, ExtremeDesignsStayBounded) {
+    const std::int16_t sizes[] = {0, 1, -5, 32767};
+    const std::int16_t mids[] = {-32768, -1, 0, 1, 20, 21, 32767};
+    const std::int16_t orientations[] = {0, 1, -1, 32767};
+    const std::int16_t rainbows[] = {-1, 0, 1, 4, 5, 32767};
+    // Ground, two pens, and two runs of at most 256 bands each.
+    constexpr std::size_t maxCalls = 3 + 2 * 256;
+    for (const std::int16_t pattern : {kPlain, kVague})
+        for (const std::int16_t w : sizes)
+            for (const std::int16_t h : sizes)
+                for (const std::int16_t mid : mids)
+                    for (const std::int16_t orientation : orientations)
+                        for (const std::int16_t rainbow : rainbows) {
+                            EllipseFixture fx(pattern, orientation, mid);
+                            fx.design.rainbowMode = rainbow;
+                            fx.draw(32767, -32768, w, h);
+                            EXPECT_LE(fx.surface.calls.size(), maxCalls);
+                        }
+}
+
+}  // namespace
+}  // namespace lumivane
