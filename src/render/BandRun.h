@@ -68,4 +68,50 @@ void drawBandRun(DrawContext& ctx, RgbColor& band, const BandRun& run, Stroke&& 
     }
 }
 
+// The two runs that share one extent L, split where the mid colour sits:
+// the inner run C0 → C1 (or the rainbow) over L1 while midPosition is above
+// 0, then the outer run C1 → C2 over L2 while it is below 20. Every renderer
+// but the crossing pleats draws its bands this way.
+struct MidRuns {
+    std::int32_t whole = 0;            // L = L1 + L2
+    std::int32_t innerShortBy = 0;     // the inner run stops this many short of L1
+    bool widePen = false;
+    bool outerRun = true;              // false for the kinds that stop at the mid colour
+    bool rainbowOverWhole = false;     // rainbow fraction m / L rather than m / L1
+    bool progressOverInner = false;    // inner progress m / L1 rather than m / L
+};
+
+// stroke(p, colour) draws the band at sweep position p: m in the inner run,
+// L1 + m in the outer one. The band colour starts black and carries across both runs.
+template <typename Stroke>
+void drawMidRuns(DrawContext& ctx, const MidRuns& runs, Stroke&& stroke) {
+    const Design& d = ctx.design;
+    const std::int32_t inner = midLength(runs.whole, d.midPosition);
+    const std::int32_t outer = saturate32(static_cast<std::int64_t>(runs.whole) - inner);
+    RgbColor band{};
+    if (d.midPosition > 0) {
+        const BandRun run{.length = inner,
+                          .lastPosition = saturate32(static_cast<std::int64_t>(inner) - runs.innerShortBy),
+                          .widePen = runs.widePen,
+                          .from = d.colors[0],
+                          .to = d.colors[1],
+                          .rainbow = d.rainbowMode != 0,
+                          .rainbowSpan = runs.rainbowOverWhole ? runs.whole : inner,
+                          .progressOffset = 0,
+                          .progressWhole = runs.progressOverInner ? inner : runs.whole};
+        drawBandRun(ctx, band, run, [&](std::int32_t m, RgbColor c) { stroke(std::int64_t{m}, c); });
+    }
+    if (runs.outerRun && d.midPosition < 20) {
+        const BandRun run{.length = outer,
+                          .lastPosition = outer,
+                          .widePen = runs.widePen,
+                          .from = d.colors[1],
+                          .to = d.colors[2],
+                          .progressOffset = inner,
+                          .progressWhole = runs.whole};
+        drawBandRun(ctx, band, run,
+                    [&](std::int32_t m, RgbColor c) { stroke(static_cast<std::int64_t>(inner) + m, c); });
+    }
+}
+
 }  // namespace lumivane

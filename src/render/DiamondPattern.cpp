@@ -38,11 +38,6 @@ void drawDiamond(DrawContext& ctx, std::int16_t left, std::int16_t top, std::int
     const Design& d = ctx.design;
     const bool vague = d.pattern == static_cast<std::int16_t>(PatternKind::VagueDiamond);
     const DiamondShape shape = diamondShape(d.orientation == 1, width, height);
-    const std::int32_t half = shape.size / 2;
-    const std::int32_t inner = midLength(half, d.midPosition);
-    // H1 + H2 is H, the length of the whole drawing that progress is measured against.
-    const std::int32_t outer = saturate32(static_cast<std::int64_t>(half) - inner);
-
     ctx.surface.filledBox(pointAt(left, top), pointAt(left + width, top + height), d.colors[2]);
     // One pixel above the middle.
     const Point centre = pointAt(left + width / 2, top + height / 2 - 1);
@@ -50,20 +45,9 @@ void drawDiamond(DrawContext& ctx, std::int16_t left, std::int16_t top, std::int
         drawDiamondOutline(ctx.surface, centre, saturate32(halfWidth), c, shape.ratio);
     };
 
-    RgbColor color{};
-    if (d.midPosition > 0) {
-        // The inner run stops two short of H1: the band just inside the mid size stays undrawn.
-        BandRun run{.length = inner, .lastPosition = saturate32(static_cast<std::int64_t>(inner) - 2),
-                    .from = d.colors[0], .to = d.colors[1], .rainbow = d.rainbowMode != 0, .rainbowSpan = inner,
-                    .progressOffset = 0, .progressWhole = vague ? half : inner};
-        drawBandRun(ctx, color, run, [&](std::int32_t m, RgbColor c) { band(m, c); });
-    }
-    if (vague && d.midPosition < 20) {
-        BandRun run{.length = outer, .lastPosition = outer, .from = d.colors[1], .to = d.colors[2],
-                    .progressOffset = inner, .progressWhole = half};
-        drawBandRun(ctx, color, run,
-                    [&](std::int32_t m, RgbColor c) { band(static_cast<std::int64_t>(inner) + m, c); });
-    }
+    // The inner run stops two short of H1: the band just inside the mid size stays undrawn.
+    drawMidRuns(ctx, {.whole = shape.size / 2, .innerShortBy = 2, .outerRun = vague, .progressOverInner = !vague},
+                band);
 }
 
 }  // namespace lumivane

@@ -26,11 +26,6 @@ void drawEllipse(DrawContext& ctx, std::int16_t left, std::int16_t top, std::int
     const Design& d = ctx.design;
     const bool vague = d.pattern == static_cast<std::int16_t>(PatternKind::VagueEllipse);
     const EllipseShape shape = ellipseShape(d.orientation == 1, width, height);
-    const std::int32_t half = shape.size / 2;
-    const std::int32_t inner = midLength(half, d.midPosition);
-    // H1 + H2 is H, the length of the whole drawing that progress is measured against.
-    const std::int32_t outer = saturate32(static_cast<std::int64_t>(half) - inner);
-
     ctx.surface.filledBox(pointAt(left, top), pointAt(left + width, top + height), d.colors[2]);
     // One pixel above the middle.
     const Point centre = pointAt(left + width / 2, top + height / 2 - 1);
@@ -38,20 +33,9 @@ void drawEllipse(DrawContext& ctx, std::int16_t left, std::int16_t top, std::int
         ctx.surface.ellipse(centre, saturate32(radius), c, shape.aspect);
     };
 
-    RgbColor color{};
-    if (d.midPosition > 0) {
-        // The inner run stops one short of H1, leaving the mid radius to the outer run.
-        BandRun run{.length = inner, .lastPosition = saturate32(static_cast<std::int64_t>(inner) - 1),
-                    .from = d.colors[0], .to = d.colors[1], .rainbow = d.rainbowMode != 0, .rainbowSpan = inner,
-                    .progressOffset = 0, .progressWhole = vague ? half : inner};
-        drawBandRun(ctx, color, run, [&](std::int32_t m, RgbColor c) { band(m, c); });
-    }
-    if (vague && d.midPosition < 20) {
-        BandRun run{.length = outer, .lastPosition = outer, .from = d.colors[1], .to = d.colors[2],
-                    .progressOffset = inner, .progressWhole = half};
-        drawBandRun(ctx, color, run,
-                    [&](std::int32_t m, RgbColor c) { band(static_cast<std::int64_t>(inner) + m, c); });
-    }
+    // The inner run stops one short of H1, leaving the mid radius to the outer run.
+    drawMidRuns(ctx, {.whole = shape.size / 2, .innerShortBy = 1, .outerRun = vague, .progressOverInner = !vague},
+                band);
 }
 
 }  // namespace lumivane

@@ -27,28 +27,12 @@ struct InsetBox {
 void drawFilledSquare(DrawContext& ctx, std::int16_t left, std::int16_t top, std::int16_t width, std::int16_t height) {
     // Also keeps k and p / k clear of a zero divisor.
     if (!isDrawableRect(width, height)) return;
-    const Design& d = ctx.design;
     // The larger half side: the insets run from the border to the centre.
     const std::int32_t half = rnd((width >= height ? width : height) / 2.0);
-    const std::int32_t inner = midLength(half, d.midPosition);
-    const std::int32_t outer = saturate32(static_cast<std::int64_t>(half) - inner);
-
     const InsetBox band{left, top, width, height, static_cast<double>(height) / width};
 
     // C0 lies on the border and C2 at the centre.
-    RgbColor color{};
-    if (d.midPosition > 0) {
-        BandRun run{.length = inner, .lastPosition = inner, .from = d.colors[0], .to = d.colors[1],
-                    .rainbow = d.rainbowMode != 0, .rainbowSpan = inner,
-                    .progressOffset = 0, .progressWhole = half};
-        drawBandRun(ctx, color, run, [&](std::int32_t m, RgbColor c) { band.draw(ctx.surface, m, c); });
-    }
-    if (d.midPosition < 20) {
-        BandRun run{.length = outer, .lastPosition = outer, .from = d.colors[1], .to = d.colors[2],
-                    .progressOffset = inner, .progressWhole = half};
-        drawBandRun(ctx, color, run,
-                    [&](std::int32_t m, RgbColor c) { band.draw(ctx.surface, static_cast<std::int64_t>(inner) + m, c); });
-    }
+    drawMidRuns(ctx, {.whole = half}, [&](std::int64_t p, RgbColor c) { band.draw(ctx.surface, p, c); });
 }
 
 }  // namespace lumivane

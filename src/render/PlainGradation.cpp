@@ -56,28 +56,15 @@ void drawPlainGradation(DrawContext& ctx, std::int16_t left, std::int16_t top, s
     // slant counts tenths of the extent; the sweep runs b further so slanted bands reach the far corner.
     const std::int64_t b = std::llabs(static_cast<std::int64_t>(d.slant) * extent / 10);
     const std::int32_t length = saturate32(extent + b);
-    const std::int32_t inner = midLength(length, d.midPosition);
-    const std::int32_t outer = saturate32(static_cast<std::int64_t>(length) - inner);
-
     PlainBand band{left, top, width, height, b, upright, d.slant < 0};
     if (b > 0) {
         band.kx = static_cast<float>(static_cast<double>(width) / static_cast<double>(b));
         band.ky = static_cast<float>(static_cast<double>(height) / static_cast<double>(b));
     }
 
-    RgbColor color{};
-    if (d.midPosition > 0) {
-        BandRun run{.length = inner, .lastPosition = inner, .from = d.colors[0], .to = d.colors[1],
-                    .rainbow = d.rainbowMode != 0, .rainbowSpan = length,
-                    .progressOffset = 0, .progressWhole = length};
-        drawBandRun(ctx, color, run, [&](std::int32_t m, RgbColor c) { band.draw(ctx.surface, m, c); });
-    }
-    if (d.midPosition < 20) {
-        BandRun run{.length = outer, .lastPosition = outer, .from = d.colors[1], .to = d.colors[2],
-                    .progressOffset = inner, .progressWhole = length};
-        drawBandRun(ctx, color, run,
-                    [&](std::int32_t m, RgbColor c) { band.draw(ctx.surface, static_cast<std::int64_t>(inner) + m, c); });
-    }
+    // The rainbow spans the whole sweep, not just the inner run.
+    drawMidRuns(ctx, {.whole = length, .rainbowOverWhole = true},
+                [&](std::int64_t p, RgbColor c) { band.draw(ctx.surface, p, c); });
 }
 
 }  // namespace lumivane

@@ -26,8 +26,6 @@ void drawSandglass(DrawContext& ctx, std::int16_t left, std::int16_t top, std::i
     const Design& d = ctx.design;
     const bool upright = d.orientation == 1;
     const std::int32_t extent = upright ? width : height;
-    const std::int32_t inner = midLength(extent, d.midPosition);
-    const std::int32_t outer = saturate32(static_cast<std::int64_t>(extent) - inner);
     const SandglassLine band{left, top, width, height, upright};
     const bool rainbow = d.rainbowMode != 0;
 
@@ -39,20 +37,8 @@ void drawSandglass(DrawContext& ctx, std::int16_t left, std::int16_t top, std::i
                               d.colors[2]);
     }
 
-    RgbColor color{};
-    if (d.midPosition > 0) {
-        BandRun run{.length = inner, .lastPosition = inner, .widePen = true,
-                    .from = d.colors[0], .to = d.colors[1], .rainbow = rainbow, .rainbowSpan = inner,
-                    .progressOffset = 0, .progressWhole = extent};
-        drawBandRun(ctx, color, run, [&](std::int32_t m, RgbColor c) { band.draw(ctx.surface, m, c); });
-    }
-    if (d.midPosition < 20) {
-        BandRun run{.length = outer, .lastPosition = outer, .widePen = true,
-                    .from = d.colors[1], .to = d.colors[2],
-                    .progressOffset = inner, .progressWhole = extent};
-        drawBandRun(ctx, color, run,
-                    [&](std::int32_t m, RgbColor c) { band.draw(ctx.surface, static_cast<std::int64_t>(inner) + m, c); });
-    }
+    drawMidRuns(ctx, {.whole = extent, .widePen = true},
+                [&](std::int64_t p, RgbColor c) { band.draw(ctx.surface, p, c); });
 }
 
 }  // namespace lumivane

@@ -37,26 +37,12 @@ void drawWave(DrawContext& ctx, std::int16_t left, std::int16_t top, std::int16_
     // last arcs may lie past the far edge.
     const std::int32_t length =
         width >= height ? rnd(width + height / 2.0) : rnd(height + width / 2.0);
-    const std::int32_t inner = midLength(length, d.midPosition);
-    const std::int32_t outer = saturate32(static_cast<std::int64_t>(length) - inner);
-
     const WaveArc band = upright ? WaveArc{left, top, rnd(height / 2.0), true, halfPi, threeHalfPi}
                                  : WaveArc{left, top, rnd(width / 2.0), false, 0.0f, pi};
 
-    RgbColor color{};
-    if (d.midPosition > 0) {
-        // The rainbow spans the whole sweep, not just the inner run.
-        BandRun run{.length = inner, .lastPosition = inner, .from = d.colors[0], .to = d.colors[1],
-                    .rainbow = d.rainbowMode != 0, .rainbowSpan = length,
-                    .progressOffset = 0, .progressWhole = length};
-        drawBandRun(ctx, color, run, [&](std::int32_t m, RgbColor c) { band.draw(ctx.surface, m, c); });
-    }
-    if (d.midPosition < 20) {
-        BandRun run{.length = outer, .lastPosition = outer, .from = d.colors[1], .to = d.colors[2],
-                    .progressOffset = inner, .progressWhole = length};
-        drawBandRun(ctx, color, run,
-                    [&](std::int32_t m, RgbColor c) { band.draw(ctx.surface, static_cast<std::int64_t>(inner) + m, c); });
-    }
+    // The rainbow spans the whole sweep, not just the inner run.
+    drawMidRuns(ctx, {.whole = length, .rainbowOverWhole = true},
+                [&](std::int64_t p, RgbColor c) { band.draw(ctx.surface, p, c); });
 }
 
 }  // namespace lumivane
