@@ -1,0 +1,142 @@
+#include "platform/QImageSurface.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "platform/BoxRaster.h"
+#include "platform/LineRaster.h"
+#include "platform/QtColor.h"
+#include "platform/RingRaster.h"
+#include "platform/SurfaceText.h"
+
+namespace lumivane {
+namespace {
+
+std::uint32_t pixelOf(RgbColor color) { return toQColor(color).rgb(); }
+
+// Text is laid out by the painter in fixed point, which overflows a few
+// million pixels out; a line starting farther away than this is not drawn.
+constexpr std::int64_t kTextReach = std::int64_t{1} << 22;
+
+}  // namespace
+
+QImageSurface::QImageSurface(std::int32_t width, std::int32_t height, RgbColor backColor, PenStyle penStyle,
+                             int logicalDpi)
+    : dpi_(logicalDpi > 0 ? logicalDpi : 96), back_(backColor), penStyle_(penStyle), font_(qFontFor(FontSpec{})) {
+    makeImage(width, height);
+}
+
+void QImageSurface::makeImage(std::int32_t width, std::int32_t height) {
+    image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    // Fonts take their point-to-pixel scale from the image they are drawn on.
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi_ / 0.0254));
+    image_.setDotsPerMeterX(dotsPerMeter);
+    image_.setDotsPerMeterY(dotsPerMeter);
+    image_.fill(pixelOf(back_));
+}
+
+void QImageSurface::resize(std::int32_t width, std::int32_t height) {
+    hasPicture_ = false;
+    picture_ = QImage();
+    makeImage(width, height);
+}
+
+PixelRows QImageSurface::pixelRows() {
+    if (image_.isNull()) return {};
+    // bits() copies the data first when it is shared.
+    auto* bits = reinterpret_cast<std::uint32_t*>(image_.bits());
+    return {bits, image_.bytesPerLine() / 4, image_.width(), image_.height()};
+}
+
+void QImageSurface::setBackColor(RgbColor color) {
+    back_ = color;
+    image_.fill(pixelOf(color));
+}
+
+void QImageSurface::clear() {
+    if (hasPicture_)
+        image_ = picture_;  // shared until the next stroke writes
+    else
+        image_.fill(pixelOf(back_));
+}
+
+void QImageSurface::keepAsPicture() {
+    picture_ = image_;
+    hasPicture_ = true;
+}
+
+void QImageSurface::line(Point from, Point to, RgbColor color) {
+    drawLine(pixelRows(), from, to, penWidth_, pixelOf(color));
+    current_ = to;
+}
+
+void QImageSurface::lineTo(Point to, RgbColor color) { line(current_, to, color); }
+
+void QImageSurface::box(Point a, Point b, RgbColor color) {
+    drawBoxOutline(pixelRows(), a, b, penWidth_, penStyle_, pixelOf(color));
+}
+
+void QImageSurface::filledBox(Point a, Point b, RgbColor color) {
+    drawFilledBox(pixelRows(), a, b, penWidth_, penStyle_, pixelOf(color));
+}
+
+void QImageSurface::drawOval(Point centre, std::int32_t radius, double rx, double ry, RgbColor color) {
+    if (radius < 0) return;
+    if (radius == 0) {
+        drawLine(pixelRows(), centre, centre, penWidth_, pixelOf(color));
+        return;
+    }
+    drawRing(pixelRows(), penRing(centre, rx, ry, penWidth_, penStyle_), nullptr, pixelOf(color));
+}
+
+void QImageSurface::circle(Point centre, std::int32_t radius, RgbColor color) {
+    drawOval(centre, radius, radius, radius, color);
+}
+
+void QImageSurface::ellipse(Point centre, std::int32_t radius, RgbColor color, float aspect) {
+    // An aspect that is not a number draws a circle; a negative one counts as positive.
+    const double a = std::isnan(aspect) ? 1.0 : std::fabs(static_cast<double>(aspect));
+    const double r = radius;
+    if (a < 1.0)
+        drawOval(centre, radius, r, r * a, color);
+    else
+        drawOval(centre, radius, r / a, r, color);
+}
+
+void QImageSurface::arc(Point centre, std::int32_t radius, RgbColor color, float start, float end) {
+    if (radius < 0) return;
+    const ArcSector sector(start, end);
+    drawRing(pixelRows(), penRing(centre, radius, radius, penWidth_, penStyle_), &sector, pixelOf(color));
+}
+
+void QImageSurface::setFont(const FontSpec& font) { font_ = qFontFor(font); }
+
+void QImageSurface::print(std::string_view text) {
+    const QStringList lines = textLines(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QFontMetrics metrics(font_, &image_);
+    const std::int64_t lineHeight = metrics.height();
+    const std::int64_t left = current_.x;
+    std::int64_t top = current_.y;
+    std::optional<QPainter> painter;  // begun only once a line shows
+    for (const QString& line : lines) {
+        // Glyphs may overhang their advance a little; a line height covers that.
+        const bool mayShow = top < image_.height() + lineHeight && top + 2 * lineHeight > 0 &&
+                             left < image_.width() + lineHeight && left > -kTextReach && top > -kTextReach &&
+                             left + metrics.horizontalAdvance(line) + lineHeight > 0;
+        if (mayShow && !line.isEmpty() && !image_.isNull()) {
+            if (!painter) {
+                painter.emplace(&image_);
+                painter->setFont(font_);
+                painter->setPen(toQColor(fore_));
+            }
+            painter->drawText(QPoint(static_cast<int>(left), static_cast<int>(top + metrics.ascent())), line);
+        }
+        top += lineHeight;
+    }
+    current_ = pointAt(left, top);
+}
+
+}  // namespace lumivane

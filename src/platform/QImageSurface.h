@@ -1,0 +1,105 @@
+#pragma once
+#include <QFont>
+#include <QImage>
+#include <cstdint>
+#include <string_view>
+
+#include "platform/PixelRows.h"
+#include "render/Surface.h"
+
+namespace lumivane {
+
+// A drawing surface over a 32-bit RGB image.
+//
+// How strokes become pixels:
+// - Nothing is anti-aliased, text included: every pixel a stroke touches
+//   takes its colour exactly, so bands stay crisp. Colour components are
+//   held to 0..255.
+// - Lines cover both end points. A pen of width 1 or less draws one-pixel
+//   lines; a wider pen draws round caps (consecutive lines join by their
+//   round caps). A line from a point to itself is a dot of the pen's width.
+//   An even width cannot be centred on a pixel and lies half a pixel up and
+//   left of the line.
+// - Box corners are inclusive and may come in any order. In solid style a
+//   box's stroke is centred on its outline (w / 2 pixels outwards); in
+//   inside-solid style it runs from the outline w pixels inwards. A filled
+//   box covers its inside and that stroke. Wide strokes make square corners.
+// - Circles, ellipses and arcs are outlines: in solid style the stroke is
+//   centred on the curve; in inside-solid style its outermost pixels lie on
+//   the curve. Radius 0 is a dot of the pen's width, a negative radius draws
+//   nothing. An arc's ends are cut along its radii; equal angles (or a whole
+//   turn apart) make the full circle, and a negative angle is taken as the
+//   plain angle.
+// - Only lines and print() move the current point; boxes, circles and arcs
+//   leave it.
+// - Text: font points become pixels at the surface's logical DPI (96 unless
+//   given; a DPI of 0 or less is taken as 96). Glyphs are drawn unhinted, so
+//   widths follow the face's metrics on every machine. print() starts at the
+//   current point (the text's top-left corner) with a transparent
+//   background; "\r\n", "\n" and "\r" each start a line one line height
+//   (the font's ascent plus descent) lower at the same left, and afterwards
+//   the current point is at the start of the next line. A line starting
+//   more than four million pixels out is not drawn.
+// - Coordinates, radii and pen widths may take any 32-bit value: every
+//   stroke is worked out in 64-bit integers or doubles and clipped row by
+//   row, so it costs at most the rows and pixels of the image it touches and
+//   needs no pen-width cap. Within a few million pixels of the image the
+//   pixels follow the rules above exactly; beyond, an edge pixel may shift.
+// - Strokes write the image's pixels directly (text goes through a painter
+//   that ends with the print), so image() always shows everything drawn.
+// - The kept picture stays through setBackColor(); clear() returns to it.
+//   resize() drops it, as it no longer fits.
+class QImageSurface : public Surface {
+public:
+    QImageSurface(std::int32_t width, std::int32_t height, RgbColor backColor = {},
+                  PenStyle penStyle = PenStyle::Solid, int logicalDpi = 96);
+
+    const QImage& image() const { return image_; }
+    // A new size, cleared to the back colour; the kept picture is dropped.
+    void resize(std::int32_t width, std::int32_t height);
+    Point currentPoint() const { return current_; }
+
+    std::int32_t scaleWidth() const override { return image_.width(); }
+    std::int32_t scaleHeight() const override { return image_.height(); }
+
+    RgbColor backColor() const override { return back_; }
+    void setBackColor(RgbColor color) override;
+    void clear() override;
+    void keepAsPicture() override;
+
+    void setDrawWidth(std::int32_t width) override { penWidth_ = width; }
+    void setPenStyle(PenStyle style) override { penStyle_ = style; }
+
+    void line(Point from, Point to, RgbColor color) override;
+    void lineTo(Point to, RgbColor color) override;
+    void box(Point a, Point b, RgbColor color) override;
+    void filledBox(Point a, Point b, RgbColor color) override;
+    void circle(Point centre, std::int32_t radius, RgbColor color) override;
+    void ellipse(Point centre, std::int32_t radius, RgbColor color, float aspect) override;
+    void arc(Point centre, std::int32_t radius, RgbColor color, float start, float end) override;
+
+    void setFont(const FontSpec& font) override;
+    void setForeColor(RgbColor color) override { fore_ = color; }
+    void setCurrentPoint(Point at) override { current_ = at; }
+    void print(std::string_view text) override;
+
+private:
+    // The pixels to write into; makes the image's data its own first, so
+    // copies handed out by image() and the kept picture stay as they were.
+    PixelRows pixelRows();
+    void makeImage(std::int32_t width, std::int32_t height);
+    void drawOval(Point centre, std::int32_t radius, double rx, double ry, RgbColor color);
+
+    QImage image_;
+    QImage picture_;
+    bool hasPicture_ = false;
+    int dpi_;
+    RgbColor back_;
+    RgbColor fore_{};
+    PenStyle penStyle_;
+    std::int32_t penWidth_ = 1;
+    Point current_{};
+    QFont font_;
+};
+
+}  // namespace lumivane

@@ -1,0 +1,118 @@
+// Text printed on the image surface.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/PixelProbe.h"
+#include "platform/QImageSurface.h"
+
+namespace lumivane::test {
+namespace {
+
+constexpr RgbColor kGround{0, 90, 0};
+constexpr RgbColor kInk{230, 20, 20};
+
+FontSpec arial(double size, bool bold = false) {
+    FontSpec f;
+    f.name = "Arial";
+    f.size = size;
+    f.bold = bold;
+    return f;
+}
+
+// Prints one text at (x, y) on a fresh surface.
+QImageSurface printed(const std::string& text, const FontSpec& font, Point at = {20, 10}, int dpi = 96) {
+    QImageSurface surface(320, 200, kGround, PenStyle::Solid, dpi);
+    surface.setFont(font);
+    surface.setForeColor(kInk);
+    surface.setCurrentPoint(at);
+    surface.print(text);
+    return surface;
+}
+
+TEST(QImageSurfaceText, PrintsCrispFullColourInkInABoxAtTheCurrentPoint) {
+    const QImageSurface surface = printed("Hello", arial(18));
+    const int lineHeight = surface.currentPoint().y - 10;
+    // 18 points at 96 dpi is a 24-pixel em; a line is a little more.
+    EXPECT_GE(lineHeight, 26);
+    EXPECT_LE(lineHeight, 29);
+
+    const Extent ink = extentOf(surface.image(), kInk);
+    EXPECT_GT(ink.count, 100);
+    EXPECT_GE(ink.left, 20);
+    EXPECT_LE(ink.left, 24);
+    EXPECT_GE(ink.top, 10);
+    EXPECT_LT(ink.bottom, 10 + lineHeight);
+    EXPECT_LT(ink.right, 20 + 5 * 24);
+    // No blending: every pixel is either ink or the untouched ground.
+    EXPECT_EQ(ink.count + extentOf(surface.image(), kGround).count, 320 * 200);
+}
+
+TEST(QImageSurfaceText, StylesShowInTheInk) {
+    const Extent regular = extentOf(printed("Wide text", arial(14)).image(), kInk);
+    const Extent bold = extentOf(printed("Wide text", arial(14, true)).image(), kInk);
+    EXPECT_GT(bold.right - bold.left, regular.right - regular.left);
+    EXPECT_GT(bold.count, regular.count);
+
+    FontSpec underlined = arial(14);
+    underlined.underline = true;
+    EXPECT_GT(extentOf(printed("Wide text", underlined).image(), kInk).bottom, regular.bottom);
+
+    FontSpec struck = arial(14);
+    struck.strikethrough = true;
+    EXPECT_GT(extentOf(printed("Wide text", struck).image(), kInk).count, regular.count);
+}
+
+TEST(QImageSurfaceText, PointsBecomePixelsAtTheSurfacesDpi) {
+    // 12 points are 16 pixels at 96 dpi and 32 at 192; a line is a little more
+    // than that, its ascent and descent each rounded to whole pixels.
+    const int at96 = printed("x", arial(12), {0, 0}, 96).currentPoint().y;
+    const int at192 = printed("x", arial(12), {0, 0}, 192).currentPoint().y;
+    EXPECT_GE(at96, 16);
+    EXPECT_LE(at96, 20);
+    EXPECT_NEAR(at192, 2 * at96, 3);
+}
+
+TEST(QImageSurfaceText, TextIsUtf8) {
+    // "Ä" has the advance and width of "A"; read byte by byte it would be two wider characters.
+    const Extent umlauts = extentOf(printed("\xC3\x84\xC3\x84\xC3\x84\xC3\x84", arial(14)).image(), kInk);
+    const Extent plain = extentOf(printed("AAAA", arial(14)).image(), kInk);
+    EXPECT_EQ(umlauts.right - umlauts.left, plain.right - plain.left);
+    EXPECT_LT(umlauts.top, plain.top);
+}
+
+TEST(QImageSurfaceText, EachLineBreakStartsALineOneLineHeightLower) {
+    const int lineHeight = printed("AB", arial(14)).currentPoint().y - 10;
+    struct Case {
+        std::string text;
+        int lines;
+    };
+    const std::vector<Case> cases = {
+        {"AB", 1},       {"", 1},           {"AB\nCD", 2}, {"AB\r\nCD", 2},
+        {"AB\rCD", 2},   {"AB\n", 2},       {"\n\n", 3},   {"AB\n\rCD", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.text));
+        const QImageSurface surface = printed(c.text, arial(14));
+        EXPECT_EQ(surface.currentPoint(), (Point{20, 10 + c.lines * lineHeight}));
+    }
+}
+
+TEST(QImageSurfaceText, LaterLinesAndTheNextPrintStartLowerAtTheSameLeft) {
+    QImageSurface surface = printed("AB\nAB", arial(14));
+    const int lineHeight = (surface.currentPoint().y - 10) / 2;
+    const QImage twoLines = surface.image();
+    // The second line is the first one moved down a line.
+    EXPECT_EQ(twoLines.copy(0, 10 + lineHeight, 320, lineHeight), twoLines.copy(0, 10, 320, lineHeight));
+
+    surface.setForeColor({255, 255, 255});
+    surface.print("AB");
+    const Extent third = extentOf(surface.image(), {255, 255, 255});
+    EXPECT_EQ(third.left, extentOf(twoLines, kInk).left);
+    EXPECT_GE(third.top, 10 + 2 * lineHeight);
+    EXPECT_EQ(surface.currentPoint(), (Point{20, 10 + 3 * lineHeight}));
+}
+
+}  // namespace
+}  // namespace lumivane::test
