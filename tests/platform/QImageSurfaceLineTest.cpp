@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/PixelProbe.h"
+#include "support/PixelProbe.h"
 #include "platform/QImageSurface.h"
 
 namespace lumivane::test {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/PixelProbe.h"
+#include "support/PixelProbe.h"
 
 namespace lumivane::test {
 namespace {

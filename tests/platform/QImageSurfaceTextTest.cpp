@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PixelProbe.h"
+#include "support/PixelProbe.h"
 #include "platform/QImageSurface.h"
 
 namespace lumivane::test {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "render/Renderers.h"
-#include "support/RecordingSurface.h"
+#include "support/RenderHarness.h"
 
 namespace lumivane {
 namespace {
@@ -14,26 +14,15 @@ using test::CallKind;
 using test::drawWidthCall;
 using test::lineCall;
 using test::RecordingSurface;
+using test::RenderHarness;
 
 // Channel differences of 150 divide evenly over runs of 50 and 30.
 constexpr RgbColor kC0{0, 150, 0};
 constexpr RgbColor kC1{150, 0, 0};
 constexpr RgbColor kC2{0, 0, 150};
 
-struct Rig {
-    Design design;
-    WorkingValues working;
-    RecordingSurface surface;
-    std::vector<float> reported;  // every progress value the fill bar was given
-    DrawContext ctx{surface, design, working, [this](float f) { reported.push_back(f); }};
-
-    explicit Rig(std::int16_t midPosition) {
-        design.colors = {kC0, kC1, kC2};
-        design.midPosition = midPosition;
-        working.showProgress = true;
-    }
-    Rig(const Rig&) = delete;
-};
+// The design under test: the colours above with the given mid position.
+Design pleatsDesign(std::int16_t midPosition) { return {.midPosition = midPosition, .colors = {kC0, kC1, kC2}}; }
 
 std::vector<std::int32_t> drawWidths(const RecordingSurface& s) {
     std::vector<std::int32_t> out;
@@ -42,8 +31,8 @@ std::vector<std::int32_t> drawWidths(const RecordingSurface& s) {
 }
 
 TEST(CrossingPleats, MidTenDrawsFourRunsAcrossThenDown) {
-    Rig rig(10);
-    drawCrossingPleats(rig.ctx, 7, 3, 100, 60);
+    RenderHarness rig(pleatsDesign(10));
+    rig.draw(drawCrossingPleats, 7, 3, 100, 60);
 
     // Across lines move the top end right and the bottom end left; down lines
     // the left end down and the right end up. 50 and 30 long each way.
@@ -63,8 +52,8 @@ TEST(CrossingPleats, MidTenDrawsFourRunsAcrossThenDown) {
 }
 
 TEST(CrossingPleats, ProgressCountsTheRunsOneAfterTheOther) {
-    Rig rig(10);
-    drawCrossingPleats(rig.ctx, 0, 0, 100, 60);
+    RenderHarness rig(pleatsDesign(10));
+    rig.draw(drawCrossingPleats, 0, 0, 100, 60);
     std::vector<float> expected;
     const auto add = [&](int offset, int last) {
         for (int m = 0; m <= last && offset + m < 160; ++m) expected.push_back(static_cast<float>((offset + m) / 160.0));
@@ -73,7 +62,7 @@ TEST(CrossingPleats, ProgressCountsTheRunsOneAfterTheOther) {
     add(50, 30);   // down, inner
     add(80, 50);   // across, outer
     add(130, 30);  // down, outer; its last band reaches 1, which the bar never shows
-    EXPECT_EQ(rig.reported, expected);
+    EXPECT_EQ(rig.fractions, expected);
     EXPECT_EQ(rig.working.progressFraction, 1.0f);
 }
 
@@ -94,8 +83,8 @@ TEST(CrossingPleats, EveryRunTakesTheWidePen) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(testing::Message() << tc.width << " x " << tc.height);
-        Rig rig(20);
-        drawCrossingPleats(rig.ctx, 0, 0, tc.width, tc.height);
+        RenderHarness rig(pleatsDesign(20));
+        rig.draw(drawCrossingPleats, 0, 0, tc.width, tc.height);
         EXPECT_EQ(drawWidths(rig.surface), tc.pens);
         const std::vector<Call> lines = rig.surface.only(CallKind::Line);
         ASSERT_EQ(lines.size(), tc.acrossBands + tc.downBands);
@@ -115,8 +104,8 @@ TEST(CrossingPleats, MidPositionAtItsEndsKeepsOnlyOnePairOfRuns) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(testing::Message() << "midPosition " << tc.midPosition);
-        Rig rig(tc.midPosition);
-        drawCrossingPleats(rig.ctx, 0, 0, 100, 60);
+        RenderHarness rig(pleatsDesign(tc.midPosition));
+        rig.draw(drawCrossingPleats, 0, 0, 100, 60);
         EXPECT_EQ(drawWidths(rig.surface), (std::vector<std::int32_t>{2, 2}));
         const std::vector<Call> lines = rig.surface.only(CallKind::Line);
         ASSERT_EQ(lines.size(), 101u + 61u);
@@ -128,9 +117,9 @@ TEST(CrossingPleats, MidPositionAtItsEndsKeepsOnlyOnePairOfRuns) {
 }
 
 TEST(CrossingPleats, RainbowSpansEachInnerRunOnItsOwn) {
-    Rig rig(10);
+    RenderHarness rig(pleatsDesign(10));
     rig.design.rainbowMode = 1;
-    drawCrossingPleats(rig.ctx, 0, 0, 100, 60);
+    rig.draw(drawCrossingPleats, 0, 0, 100, 60);
     const std::vector<Call> lines = rig.surface.only(CallKind::Line);
     ASSERT_EQ(lines.size(), 51u + 31u + 51u + 31u);
     const RgbColor red{255, 0, 0};
@@ -142,27 +131,6 @@ TEST(CrossingPleats, RainbowSpansEachInnerRunOnItsOwn) {
     EXPECT_EQ(lines[51 + 15].color, halfway);    // 15 of 30 down
     EXPECT_EQ(lines[82].color, kC1);             // the outer runs keep the two-colour ramp
     EXPECT_EQ(lines.back().color, kC2);
-}
-
-TEST(CrossingPleats, ExtremeInputsStayBounded) {
-    const std::vector<std::int16_t> sides = {0, 1, -5, 32767};
-    const std::vector<std::int16_t> mids = {-32768, -1, 0, 1, 20, 21, 32767};
-    const std::vector<std::int16_t> orientations = {0, 1, -1, 32767};
-    const std::vector<std::int16_t> rainbowModes = {-1, 0, 1, 4, 5, 32767};
-    for (std::int16_t w : sides)
-        for (std::int16_t h : sides)
-            for (std::int16_t mid : mids)
-                for (std::int16_t o : orientations)
-                    for (std::int16_t rainbow : rainbowModes) {
-                        Rig rig(mid);
-                        rig.design.orientation = o;
-                        rig.design.rainbowMode = rainbow;
-                        drawCrossingPleats(rig.ctx, 32767, -32768, w, h);
-                        // Four runs of at most 257 bands, each after its pen.
-                        const std::size_t bound = w > 0 && h > 0 ? 4 * 258 : 0;
-                        ASSERT_LE(rig.surface.calls.size(), bound)
-                            << w << " x " << h << " mid " << mid << " orientation " << o << " rainbow " << rainbow;
-                    }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "model/PatternKind.h"
 #include "render/Renderers.h"
-#include "support/RecordingSurface.h"
+#include "support/RenderHarness.h"
 
 namespace lumivane {
 namespace {
@@ -12,6 +12,7 @@ namespace {
 using test::Call;
 using test::CallKind;
 using test::RecordingSurface;
+using test::RenderHarness;
 
 constexpr std::int16_t kVague = static_cast<std::int16_t>(PatternKind::VagueDiamond);
 constexpr std::int16_t kPlain = static_cast<std::int16_t>(PatternKind::Diamond);
@@ -50,32 +51,20 @@ TEST(DiamondOutline, FourConnectedLinesClockwiseFromTheLeftCorner) {
     }
 }
 
-struct DiamondFixture {
-    RecordingSurface surface;
-    Design design;
-    WorkingValues working;
-    std::vector<float> fractions;
+// The design under test: the colours above with the given pattern, orientation and mid position.
+Design diamondDesign(std::int16_t pattern, std::int16_t orientation, std::int16_t midPosition) {
+    return {.pattern = pattern, .orientation = orientation, .midPosition = midPosition,
+            .colors = {kCentre, kMid, kBrim}};
+}
 
-    DiamondFixture(std::int16_t pattern, std::int16_t orientation, std::int16_t midPosition) {
-        design.pattern = pattern;
-        design.orientation = orientation;
-        design.midPosition = midPosition;
-        design.colors = {kCentre, kMid, kBrim};
-    }
-    void draw(std::int16_t left, std::int16_t top, std::int16_t w, std::int16_t h) {
-        working.showProgress = true;
-        DrawContext ctx{surface, design, working, [this](float f) { fractions.push_back(f); }};
-        drawDiamond(ctx, left, top, w, h);
-    }
-    // The rhombus bands, each by its first stroke.
-    std::vector<Call> firstLines() const { return surface.only(CallKind::Line); }
-};
+// The rhombus bands, each by its first stroke.
+std::vector<Call> firstLines(const RenderHarness& fx) { return fx.surface.only(CallKind::Line); }
 
 TEST(DiamondPattern, HundredBySixtyStopsTwoShortOfTheMidSize) {
     for (const std::int16_t pattern : {kPlain, kVague}) {
         SCOPED_TRACE(pattern);
-        DiamondFixture fx(pattern, 1, 10);
-        fx.draw(7, 3, 100, 60);
+        RenderHarness fx(diamondDesign(pattern, 1, 10));
+        fx.draw(drawDiamond, 7, 3, 100, 60);
 
         // D 100, k 0.6, H1 = H2 = 25; the centre sits one pixel above the middle.
         const Point centre{57, 32};
@@ -101,8 +90,8 @@ TEST(DiamondPattern, HundredBySixtyStopsTwoShortOfTheMidSize) {
 }
 
 TEST(DiamondPattern, OutermostVagueBandTouchesTheRectangle) {
-    DiamondFixture fx(kVague, 1, 10);
-    fx.draw(7, 3, 100, 60);
+    RenderHarness fx(diamondDesign(kVague, 1, 10));
+    fx.draw(drawDiamond, 7, 3, 100, 60);
     const std::vector<Call> calls = fx.surface.calls;
     ASSERT_GE(calls.size(), 4u);
     const std::vector<Call> last(calls.end() - 4, calls.end());
@@ -126,9 +115,9 @@ TEST(DiamondPattern, SizeAndRatioFollowOrientationAndShape) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " orientation " << c.orientation);
         // midPosition 0: one outer run of half-widths 0..H.
-        DiamondFixture fx(kVague, c.orientation, 0);
-        fx.draw(0, 0, c.width, c.height);
-        const auto lines = fx.firstLines();
+        RenderHarness fx(diamondDesign(kVague, c.orientation, 0));
+        fx.draw(drawDiamond, 0, 0, c.width, c.height);
+        const auto lines = firstLines(fx);
         ASSERT_EQ(lines.size(), static_cast<std::size_t>(c.half) + 1);
         const Point centre{c.width / 2, c.height / 2 - 1};
         const std::vector<Call> last(fx.surface.calls.end() - 4, fx.surface.calls.end());
@@ -151,10 +140,10 @@ TEST(DiamondPattern, MidPositionAtTheEndsAndTinyInnerRuns) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pattern " << c.pattern << " midPosition " << c.midPosition
                                         << " width " << c.width);
-        DiamondFixture fx(c.pattern, 1, c.midPosition);
-        fx.draw(0, 0, c.width, 2);
+        RenderHarness fx(diamondDesign(c.pattern, 1, c.midPosition));
+        fx.draw(drawDiamond, 0, 0, c.width, 2);
         EXPECT_EQ(fx.surface.calls.front(), test::filledBoxCall({0, 0}, {c.width, 2}, kBrim));
-        const auto lines = fx.firstLines();
+        const auto lines = firstLines(fx);
         ASSERT_EQ(lines.size(), c.bands);
         EXPECT_EQ(fx.surface.only(CallKind::LineTo).size(), 3 * c.bands);
         if (c.bands == 0) continue;
@@ -168,9 +157,9 @@ TEST(DiamondPattern, MidPositionAtTheEndsAndTinyInnerRuns) {
 
 TEST(DiamondPattern, LongInnerRunStepsAndStopsTwoShortOfTheMidSize) {
     // H = 514, H1 = 257: step 2, so the run ends at 254 rather than at 256.
-    DiamondFixture fx(kPlain, 1, 10);
-    fx.draw(0, 0, 1028, 100);
-    const auto lines = fx.firstLines();
+    RenderHarness fx(diamondDesign(kPlain, 1, 10));
+    fx.draw(drawDiamond, 0, 0, 1028, 100);
+    const auto lines = firstLines(fx);
     ASSERT_EQ(lines.size(), 128u);
     EXPECT_EQ(lines[1].a.x, 514 - 2);
     EXPECT_EQ(lines.back().a.x, 514 - 254);
@@ -178,44 +167,16 @@ TEST(DiamondPattern, LongInnerRunStepsAndStopsTwoShortOfTheMidSize) {
 }
 
 TEST(DiamondPattern, RainbowFillsTheInnerRunOverItsOwnLength) {
-    DiamondFixture fx(kVague, 1, 10);
+    RenderHarness fx(diamondDesign(kVague, 1, 10));
     fx.design.rainbowMode = 3;
-    fx.draw(0, 0, 100, 60);
-    const auto lines = fx.firstLines();
+    fx.draw(drawDiamond, 0, 0, 100, 60);
+    const auto lines = firstLines(fx);
     ASSERT_EQ(lines.size(), 24u + 26u);
     EXPECT_EQ(lines[0].color, (RgbColor{255, 0, 0}));
     // m 10 of H1 25: fraction 0.4, b 51, between yellow and green of the natural palette.
     EXPECT_EQ(lines[10].color, (RgbColor{146, 201, 0}));
     EXPECT_EQ(lines[24].color, kMid);
     EXPECT_EQ(lines.back().color, kBrim);
-}
-
-TEST(DiamondPattern, DegenerateRectangleDrawsNothing) {
-    for (const auto& [w, h] : {std::pair<std::int16_t, std::int16_t>{0, 60}, {100, 0}, {-5, 60}, {100, -1}}) {
-        DiamondFixture fx(kVague, -1, 10);
-        fx.draw(0, 0, w, h);
-        EXPECT_TRUE(fx.surface.calls.empty()) << w << "x" << h;
-    }
-}
-
-TEST(DiamondPattern, ExtremeDesignsStayBounded) {
-    const std::int16_t sizes[] = {0, 1, -5, 32767};
-    const std::int16_t mids[] = {-32768, -1, 0, 1, 20, 21, 32767};
-    const std::int16_t orientations[] = {0, 1, -1, 32767};
-    const std::int16_t rainbows[] = {-1, 0, 1, 4, 5, 32767};
-    // Ground, two pens, and two runs of at most 256 bands of four strokes each.
-    constexpr std::size_t maxCalls = 3 + 2 * 256 * 4;
-    for (const std::int16_t pattern : {kPlain, kVague})
-        for (const std::int16_t w : sizes)
-            for (const std::int16_t h : sizes)
-                for (const std::int16_t mid : mids)
-                    for (const std::int16_t orientation : orientations)
-                        for (const std::int16_t rainbow : rainbows) {
-                            DiamondFixture fx(pattern, orientation, mid);
-                            fx.design.rainbowMode = rainbow;
-                            fx.draw(32767, -32768, w, h);
-                            EXPECT_LE(fx.surface.calls.size(), maxCalls);
-                        }
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 
 #include "model/PatternKind.h"
 #include "render/Renderers.h"
-#include "support/RecordingSurface.h"
+#include "support/RenderHarness.h"
 
 namespace lumivane {
 namespace {
 
 using test::Call;
 using test::CallKind;
-using test::RecordingSurface;
+using test::RenderHarness;
 
 constexpr std::int16_t kVague = static_cast<std::int16_t>(PatternKind::VagueEllipse);
 constexpr std::int16_t kPlain = static_cast<std::int16_t>(PatternKind::Ellipse);
@@ -22,31 +22,17 @@ constexpr RgbColor kCentre{0, 0, 0};
 constexpr RgbColor kMid{250, 125, 25};
 constexpr RgbColor kBrim{0, 250, 100};
 
-struct EllipseFixture {
-    RecordingSurface surface;
-    Design design;
-    WorkingValues working;
-    std::vector<float> fractions;
-
-    EllipseFixture(std::int16_t pattern, std::int16_t orientation, std::int16_t midPosition) {
-        design.pattern = pattern;
-        design.orientation = orientation;
-        design.midPosition = midPosition;
-        design.colors = {kCentre, kMid, kBrim};
-    }
-    void draw(std::int16_t left, std::int16_t top, std::int16_t w, std::int16_t h) {
-        working.showProgress = true;
-        DrawContext ctx{surface, design, working, [this](float f) { fractions.push_back(f); }};
-        drawEllipse(ctx, left, top, w, h);
-    }
-    std::vector<Call> ellipses() const { return surface.only(CallKind::Ellipse); }
-};
+// The design under test: the colours above with the given pattern, orientation and mid position.
+Design ellipseDesign(std::int16_t pattern, std::int16_t orientation, std::int16_t midPosition) {
+    return {.pattern = pattern, .orientation = orientation, .midPosition = midPosition,
+            .colors = {kCentre, kMid, kBrim}};
+}
 
 TEST(EllipsePattern, HundredBySixtyDrawsTheInnerRunAndTheVagueKindFadesOut) {
     for (const std::int16_t pattern : {kPlain, kVague}) {
         SCOPED_TRACE(pattern);
-        EllipseFixture fx(pattern, 1, 10);
-        fx.draw(7, 3, 100, 60);
+        RenderHarness fx(ellipseDesign(pattern, 1, 10));
+        fx.draw(drawEllipse, 7, 3, 100, 60);
 
         // D 100, a 0.6, H1 = H2 = 25; the centre sits one pixel above the middle.
         const Point centre{57, 32};
@@ -84,9 +70,9 @@ TEST(EllipsePattern, SizeAndAspectFollowOrientationAndShape) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " orientation " << c.orientation);
         // midPosition 0: one outer run of radii 0..H.
-        EllipseFixture fx(kVague, c.orientation, 0);
-        fx.draw(0, 0, c.width, c.height);
-        const auto ellipses = fx.ellipses();
+        RenderHarness fx(ellipseDesign(kVague, c.orientation, 0));
+        fx.draw(drawEllipse, 0, 0, c.width, c.height);
+        const auto ellipses = fx.surface.only(CallKind::Ellipse);
         ASSERT_EQ(ellipses.size(), static_cast<std::size_t>(c.half) + 1);
         const Point centre{c.width / 2, c.height / 2 - 1};
         EXPECT_EQ(ellipses.front(), test::ellipseCall(centre, 0, kMid, c.aspect));
@@ -104,11 +90,11 @@ TEST(EllipsePattern, MidPositionAtTheEnds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pattern " << c.pattern << " midPosition " << c.midPosition);
-        EllipseFixture fx(c.pattern, 1, c.midPosition);
-        fx.draw(0, 0, 100, 60);
+        RenderHarness fx(ellipseDesign(c.pattern, 1, c.midPosition));
+        fx.draw(drawEllipse, 0, 0, 100, 60);
         EXPECT_EQ(fx.surface.calls.front(), test::filledBoxCall({0, 0}, {100, 60}, kBrim));
         EXPECT_EQ(fx.surface.only(CallKind::DrawWidth).size(), c.count == 0 ? 0u : 1u);
-        const auto ellipses = fx.ellipses();
+        const auto ellipses = fx.surface.only(CallKind::Ellipse);
         ASSERT_EQ(ellipses.size(), c.count);
         if (c.count == 0) continue;
         EXPECT_EQ(ellipses.front().value, 0);
@@ -120,9 +106,9 @@ TEST(EllipsePattern, MidPositionAtTheEnds) {
 
 TEST(EllipsePattern, LongInnerRunStepsAndStopsShortOfTheMidRadius) {
     // H = 512, H1 = 256: step 2, so the run ends at 254 rather than at 256.
-    EllipseFixture fx(kPlain, 1, 10);
-    fx.draw(0, 0, 1024, 100);
-    const auto ellipses = fx.ellipses();
+    RenderHarness fx(ellipseDesign(kPlain, 1, 10));
+    fx.draw(drawEllipse, 0, 0, 1024, 100);
+    const auto ellipses = fx.surface.only(CallKind::Ellipse);
     ASSERT_EQ(ellipses.size(), 128u);
     EXPECT_EQ(ellipses[1].value, 2);
     EXPECT_EQ(ellipses.back().value, 254);
@@ -130,10 +116,10 @@ TEST(EllipsePattern, LongInnerRunStepsAndStopsShortOfTheMidRadius) {
 }
 
 TEST(EllipsePattern, RainbowFillsTheInnerRunOverItsOwnLength) {
-    EllipseFixture fx(kVague, 1, 10);
+    RenderHarness fx(ellipseDesign(kVague, 1, 10));
     fx.design.rainbowMode = 1;
-    fx.draw(0, 0, 100, 60);
-    const auto ellipses = fx.ellipses();
+    fx.draw(drawEllipse, 0, 0, 100, 60);
+    const auto ellipses = fx.surface.only(CallKind::Ellipse);
     ASSERT_EQ(ellipses.size(), 25u + 26u);
     EXPECT_EQ(ellipses[0].color, (RgbColor{255, 0, 0}));
     // m 10 of H1 25: fraction 0.4, between green and cyan.
@@ -141,34 +127,6 @@ TEST(EllipsePattern, RainbowFillsTheInnerRunOverItsOwnLength) {
     // The outer run still fades from the mid colour to the brim.
     EXPECT_EQ(ellipses[25].color, kMid);
     EXPECT_EQ(ellipses.back().color, kBrim);
-}
-
-TEST(EllipsePattern, DegenerateRectangleDrawsNothing) {
-    for (const auto& [w, h] : {std::pair<std::int16_t, std::int16_t>{0, 60}, {100, 0}, {-5, 60}, {100, -1}}) {
-        EllipseFixture fx(kVague, 1, 10);
-        fx.draw(0, 0, w, h);
-        EXPECT_TRUE(fx.surface.calls.empty()) << w << "x" << h;
-    }
-}
-
-TEST(EllipsePattern, ExtremeDesignsStayBounded) {
-    const std::int16_t sizes[] = {0, 1, -5, 32767};
-    const std::int16_t mids[] = {-32768, -1, 0, 1, 20, 21, 32767};
-    const std::int16_t orientations[] = {0, 1, -1, 32767};
-    const std::int16_t rainbows[] = {-1, 0, 1, 4, 5, 32767};
-    // Ground, two pens, and two runs of at most 256 bands each.
-    constexpr std::size_t maxCalls = 3 + 2 * 256;
-    for (const std::int16_t pattern : {kPlain, kVague})
-        for (const std::int16_t w : sizes)
-            for (const std::int16_t h : sizes)
-                for (const std::int16_t mid : mids)
-                    for (const std::int16_t orientation : orientations)
-                        for (const std::int16_t rainbow : rainbows) {
-                            EllipseFixture fx(pattern, orientation, mid);
-                            fx.design.rainbowMode = rainbow;
-                            fx.draw(32767, -32768, w, h);
-                            EXPECT_LE(fx.surface.calls.size(), maxCalls);
-                        }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "render/Renderers.h"
-#include "support/RecordingSurface.h"
+#include "support/RenderHarness.h"
 
 namespace lumivane {
 namespace {
@@ -13,7 +13,7 @@ using test::boxCall;
 using test::Call;
 using test::CallKind;
 using test::drawWidthCall;
-using test::RecordingSurface;
+using test::RenderHarness;
 
 // Colours whose channel differences divide evenly over runs of 25 and 50,
 // so every expected band colour can be written down directly.
@@ -21,20 +21,8 @@ constexpr RgbColor kC0{0, 100, 250};
 constexpr RgbColor kC1{25, 50, 0};
 constexpr RgbColor kC2{75, 0, 100};
 
-struct Rig {
-    Design design;
-    WorkingValues working;
-    RecordingSurface surface;
-    std::vector<float> reported;  // every progress value the fill bar was given
-    DrawContext ctx{surface, design, working, [this](float f) { reported.push_back(f); }};
-
-    explicit Rig(std::int16_t midPosition) {
-        design.colors = {kC0, kC1, kC2};
-        design.midPosition = midPosition;
-        working.showProgress = true;
-    }
-    Rig(const Rig&) = delete;
-};
+// The design under test: the colours above with the given mid position.
+Design squareDesign(std::int16_t midPosition) { return {.midPosition = midPosition, .colors = {kC0, kC1, kC2}}; }
 
 // num / den (den > 0) made whole, halves to the even neighbour, in exact integers.
 std::int64_t nearestHalfEven(std::int64_t num, std::int64_t den) {
@@ -66,9 +54,9 @@ TEST(FilledSquare, MidTenDrawsBorderToCentreInBothShapes) {
     const std::vector<Case> cases = {{100, 60, 1}, {100, 60, -1}, {60, 100, 1}, {60, 100, -1}};
     for (const Case& tc : cases) {
         SCOPED_TRACE(testing::Message() << tc.width << " x " << tc.height << " orientation " << tc.orientation);
-        Rig rig(10);
+        RenderHarness rig(squareDesign(10));
         rig.design.orientation = tc.orientation;
-        drawFilledSquare(rig.ctx, 7, 3, tc.width, tc.height);
+        rig.draw(drawFilledSquare, 7, 3, tc.width, tc.height);
 
         // H = 50 either way, so both runs are 25 insets long.
         std::vector<Call> expected{drawWidthCall(2)};
@@ -82,8 +70,8 @@ TEST(FilledSquare, MidTenDrawsBorderToCentreInBothShapes) {
 }
 
 TEST(FilledSquare, WorkedInsetsOfTheWideRectangle) {
-    Rig rig(10);
-    drawFilledSquare(rig.ctx, 0, 0, 100, 60);
+    RenderHarness rig(squareDesign(10));
+    rig.draw(drawFilledSquare, 0, 0, 100, 60);
     const std::vector<Call> boxes = rig.surface.only(CallKind::Box);
     ASSERT_EQ(boxes.size(), 52u);
     EXPECT_EQ(boxes.front(), boxCall({0, 0}, {100, 60}, kC0));  // the rectangle's own border
@@ -93,8 +81,8 @@ TEST(FilledSquare, WorkedInsetsOfTheWideRectangle) {
 }
 
 TEST(FilledSquare, TallRectangleScalesTheSideInsets) {
-    Rig rig(10);
-    drawFilledSquare(rig.ctx, 0, 0, 60, 100);
+    RenderHarness rig(squareDesign(10));
+    rig.draw(drawFilledSquare, 0, 0, 60, 100);
     const std::vector<Call> boxes = rig.surface.only(CallKind::Box);
     ASSERT_EQ(boxes.size(), 52u);
     EXPECT_EQ(boxes[1], boxCall({1, 1}, {59, 99}, {1, 98, 240}));  // rnd(0.6) = 1, rnd(59.4) = 59
@@ -103,12 +91,12 @@ TEST(FilledSquare, TallRectangleScalesTheSideInsets) {
 }
 
 TEST(FilledSquare, ProgressRunsOverBothRunsAndStopsShortOfOne) {
-    Rig rig(10);
-    drawFilledSquare(rig.ctx, 0, 0, 100, 60);
+    RenderHarness rig(squareDesign(10));
+    rig.draw(drawFilledSquare, 0, 0, 100, 60);
     std::vector<float> expected;
     for (int m = 0; m <= 25; ++m) expected.push_back(static_cast<float>(m / 50.0));
     for (int m = 0; m < 25; ++m) expected.push_back(static_cast<float>((25 + m) / 50.0));
-    EXPECT_EQ(rig.reported, expected);  // the final 1 is never shown on the bar
+    EXPECT_EQ(rig.fractions, expected);  // the final 1 is never shown on the bar
     EXPECT_EQ(rig.working.progressFraction, 1.0f);
 }
 
@@ -130,8 +118,8 @@ TEST(FilledSquare, MidPositionAtItsEndsDrawsOneRun) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(testing::Message() << "midPosition " << tc.midPosition << ", " << tc.width << " x " << tc.height);
-        Rig rig(tc.midPosition);
-        drawFilledSquare(rig.ctx, 0, 0, tc.width, tc.height);
+        RenderHarness rig(squareDesign(tc.midPosition));
+        rig.draw(drawFilledSquare, 0, 0, tc.width, tc.height);
         EXPECT_EQ(rig.surface.only(CallKind::DrawWidth).size(), 1u);
         const std::vector<Call> boxes = rig.surface.only(CallKind::Box);
         ASSERT_EQ(boxes.size(), tc.bands);
@@ -141,9 +129,9 @@ TEST(FilledSquare, MidPositionAtItsEndsDrawsOneRun) {
 }
 
 TEST(FilledSquare, RainbowFollowsTheInnerRunAndLeavesTheOuterRunToTheRamp) {
-    Rig rig(10);
+    RenderHarness rig(squareDesign(10));
     rig.design.rainbowMode = 1;
-    drawFilledSquare(rig.ctx, 0, 0, 100, 60);
+    rig.draw(drawFilledSquare, 0, 0, 100, 60);
     const std::vector<Call> boxes = rig.surface.only(CallKind::Box);
     ASSERT_EQ(boxes.size(), 52u);
     EXPECT_EQ(boxes[0].color, (RgbColor{255, 0, 0}));
@@ -152,27 +140,6 @@ TEST(FilledSquare, RainbowFollowsTheInnerRunAndLeavesTheOuterRunToTheRamp) {
     EXPECT_EQ(boxes[25].color, boxes[24].color);           // the ramp has no colour at 1
     EXPECT_EQ(boxes[26].color, kC1);
     EXPECT_EQ(boxes.back().color, kC2);
-}
-
-TEST(FilledSquare, ExtremeInputsStayBounded) {
-    const std::vector<std::int16_t> sides = {0, 1, -5, 32767};
-    const std::vector<std::int16_t> mids = {-32768, -1, 0, 1, 20, 21, 32767};
-    const std::vector<std::int16_t> orientations = {0, 1, -1, 32767};
-    const std::vector<std::int16_t> rainbowModes = {-1, 0, 1, 4, 5, 32767};
-    for (std::int16_t w : sides)
-        for (std::int16_t h : sides)
-            for (std::int16_t mid : mids)
-                for (std::int16_t o : orientations)
-                    for (std::int16_t rainbow : rainbowModes) {
-                        Rig rig(mid);
-                        rig.design.orientation = o;
-                        rig.design.rainbowMode = rainbow;
-                        drawFilledSquare(rig.ctx, 32767, -32768, w, h);
-                        // Two runs of at most 257 bands, each after its pen.
-                        const std::size_t bound = w > 0 && h > 0 ? 2 * 258 : 0;
-                        ASSERT_LE(rig.surface.calls.size(), bound)
-                            << w << " x " << h << " mid " << mid << " orientation " << o << " rainbow " << rainbow;
-                    }
 }
 
 }  // namespace

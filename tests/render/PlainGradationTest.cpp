@@ -3,35 +3,29 @@
 #include <vector>
 
 #include "render/Renderers.h"
-#include "support/RecordingSurface.h"
+#include "support/RenderHarness.h"
 
 namespace lumivane {
 namespace {
 
 using test::CallKind;
-using test::RecordingSurface;
+using test::RenderHarness;
 
-struct PlainFixture {
-    RecordingSurface surface;
-    Design design;
-    WorkingValues working;
-    std::vector<float> fractions;
+// The design under test: the plain gradation from red through green to blue.
+Design plainDesign() {
+    return {.pattern = 0, .colors = {RgbColor{200, 0, 0}, RgbColor{0, 100, 0}, RgbColor{0, 0, 250}}};
+}
 
-    PlainFixture() {
-        design.pattern = 0;
-        design.colors = {RgbColor{200, 0, 0}, RgbColor{0, 100, 0}, RgbColor{0, 0, 250}};
-    }
-    std::vector<test::Call> draw(std::int16_t left, std::int16_t top, std::int16_t w, std::int16_t h) {
-        working.showProgress = true;
-        DrawContext ctx{surface, design, working, [this](float f) { fractions.push_back(f); }};
-        drawPlainGradation(ctx, left, top, w, h);
-        return surface.only(CallKind::Line);
-    }
-};
+// Draws the rectangle and returns its bands.
+std::vector<test::Call> drawLines(RenderHarness& fx, std::int16_t left, std::int16_t top, std::int16_t w,
+                                  std::int16_t h) {
+    fx.draw(drawPlainGradation, left, top, w, h);
+    return fx.surface.only(CallKind::Line);
+}
 
 TEST(PlainGradation, UprightBandsSweepLeftToRightThroughTheMidColour) {
-    PlainFixture fx;
-    const auto lines = fx.draw(10, 20, 100, 50);
+    RenderHarness fx(plainDesign());
+    const auto lines = drawLines(fx, 10, 20, 100, 50);
     // L 100: inner run 0..50, outer run 50..100, each step 1.
     ASSERT_EQ(lines.size(), 51u + 51u);
     EXPECT_EQ(lines[0], test::lineCall({10, 20}, {10, 70}, {200, 0, 0}));
@@ -45,36 +39,36 @@ TEST(PlainGradation, UprightBandsSweepLeftToRightThroughTheMidColour) {
 }
 
 TEST(PlainGradation, FlatBandsSweepTopToBottom) {
-    PlainFixture fx;
+    RenderHarness fx(plainDesign());
     fx.design.orientation = -1;
     fx.design.midPosition = 20;
-    const auto lines = fx.draw(0, 0, 300, 40);
+    const auto lines = drawLines(fx, 0, 0, 300, 40);
     ASSERT_EQ(lines.size(), 41u);
     EXPECT_EQ(lines[0], test::lineCall({0, 0}, {300, 0}, {200, 0, 0}));
     EXPECT_EQ(lines[40], test::lineCall({0, 40}, {300, 40}, {0, 100, 0}));
 }
 
 TEST(PlainGradation, MidPositionAtTheEndsDrawsOneRun) {
-    PlainFixture fx;
+    RenderHarness fx(plainDesign());
     fx.design.midPosition = 0;
-    auto lines = fx.draw(0, 0, 100, 10);
+    auto lines = drawLines(fx, 0, 0, 100, 10);
     ASSERT_EQ(lines.size(), 101u);
     EXPECT_EQ(lines.front().color, (RgbColor{0, 100, 0}));
     EXPECT_EQ(lines.back().color, (RgbColor{0, 0, 250}));
     for (const auto& l : lines) EXPECT_NE(l.color, (RgbColor{200, 0, 0}));
 
-    PlainFixture inner;
+    RenderHarness inner(plainDesign());
     inner.design.midPosition = 20;
-    lines = inner.draw(0, 0, 100, 10);
+    lines = drawLines(inner, 0, 0, 100, 10);
     ASSERT_EQ(lines.size(), 101u);
     EXPECT_EQ(lines.front().color, (RgbColor{200, 0, 0}));
     EXPECT_EQ(lines.back().color, (RgbColor{0, 100, 0}));
 }
 
 TEST(PlainGradation, FullSlantStartsWithASinglePointCutAtTheLeftEdge) {
-    PlainFixture fx;
+    RenderHarness fx(plainDesign());
     fx.design.slant = 10;
-    const auto lines = fx.draw(5, 7, 100, 50);
+    const auto lines = drawLines(fx, 5, 7, 100, 50);
     // b = 100, L = 200: L1 = L2 = 100.
     ASSERT_EQ(lines.size(), 202u);
     EXPECT_EQ(lines[0], test::lineCall({5, 7}, {5, 7}, {200, 0, 0}));
@@ -87,10 +81,10 @@ TEST(PlainGradation, FullSlantStartsWithASinglePointCutAtTheLeftEdge) {
 }
 
 TEST(PlainGradation, NegativeSlantLiftsTheRightEndOfFlatBands) {
-    PlainFixture fx;
+    RenderHarness fx(plainDesign());
     fx.design.orientation = -1;
     fx.design.slant = -3;
-    const auto lines = fx.draw(0, 0, 100, 100);
+    const auto lines = drawLines(fx, 0, 0, 100, 100);
     // b = 30, L = 130, L1 = 65.
     ASSERT_EQ(lines.size(), 66u + 66u);
     EXPECT_EQ(lines[15], test::lineCall({0, 15}, {50, 0}, lines[15].color));
@@ -108,10 +102,10 @@ TEST(PlainGradation, SlantVariantsCutTheCorrectEnd) {
         {-1, 5, 10, {50, 0}, {100, 10}},
     };
     for (const Case& c : cases) {
-        PlainFixture fx;
+        RenderHarness fx(plainDesign());
         fx.design.orientation = c.orientation;
         fx.design.slant = c.slant;
-        const auto lines = fx.draw(0, 0, 100, 40);
+        const auto lines = drawLines(fx, 0, 0, 100, 40);
         ASSERT_GT(lines.size(), c.index);
         EXPECT_EQ(lines[c.index].a, c.a) << c.orientation << " " << c.slant;
         EXPECT_EQ(lines[c.index].b, c.b) << c.orientation << " " << c.slant;
@@ -119,10 +113,10 @@ TEST(PlainGradation, SlantVariantsCutTheCorrectEnd) {
 }
 
 TEST(PlainGradation, RainbowSpansTheWholeLengthAndRepeatsPastTheRamp) {
-    PlainFixture fx;
+    RenderHarness fx(plainDesign());
     fx.design.rainbowMode = 1;
     fx.design.midPosition = 20;
-    const auto lines = fx.draw(0, 0, 100, 10);
+    const auto lines = drawLines(fx, 0, 0, 100, 10);
     ASSERT_EQ(lines.size(), 101u);
     EXPECT_EQ(lines[0].color, (RgbColor{255, 0, 0}));
     EXPECT_EQ(lines[50].color, (RgbColor{0, 243, 255}));
@@ -131,8 +125,8 @@ TEST(PlainGradation, RainbowSpansTheWholeLengthAndRepeatsPastTheRamp) {
 }
 
 TEST(PlainGradation, ProgressRunsAlongTheWholeSweep) {
-    PlainFixture fx;
-    fx.draw(0, 0, 10, 10);
+    RenderHarness fx(plainDesign());
+    fx.draw(drawPlainGradation, 0, 0, 10, 10);
     // L 10: inner 0..5 as m / 10, outer 5..10 as (5 + m) / 10; the final 1 is not shown.
     const std::vector<float> expected = {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f};
     ASSERT_EQ(fx.fractions.size(), expected.size());

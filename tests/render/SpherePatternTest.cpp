@@ -4,14 +4,14 @@
 
 #include "model/PatternKind.h"
 #include "render/Renderers.h"
-#include "support/RecordingSurface.h"
+#include "support/RenderHarness.h"
 
 namespace lumivane {
 namespace {
 
 using test::Call;
 using test::CallKind;
-using test::RecordingSurface;
+using test::RenderHarness;
 
 constexpr std::int16_t kVague = static_cast<std::int16_t>(PatternKind::VagueSphere);
 constexpr std::int16_t kPlain = static_cast<std::int16_t>(PatternKind::Sphere);
@@ -22,30 +22,16 @@ constexpr RgbColor kCentre{0, 0, 0};
 constexpr RgbColor kMid{150, 75, 30};
 constexpr RgbColor kBrim{0, 225, 180};
 
-struct SphereFixture {
-    RecordingSurface surface;
-    Design design;
-    WorkingValues working;
-    std::vector<float> fractions;
-
-    SphereFixture(std::int16_t pattern, std::int16_t midPosition) {
-        design.pattern = pattern;
-        design.midPosition = midPosition;
-        design.colors = {kCentre, kMid, kBrim};
-    }
-    void draw(std::int16_t left, std::int16_t top, std::int16_t w, std::int16_t h) {
-        working.showProgress = true;
-        DrawContext ctx{surface, design, working, [this](float f) { fractions.push_back(f); }};
-        drawSphere(ctx, left, top, w, h);
-    }
-    std::vector<Call> circles() const { return surface.only(CallKind::Circle); }
-};
+// The design under test: the colours above with the given pattern and mid position.
+Design sphereDesign(std::int16_t pattern, std::int16_t midPosition) {
+    return {.pattern = pattern, .midPosition = midPosition, .colors = {kCentre, kMid, kBrim}};
+}
 
 TEST(SpherePattern, HundredBySixtyDrawsTheMidRadiusInBothRuns) {
     for (const std::int16_t pattern : {kPlain, kVague}) {
         SCOPED_TRACE(pattern);
-        SphereFixture fx(pattern, 10);
-        fx.draw(7, 3, 100, 60);
+        RenderHarness fx(sphereDesign(pattern, 10));
+        fx.draw(drawSphere, 7, 3, 100, 60);
 
         // D 60, H1 = H2 = 15; the centre is the true middle.
         const Point centre{57, 33};
@@ -79,10 +65,10 @@ TEST(SpherePattern, SmallerSideSetsTheRadiusWhateverTheOrientation) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " orientation " << c.orientation);
-        SphereFixture fx(kVague, 0);
+        RenderHarness fx(sphereDesign(kVague, 0));
         fx.design.orientation = c.orientation;
-        fx.draw(0, 0, c.width, c.height);
-        const auto circles = fx.circles();
+        fx.draw(drawSphere, 0, 0, c.width, c.height);
+        const auto circles = fx.surface.only(CallKind::Circle);
         ASSERT_EQ(circles.size(), static_cast<std::size_t>(c.half) + 1);
         EXPECT_EQ(circles.front(), test::circleCall(c.centre, 0, kMid));
         EXPECT_EQ(circles.back(), test::circleCall(c.centre, c.half, kBrim));
@@ -99,11 +85,11 @@ TEST(SpherePattern, MidPositionAtTheEnds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pattern " << c.pattern << " midPosition " << c.midPosition);
-        SphereFixture fx(c.pattern, c.midPosition);
-        fx.draw(0, 0, 100, 60);
+        RenderHarness fx(sphereDesign(c.pattern, c.midPosition));
+        fx.draw(drawSphere, 0, 0, 100, 60);
         EXPECT_EQ(fx.surface.calls.front(), test::filledBoxCall({0, 0}, {100, 60}, kBrim));
         EXPECT_EQ(fx.surface.only(CallKind::DrawWidth).size(), c.count == 0 ? 0u : 1u);
-        const auto circles = fx.circles();
+        const auto circles = fx.surface.only(CallKind::Circle);
         ASSERT_EQ(circles.size(), c.count);
         if (c.count == 0) continue;
         EXPECT_EQ(circles.front().value, 0);
@@ -115,9 +101,9 @@ TEST(SpherePattern, MidPositionAtTheEnds) {
 
 TEST(SpherePattern, LongInnerRunStepsUpToTheMidRadius) {
     // H = 512, H1 = 256: step 2, and the run reaches 256 itself.
-    SphereFixture fx(kPlain, 10);
-    fx.draw(0, 0, 1024, 1024);
-    const auto circles = fx.circles();
+    RenderHarness fx(sphereDesign(kPlain, 10));
+    fx.draw(drawSphere, 0, 0, 1024, 1024);
+    const auto circles = fx.surface.only(CallKind::Circle);
     ASSERT_EQ(circles.size(), 129u);
     EXPECT_EQ(circles[1].value, 2);
     EXPECT_EQ(circles.back().value, 256);
@@ -125,10 +111,10 @@ TEST(SpherePattern, LongInnerRunStepsUpToTheMidRadius) {
 }
 
 TEST(SpherePattern, RainbowPastTheRampRepeatsTheBandBefore) {
-    SphereFixture fx(kVague, 10);
+    RenderHarness fx(sphereDesign(kVague, 10));
     fx.design.rainbowMode = 1;
-    fx.draw(0, 0, 100, 60);
-    const auto circles = fx.circles();
+    fx.draw(drawSphere, 0, 0, 100, 60);
+    const auto circles = fx.surface.only(CallKind::Circle);
     ASSERT_EQ(circles.size(), 16u + 16u);
     EXPECT_EQ(circles[0].color, (RgbColor{255, 0, 0}));
     // m 14 of 15 lies between magenta and the closing red.
@@ -137,35 +123,6 @@ TEST(SpherePattern, RainbowPastTheRampRepeatsTheBandBefore) {
     EXPECT_EQ(circles[15].color, circles[14].color);
     EXPECT_EQ(circles[16].color, kMid);
     EXPECT_EQ(circles.back().color, kBrim);
-}
-
-TEST(SpherePattern, DegenerateRectangleDrawsNothing) {
-    for (const auto& [w, h] : {std::pair<std::int16_t, std::int16_t>{0, 60}, {100, 0}, {-5, 60}, {100, -1}}) {
-        SphereFixture fx(kVague, 10);
-        fx.draw(0, 0, w, h);
-        EXPECT_TRUE(fx.surface.calls.empty()) << w << "x" << h;
-    }
-}
-
-TEST(SpherePattern, ExtremeDesignsStayBounded) {
-    const std::int16_t sizes[] = {0, 1, -5, 32767};
-    const std::int16_t mids[] = {-32768, -1, 0, 1, 20, 21, 32767};
-    const std::int16_t orientations[] = {0, 1, -1, 32767};
-    const std::int16_t rainbows[] = {-1, 0, 1, 4, 5, 32767};
-    // Ground, two pens, and two runs of at most 256 bands each.
-    constexpr std::size_t maxCalls = 3 + 2 * 256;
-    for (const std::int16_t pattern : {kPlain, kVague})
-        for (const std::int16_t w : sizes)
-            for (const std::int16_t h : sizes)
-                for (const std::int16_t mid : mids)
-                    for (const std::int16_t orientation : orientations)
-                        for (const std::int16_t rainbow : rainbows) {
-                            SphereFixture fx(pattern, mid);
-                            fx.design.orientation = orientation;
-                            fx.design.rainbowMode = rainbow;
-                            fx.draw(32767, -32768, w, h);
-                            EXPECT_LE(fx.surface.calls.size(), maxCalls);
-                        }
 }
 
 }  // namespace

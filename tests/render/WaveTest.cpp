@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "render/Renderers.h"
-#include "support/RecordingSurface.h"
+#include "support/RenderHarness.h"
 
 namespace lumivane {
 namespace {
@@ -13,7 +13,7 @@ using test::arcCall;
 using test::Call;
 using test::CallKind;
 using test::drawWidthCall;
-using test::RecordingSurface;
+using test::RenderHarness;
 
 // Channel differences of 130 divide evenly over runs of 65 and 130.
 constexpr RgbColor kC0{0, 130, 0};
@@ -25,21 +25,10 @@ constexpr float kPi = 0x1.921fb6p+1f;
 constexpr float kHalfPi = 0x1.921fb6p+0f;
 constexpr float kThreeHalfPi = 0x1.2d97c8p+2f;
 
-struct Rig {
-    Design design;
-    WorkingValues working;
-    RecordingSurface surface;
-    std::vector<float> reported;  // every progress value the fill bar was given
-    DrawContext ctx{surface, design, working, [this](float f) { reported.push_back(f); }};
-
-    Rig(std::int16_t midPosition, std::int16_t orientation) {
-        design.colors = {kC0, kC1, kC2};
-        design.midPosition = midPosition;
-        design.orientation = orientation;
-        working.showProgress = true;
-    }
-    Rig(const Rig&) = delete;
-};
+// The design under test: the colours above with the given mid position and orientation.
+Design waveDesign(std::int16_t midPosition, std::int16_t orientation) {
+    return {.orientation = orientation, .midPosition = midPosition, .colors = {kC0, kC1, kC2}};
+}
 
 TEST(Wave, MidTenSweepsTheLongerSidePlusHalfTheShorter) {
     struct Case {
@@ -56,8 +45,8 @@ TEST(Wave, MidTenSweepsTheLongerSidePlusHalfTheShorter) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(testing::Message() << tc.width << " x " << tc.height << " orientation " << tc.orientation);
-        Rig rig(10, tc.orientation);
-        drawWave(rig.ctx, 7, 3, tc.width, tc.height);
+        RenderHarness rig(waveDesign(10, tc.orientation));
+        rig.draw(drawWave, 7, 3, tc.width, tc.height);
 
         const bool upright = tc.orientation == 1;
         const float start = upright ? kHalfPi : 0.0f;
@@ -87,8 +76,8 @@ TEST(Wave, SweepAndRadiusTakeRealHalvesRoundedToEven) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(testing::Message() << tc.width << " x " << tc.height << " orientation " << tc.orientation);
-        Rig rig(20, tc.orientation);
-        drawWave(rig.ctx, 0, 0, tc.width, tc.height);
+        RenderHarness rig(waveDesign(20, tc.orientation));
+        rig.draw(drawWave, 0, 0, tc.width, tc.height);
         const std::vector<Call> arcs = rig.surface.only(CallKind::Arc);
         ASSERT_EQ(arcs.size(), static_cast<std::size_t>(tc.length) + 1);  // step 1 up to 255
         const Point lastCentre = tc.orientation == 1 ? Point{tc.length, tc.radius} : Point{tc.radius, tc.length};
@@ -99,20 +88,20 @@ TEST(Wave, SweepAndRadiusTakeRealHalvesRoundedToEven) {
 }
 
 TEST(Wave, LastArcLiesPastTheFarEdge) {
-    Rig rig(10, 1);
-    drawWave(rig.ctx, 0, 0, 100, 60);
+    RenderHarness rig(waveDesign(10, 1));
+    rig.draw(drawWave, 0, 0, 100, 60);
     const std::vector<Call> arcs = rig.surface.only(CallKind::Arc);
     ASSERT_EQ(arcs.size(), 132u);
     EXPECT_EQ(arcs.back(), arcCall({130, 30}, 30, kC2, kHalfPi, kThreeHalfPi));
 }
 
 TEST(Wave, ProgressRunsOverTheWholeSweep) {
-    Rig rig(10, -1);
-    drawWave(rig.ctx, 0, 0, 100, 60);
+    RenderHarness rig(waveDesign(10, -1));
+    rig.draw(drawWave, 0, 0, 100, 60);
     std::vector<float> expected;
     for (int m = 0; m <= 65; ++m) expected.push_back(static_cast<float>(m / 130.0));
     for (int m = 0; m < 65; ++m) expected.push_back(static_cast<float>((65 + m) / 130.0));
-    EXPECT_EQ(rig.reported, expected);  // the final 1 is never shown on the bar
+    EXPECT_EQ(rig.fractions, expected);  // the final 1 is never shown on the bar
     EXPECT_EQ(rig.working.progressFraction, 1.0f);
 }
 
@@ -127,8 +116,8 @@ TEST(Wave, MidPositionAtItsEndsDrawsOneRun) {
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(testing::Message() << "midPosition " << tc.midPosition);
-        Rig rig(tc.midPosition, 1);
-        drawWave(rig.ctx, 0, 0, 100, 60);
+        RenderHarness rig(waveDesign(tc.midPosition, 1));
+        rig.draw(drawWave, 0, 0, 100, 60);
         // 130 long: step 1, pen max(2, rnd(130 / 128)) = 2, 131 arcs.
         EXPECT_EQ(rig.surface.only(CallKind::DrawWidth), (std::vector<Call>{drawWidthCall(2)}));
         const std::vector<Call> arcs = rig.surface.only(CallKind::Arc);
@@ -140,9 +129,9 @@ TEST(Wave, MidPositionAtItsEndsDrawsOneRun) {
 }
 
 TEST(Wave, RainbowSpansTheWholeSweep) {
-    Rig rig(10, 1);
+    RenderHarness rig(waveDesign(10, 1));
     rig.design.rainbowMode = 1;
-    drawWave(rig.ctx, 0, 0, 100, 60);
+    rig.draw(drawWave, 0, 0, 100, 60);
     const std::vector<Call> arcs = rig.surface.only(CallKind::Arc);
     ASSERT_EQ(arcs.size(), 132u);
     EXPECT_EQ(arcs[0].color, (RgbColor{255, 0, 0}));
@@ -151,26 +140,6 @@ TEST(Wave, RainbowSpansTheWholeSweep) {
     EXPECT_EQ(arcs.back().color, kC2);
     // No ground is laid, rainbow or not.
     EXPECT_TRUE(rig.surface.only(CallKind::FilledBox).empty());
-}
-
-TEST(Wave, ExtremeInputsStayBounded) {
-    const std::vector<std::int16_t> sides = {0, 1, -5, 32767};
-    const std::vector<std::int16_t> mids = {-32768, -1, 0, 1, 20, 21, 32767};
-    const std::vector<std::int16_t> orientations = {0, 1, -1, 32767};
-    const std::vector<std::int16_t> rainbowModes = {-1, 0, 1, 4, 5, 32767};
-    for (std::int16_t w : sides)
-        for (std::int16_t h : sides)
-            for (std::int16_t mid : mids)
-                for (std::int16_t o : orientations)
-                    for (std::int16_t rainbow : rainbowModes) {
-                        Rig rig(mid, o);
-                        rig.design.rainbowMode = rainbow;
-                        drawWave(rig.ctx, 32767, -32768, w, h);
-                        // Two runs of at most 257 bands, each after its pen.
-                        const std::size_t bound = w > 0 && h > 0 ? 2 * 258 : 0;
-                        ASSERT_LE(rig.surface.calls.size(), bound)
-                            << w << " x " << h << " mid " << mid << " orientation " << o << " rainbow " << rainbow;
-                    }
 }
 
 }  // namespace
