@@ -51,6 +51,29 @@ PixelRows QImageSurface::pixelRows() {
     return {bits, image_.bytesPerLine() / 4, image_.width(), image_.height()};
 }
 
+void QImageSurface::copyBlockFrom(const QImageSurface& source, const TileCopy& block) {
+    const QImage& from = source.image_;
+    // Clip the block to the source and to this image, shifting both ends alike.
+    std::int64_t sx = block.sourceX, sy = block.sourceY, dx = block.destX, dy = block.destY;
+    std::int64_t w = block.width, h = block.height;
+    const auto clipStart = [&](std::int64_t& a, std::int64_t& b, std::int64_t& len) {
+        const std::int64_t cut = std::max<std::int64_t>({0, -a, -b});
+        a += cut;
+        b += cut;
+        len -= cut;
+    };
+    clipStart(sx, dx, w);
+    clipStart(sy, dy, h);
+    w = std::min<std::int64_t>({w, from.width() - sx, image_.width() - dx});
+    h = std::min<std::int64_t>({h, from.height() - sy, image_.height() - dy});
+    if (w <= 0 || h <= 0 || &source == this) return;
+    const PixelRows to = pixelRows();
+    for (std::int64_t row = 0; row < h; ++row) {
+        const auto* src = reinterpret_cast<const std::uint32_t*>(from.constScanLine(static_cast<int>(sy + row))) + sx;
+        std::copy(src, src + w, to.bits + (dy + row) * to.stride + dx);
+    }
+}
+
 void QImageSurface::setBackColor(RgbColor color) {
     back_ = color;
     image_.fill(pixelOf(color));

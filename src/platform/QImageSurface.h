@@ -6,6 +6,7 @@
 
 #include "platform/PixelRows.h"
 #include "render/Surface.h"
+#include "render/TiledPicture.h"
 
 namespace lumivane {
 
@@ -58,6 +59,8 @@ public:
     // A new size, cleared to the back colour; the kept picture is dropped.
     void resize(std::int32_t width, std::int32_t height);
     Point currentPoint() const { return current_; }
+    // A plain copy of a block of another surface's pixels, clipped to both images.
+    void copyBlockFrom(const QImageSurface& source, const TileCopy& block);
 
     std::int32_t scaleWidth() const override { return image_.width(); }
     std::int32_t scaleHeight() const override { return image_.height(); }

@@ -1,0 +1,25 @@
+#include "app/headless/HeadlessPicture.h"
+
+#include "document/Borders.h"
+#include "document/TextPrinting.h"
+#include "model/Numeric.h"
+#include "platform/QImageSurface.h"
+#include "render/TiledPicture.h"
+
+namespace lumivane {
+
+QImage renderPicture(AppState& state, const PictureOptions& options) {
+    QImageSurface picShow(options.width, options.height, {}, PenStyle::InsideSolid);
+    QImageSurface picSrc(options.width, options.height, {}, PenStyle::InsideSolid);
+    state.working.pictureScaleWidth = clampToInt16(picShow.scaleWidth());
+    state.working.pictureScaleHeight = clampToInt16(picShow.scaleHeight());
+
+    picSrc.clear();
+    DrawContext source{picSrc, state.design, state.working};
+    renderTiles(source, picShow, [&](const TileCopy& c) { picShow.copyBlockFrom(picSrc, c); });
+    if (options.withBorders) DrawBorders(picShow, state.design);
+    if (options.withText) PrintTextItems(picShow, state.design);
+    return picShow.image();
+}
+
+}  // namespace lumivane

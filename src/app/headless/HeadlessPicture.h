@@ -1,0 +1,22 @@
+#pragma once
+#include <QImage>
+#include <cstdint>
+
+#include "model/AppState.h"
+
+namespace lumivane {
+
+struct PictureOptions {
+    std::int32_t width = 332;   // pixels of the display surface
+    std::int32_t height = 172;
+    bool withBorders = true;
+    bool withText = true;
+};
+
+// The finished picture as the picture window holds it after "Show on Main
+// Screen" and an export's text printing: the source surface cleared to
+// black, the tiled pattern on the display surface (black, inside-solid pen),
+// the borders, then the texts. Writes pictureScaleWidth and pictureScaleHeight.
+QImage renderPicture(AppState& state, const PictureOptions& options);
+
+}  // namespace lumivane

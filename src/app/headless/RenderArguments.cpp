@@ -1,0 +1,88 @@
+#include "app/headless/RenderArguments.h"
+
+#include <charconv>
+
+namespace lumivane {
+namespace {
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    if (s.size() < tail.size()) return false;
+    for (std::size_t i = 0; i < tail.size(); ++i) {
+        const char c = s[s.size() - tail.size() + i];
+        if (static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != tail[i]) return false;
+    }
+    return true;
+}
+
+// One side of --size: digits only, 1 to maxRenderSide.
+std::optional<std::int32_t> parseSide(std::string_view text) {
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    std::int32_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (value < 1 || value > maxRenderSide) return std::nullopt;
+    return value;
+}
+
+ParsedArguments fail(std::string why) { return {std::nullopt, std::move(why)}; }
+
+}  // namespace
+
+std::string renderUsage() {
+    return "usage: lumivane-render [--design FILE.lmv] [--size WxH] [--no-text] [--no-borders] OUTPUT\n"
+           "  Renders a design (the start-up default without --design) as the picture window\n"
+           "  shows it, with borders and texts, and writes OUTPUT as a .bmp or .png file.\n"
+           "  --size WxH     picture size in pixels, each side 1 to 16384 (default: the\n"
+           "                 design's picture window at 15 twips per pixel)\n"
+           "  --no-text      leave the text items out\n"
+           "  --no-borders   leave the borders out\n"
+           "  exit status: 0 written, 1 design file unreadable, 2 usage error, 3 output not written\n";
+}
+
+ParsedArguments parseRenderArguments(const std::vector<std::string>& args) {
+    RenderArguments out;
+    bool haveOutput = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            out.help = true;
+            return {out, {}};
+        }
+        if (a == "--design" || a == "--size") {
+            if (i + 1 >= args.size()) return fail(a + " needs a value");
+            const std::string& value = args[++i];
+            if (a == "--design") {
+                out.designPath = value;
+                continue;
+            }
+            const auto x = value.find_first_of("xX");
+            const auto w = x == std::string::npos ? std::nullopt : parseSide(std::string_view(value).substr(0, x));
+            const auto h = x == std::string::npos ? std::nullopt : parseSide(std::string_view(value).substr(x + 1));
+            if (!w || !h) return fail("--size takes WxH with each side 1 to 16384, not \"" + value + "\"");
+            out.width = w;
+            out.height = h;
+        } else if (a == "--no-text") {
+            out.withText = false;
+        } else if (a == "--no-borders") {
+            out.withBorders = false;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return fail("unknown option " + a);
+        } else if (haveOutput) {
+            return fail("only one OUTPUT may be given");
+        } else {
+            out.output = a;
+            haveOutput = true;
+        }
+    }
+    if (!haveOutput) return fail("OUTPUT is missing");
+    if (endsWith(out.output, ".bmp")) {
+        out.format = ImageFormat::Bmp;
+    } else if (endsWith(out.output, ".png")) {
+        out.format = ImageFormat::Png;
+    } else {
+        return fail("OUTPUT must end in .bmp or .png");
+    }
+    return {out, {}};
+}
+
+}  // namespace lumivane

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumivane {
+
+inline constexpr std::int32_t maxRenderSide = 16384;
+
+enum class ImageFormat { Bmp, Png };
+
+struct RenderArguments {
+    bool help = false;
+    std::optional<std::string> designPath;
+    std::optional<std::int32_t> width;  // both set by --size, or neither
+    std::optional<std::int32_t> height;
+    bool withText = true;
+    bool withBorders = true;
+    std::string output;
+    ImageFormat format = ImageFormat::Bmp;
+};
+
+struct ParsedArguments {
+    std::optional<RenderArguments> arguments;
+    std::string error;  // one line, when arguments is empty
+};
+
+// Parses the renderer's command line (without the program name):
+// [--design FILE.lmv] [--size WxH] [--no-text] [--no-borders] OUTPUT.
+ParsedArguments parseRenderArguments(const std::vector<std::string>& args);
+
+std::string renderUsage();
+
+}  // namespace lumivane

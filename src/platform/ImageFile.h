@@ -1,0 +1,14 @@
+#pragma once
+#include <QImage>
+#include <optional>
+#include <string>
+
+namespace lumivane {
+
+// Writes an image as a file in the given format ("BMP" writes a 24-bit
+// Windows bitmap, "PNG" a PNG). The file appears whole or not at all: it is
+// written beside the target and renamed over it when complete. Returns why
+// it could not be written.
+std::optional<std::string> saveImageFile(const QImage& image, const std::string& path, const char* format);
+
+}  // namespace lumivane
