@@ -1,0 +1,167 @@
+// lumivane-render: its exit statuses, messages and files.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/headless/RenderCommand.h"
+#include "document/DesignCodec.h"
+#include "model/Design.h"
+
+namespace lumivane {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RenderRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+RenderRun render(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    RenderRun run;
+    run.status = runRenderCommand(args, out, err);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+class RenderCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("lumivane-render-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, ec);
+        fs::remove_all(dir, ec);
+    }
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+    void writeFile(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::size_t fileCount() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+    }
+    fs::path dir;
+};
+
+TEST_F(RenderCommandTest, WritesABitmapOfTheAskedSize) {
+    const RenderRun run = render({"--size", "320x240", path("out.bmp")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    QImage image;
+    ASSERT_TRUE(image.load(QString::fromStdString(path("out.bmp")), "BMP"));
+    EXPECT_EQ(image.width(), 320);
+    EXPECT_EQ(image.height(), 240);
+    // 24 bits a pixel: a 54-byte header and rows of 960 bytes.
+    EXPECT_EQ(fs::file_size(path("out.bmp")), 54u + 240u * 960u);
+    EXPECT_EQ(fileCount(), 1u);
+}
+
+TEST_F(RenderCommandTest, DefaultSizeIsThePictureWindowAtFifteenTwipsPerPixel) {
+    ASSERT_EQ(render({path("out.png")}).status, 0);
+    QImage image(QString::fromStdString(path("out.png")));
+    EXPECT_EQ(image.size(), QSize(332, 172));
+
+    Design design;
+    design.pictureWidth = 1507;   // 100.47 pixels
+    design.pictureHeight = 22;    // 1.47
+    design.pattern = 7;
+    writeFile("small.lmv", encodeDesign(design).bytes);
+    ASSERT_EQ(render({"--design", path("small.lmv"), path("small.png")}).status, 0);
+    EXPECT_EQ(QImage(QString::fromStdString(path("small.png"))).size(), QSize(100, 1));
+}
+
+TEST_F(RenderCommandTest, DesignFileIsReadAndBroughtIntoRange) {
+    Design design;
+    design.pattern = 5;
+    design.colors[2] = {10, 300, 30};  // green out of range: the validity rule makes it 0
+    writeFile("bg.lmv", encodeDesign(design).bytes);
+    ASSERT_EQ(render({"--design", path("bg.lmv"), "--size", "8x8", path("bg.png")}).status, 0);
+    EXPECT_EQ(QImage(QString::fromStdString(path("bg.png"))).pixel(4, 4), qRgb(10, 0, 30));
+}
+
+TEST_F(RenderCommandTest, UnreadableDesignsExitOneWithTheStepMessageAndWriteNothing) {
+    Design design;
+    design.textItems[0].text = "cut";
+    const std::string whole = encodeDesign(design).bytes;
+    writeFile("short.lmv", whole.substr(0, 100));
+    struct Case { std::string file; std::string message; };
+    const Case cases[] = {
+        {path("missing.lmv"), "Error at ReadData 001"},
+        {path("short.lmv"), "Error at ReadData 010\n 40\n 4"},
+    };
+    for (const Case& c : cases) {
+        const RenderRun run = render({"--design", c.file, path("never.bmp")});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(path("never.bmp")));
+    }
+}
+
+TEST_F(RenderCommandTest, UsageErrorsExitTwoWithAReasonAndTheUsage) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--size", "0x10", path("a.bmp")},
+        {"--size", "16385x10", path("a.bmp")},
+        {"--size", "10x-3", path("a.bmp")},
+        {"--size", "99999999999x2", path("a.bmp")},
+        {"--size", "10", path("a.bmp")},
+        {"--size"},
+        {path("a.jpg")},
+        {},
+        {"--bogus", path("a.bmp")},
+        {path("a.bmp"), path("b.bmp")},
+    };
+    for (const auto& args : cases) {
+        const RenderRun run = render(args);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find("lumivane-render: "), std::string::npos);
+        EXPECT_NE(run.err.find("usage: lumivane-render"), std::string::npos);
+    }
+    EXPECT_EQ(fileCount(), 0u);
+}
+
+TEST_F(RenderCommandTest, HelpPrintsTheUsage) {
+    const RenderRun run = render({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("usage: lumivane-render"), std::string::npos);
+}
+
+TEST_F(RenderCommandTest, UnwritableOutputExitsThreeAndKeepsTheEarlierFile) {
+    writeFile("keep.bmp", "earlier");
+    const RenderRun missingFolder = render({"--size", "4x4", path("no/such/folder/out.bmp")});
+    EXPECT_EQ(missingFolder.status, 3);
+    EXPECT_NE(missingFolder.err.find("cannot write"), std::string::npos);
+    // A folder standing where the file should go cannot be replaced.
+    fs::create_directory(path("taken.bmp"));
+    EXPECT_EQ(render({"--size", "4x4", path("taken.bmp")}).status, 3);
+    EXPECT_TRUE(fs::is_directory(path("taken.bmp")));
+    std::ifstream kept(path("keep.bmp"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "earlier");
+    EXPECT_EQ(fileCount(), 2u);
+}
+
+TEST_F(RenderCommandTest, TheProgramItselfExitsWithTheSameStatus) {
+    QProcess process;
+    process.start(QStringLiteral(LUMIVANE_RENDER_EXE), {"--size", "40x30", QString::fromStdString(path("p.bmp"))});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(fs::exists(path("p.bmp")));
+    process.start(QStringLiteral(LUMIVANE_RENDER_EXE), {"--design", QString::fromStdString(path("none.lmv")), "x.bmp"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(process.readAllStandardError().toStdString(), "lumivane-render: " + path("none.lmv") +
+                                                                 ": Error at ReadData 001\n");
+}
+
+}  // namespace
+}  // namespace lumivane
