@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+
+class QWidget;
+
+namespace lumivane {
+
+// A failure report: critical icon, one OK button, titled " Lumivane".
+void showStopMessage(QWidget* parent, const QString& text);
+
+}  // namespace lumivane

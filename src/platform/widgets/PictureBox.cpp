@@ -1,0 +1,69 @@
+#include "platform/widgets/PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+namespace lumivane {
+
+PictureBox::PictureBox(QWidget* parent, int borderWidth, RgbColor backColor)
+    : QWidget(parent), border_(std::max(borderWidth, 0)), surface_(1, 1, backColor) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PictureBox::setBackColor(RgbColor color) {
+    surface_.setBackColor(color);
+    update();
+}
+
+void PictureBox::place(const QRect& outer) {
+    fitSurface(outer.size());
+    setGeometry(outer);
+}
+
+void PictureBox::setInnerGeometry(int left, int top, int width, int height) {
+    place(QRect(left, top, width + 2 * border_, height + 2 * border_));
+}
+
+void PictureBox::fitSurface(QSize outer) {
+    const int w = std::max(outer.width() - 2 * border_, 1);
+    const int h = std::max(outer.height() - 2 * border_, 1);
+    if (w != surface_.scaleWidth() || h != surface_.scaleHeight()) surface_.resize(w, h);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (border_ > 0) {
+        // A sunken edge: dark at the top and left, light at the bottom and right.
+        const QRect r = rect();
+        painter.fillRect(r, palette().color(QPalette::Light));
+        painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, r.height() - 1), palette().color(QPalette::Mid));
+        if (border_ > 1) {
+            painter.fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 2, r.height() - 2),
+                             palette().color(QPalette::Midlight));
+            painter.fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 3, r.height() - 3),
+                             palette().color(QPalette::Shadow));
+        }
+    }
+    painter.drawImage(QPoint(border_, border_), surface_.image());
+}
+
+void PictureBox::resizeEvent(QResizeEvent*) { fitSurface(size()); }
+
+QPointF PictureBox::surfacePoint(const QPointF& p) const { return p - QPointF(border_, border_); }
+
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) leftDown_ = true;
+    emit pressed(event->button(), surfacePoint(event->position()), event->buttons());
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF at = surfacePoint(event->position());
+    emit released(event->button(), at);
+    if (event->button() == Qt::LeftButton && leftDown_) {
+        leftDown_ = false;
+        if (rect().contains(event->position().toPoint())) emit clicked(at);
+    }
+}
+
+}  // namespace lumivane

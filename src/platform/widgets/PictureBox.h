@@ -1,0 +1,52 @@
+#pragma once
+#include <QWidget>
+#include <cstdint>
+
+#include "platform/QImageSurface.h"
+
+namespace lumivane {
+
+// A picture box with persistent drawing: whatever is drawn goes into the
+// image of its surface, and painting shows that image inside an optional
+// sunken border. Mouse positions are reported in pixels of the surface.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kSunkenBorder = 2;
+
+    explicit PictureBox(QWidget* parent = nullptr, int borderWidth = kSunkenBorder, RgbColor backColor = {192, 192, 192});
+
+    QImageSurface& surface() { return surface_; }
+    const QImageSurface& surface() const { return surface_; }
+    int borderWidth() const { return border_; }
+
+    // Sets the back colour, clearing the drawing to it, and repaints.
+    void setBackColor(RgbColor color);
+    // Places and sizes the box, border included. A new size clears the
+    // drawing at once, so the box can be drawn on before it is shown.
+    void place(const QRect& outer);
+    // Places the box so that its drawing area is width × height pixels.
+    void setInnerGeometry(int left, int top, int width, int height);
+
+signals:
+    void pressed(Qt::MouseButton button, QPointF at, Qt::MouseButtons buttons);
+    void released(Qt::MouseButton button, QPointF at);
+    // A left press and release inside the box.
+    void clicked(QPointF at);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPointF surfacePoint(const QPointF& widgetPoint) const;
+    void fitSurface(QSize outer);
+
+    int border_;
+    QImageSurface surface_;
+    bool leftDown_ = false;
+};
+
+}  // namespace lumivane
