@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+
+#include "model/Design.h"
+
+namespace lumivane {
+
+// The toolbar buttons' indexes, which are also their commands.
+enum class ToolbarCommand : std::int16_t {
+    Exit = 0,
+    OpenFile = 1,
+    SaveFileAs = 2,
+    CopyToClipboard = 3,
+    ShowOnMainScreen = 4,
+    Rotate = 5,
+    AddBorders = 6,
+    AddText = 7,
+    About = 8,
+    Help = 9,
+};
+
+// What the console does for a click on a toolbar button.
+enum class CommandAction {
+    None,              // nothing beyond the first steps (open, save, copy, show, borders, text: still to come)
+    EndProgram,        // at once: no question, nothing saved
+    RotatePattern,     // rotatePattern, then redraw the preview
+    ShowAboutModal,    // the About box, blocking the console until it closes
+    OpenHelpContents,  // the help file at its contents page, the console as owner
+};
+
+struct CommandPlan {
+    // Every click first stops tmrToolTip and hides the tip window.
+    bool hideToolTip = true;
+    // Then, for some commands, the rainbow options window is closed
+    // (rainbowWindowOpen = false, the window unloaded if it is loaded).
+    bool closeRainbowWindow = false;
+    CommandAction action = CommandAction::None;
+    friend bool operator==(const CommandPlan&, const CommandPlan&) = default;
+};
+
+// The plan for a click on button `index`; any index outside 0..9 only takes
+// the first steps.
+CommandPlan planToolbarCommand(int index);
+
+// Turns the pattern by negating its orientation: 1 and -1 take turns. The
+// one value whose negation does not fit, -32768, stays as it is.
+void rotatePattern(Design& design);
+
+}  // namespace lumivane

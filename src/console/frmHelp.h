@@ -1,0 +1,45 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+#include "console/HelpFile.h"
+
+class QPushButton;
+class QTextBrowser;
+
+namespace lumivane {
+
+// The help viewer: one small window that shows the help file, an HTML
+// document with numbered topics, at its contents page or at a topic. A help
+// file that is missing or cannot be read is reported in the window itself.
+class frmHelp : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmHelp(QWidget* parent = nullptr);
+
+    // Shows the file at the page the request names. False, with the reason
+    // shown in the window, when the file cannot be read.
+    bool openHelp(const QString& path, HelpRequest request);
+
+    QTextBrowser* browser() const { return txtHelp_; }
+
+private:
+    void reportUnreadable(const QString& path, const QString& reason);
+
+    QTextBrowser* txtHelp_ = nullptr;
+    QPushButton* cmdContents_ = nullptr;
+    QPushButton* cmdBack_ = nullptr;
+    QPushButton* cmdForward_ = nullptr;
+    QString path_;
+};
+
+// Stands in for the platform's help call: opens the help file at `path`
+// with the contents command (data unused) or the context command (data =
+// topic number) in the program's one help viewer, which stands beside and
+// above `owner` (may be null). Returns the viewer; nothing is checked
+// before the call.
+frmHelp* showHelp(QWidget* owner, const std::string& path, HelpCommand command, std::uint32_t data);
+
+}  // namespace lumivane

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <vector>
+
+#include "console/HelpFile.h"
+#include "document/AppFolder.h"
+
+namespace lumivane {
+namespace {
+
+TEST(HelpFile, ThePathHasExactlyOneSlashBeforeTheFileName) {
+    struct Case {
+        std::string folder;
+        std::string path;
+    };
+    const std::vector<Case> cases = {
+        {"/opt/lumivane/", "/opt/lumivane/Hueloom.hlp"},
+        {"/opt/lumivane", "/opt/lumivane/Hueloom.hlp"},
+        {"/", "/Hueloom.hlp"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(helpFilePath(c.folder), c.path) << c.folder;
+
+    const std::string path = helpFilePath();
+    EXPECT_EQ(path, AppFolder() + "Hueloom.hlp");
+    EXPECT_EQ(path.find("//"), std::string::npos);
+}
+
+TEST(HelpFile, TheDialogsOpenTheirNumberedTopicsAndTheToolbarTheContents) {
+    EXPECT_EQ(toolbarHelp(), (HelpRequest{HelpCommand::Contents, 0}));
+    EXPECT_EQ(textDialogHelp(), fontDialogHelp());
+    EXPECT_EQ(textDialogHelp(), (HelpRequest{HelpCommand::Context, 10}));
+    EXPECT_EQ(borderDialogHelp(), (HelpRequest{HelpCommand::Context, 11}));
+
+    EXPECT_EQ(helpAnchor(toolbarHelp()), "contents");
+    EXPECT_EQ(helpAnchor(textDialogHelp()), "topic10");
+    EXPECT_EQ(helpAnchor(borderDialogHelp()), "topic11");
+    // The contents command ignores its data.
+    EXPECT_EQ(helpAnchor({HelpCommand::Contents, 11}), "contents");
+}
+
+// The help file as the build copies it next to the program.
+std::string helpFileText() {
+    const std::filesystem::path source =
+        std::filesystem::path(__FILE__).parent_path() / "../../src/console/help" / kHelpFileName;
+    std::ifstream in(source, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::set<std::string> matches(const std::string& text, const std::regex& pattern) {
+    std::set<std::string> found;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+        found.insert((*it)[1].str());
+    return found;
+}
+
+TEST(HelpFile, EveryPageARequestOrALinkNamesIsInTheFile) {
+    const std::string text = helpFileText();
+    ASSERT_FALSE(text.empty());
+    const std::set<std::string> anchors = matches(text, std::regex(R"re(<a name="([^"]+)")re"));
+    for (const HelpRequest request : {toolbarHelp(), textDialogHelp(), borderDialogHelp()})
+        EXPECT_TRUE(anchors.count(helpAnchor(request))) << helpAnchor(request);
+    for (const std::string& link : matches(text, std::regex(R"re(<a href="#([^"]+)")re")))
+        EXPECT_TRUE(anchors.count(link)) << "#" << link;
+}
+
+}  // namespace
+}  // namespace lumivane
