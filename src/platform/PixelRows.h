@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace lumivane {
 
@@ -14,6 +15,20 @@ struct WholeRange {
     std::int64_t last = -1;
     bool empty() const { return first > last; }
 };
+
+// Sets `count` pixels from `at` on. Four pixels go in one store, the last
+// four overlapping the ones before: a plain loop writes one at a time, and
+// wide strokes and fills spend most of their time here.
+inline void fillPixels(std::uint32_t* at, std::size_t count, std::uint32_t pixel) {
+    using Quad = std::uint32_t __attribute__((vector_size(16)));
+    if (count < 4) {
+        for (std::size_t i = 0; i < count; ++i) at[i] = pixel;
+        return;
+    }
+    const Quad quad = {pixel, pixel, pixel, pixel};
+    for (std::size_t i = 0; i + 4 < count; i += 4) std::memcpy(at + i, &quad, sizeof quad);
+    std::memcpy(at + count - 4, &quad, sizeof quad);
+}
 
 // The 32-bit pixels of an image, row by row, as the stroke rasterisers write
 // them. Every write is clipped to the image, and positions are taken in 64
@@ -31,8 +46,7 @@ struct PixelRows {
         x0 = std::max<std::int64_t>(x0, 0);
         x1 = std::min<std::int64_t>(x1, width - 1);
         if (x0 > x1) return;
-        std::uint32_t* row = bits + y * stride;
-        std::fill(row + x0, row + x1 + 1, pixel);
+        fillPixels(bits + y * stride + x0, static_cast<std::size_t>(x1 - x0 + 1), pixel);
     }
     void span(std::int64_t y, WholeRange xs, std::uint32_t pixel) const { span(y, xs.first, xs.last, pixel); }
     // Colours the rectangle x0..x1 by y0..y1, corners included.

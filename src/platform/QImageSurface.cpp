@@ -4,9 +4,12 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <optional>
+#include <utility>
 
 #include "platform/BoxRaster.h"
+#include "platform/ImageMemory.h"
 #include "platform/LineRaster.h"
 #include "platform/QtColor.h"
 #include "platform/RingRaster.h"
@@ -16,6 +19,15 @@ namespace lumivane {
 namespace {
 
 std::uint32_t pixelOf(RgbColor color) { return toQColor(color).rgb(); }
+
+int dotsPerMeter(int dpi) { return static_cast<int>(std::lround(dpi / 0.0254)); }
+
+// Setting the resolution of a shared image would copy its pixels; set it only when it differs.
+void setResolution(QImage& image, int dpi) {
+    const int dpm = dotsPerMeter(dpi);
+    if (image.dotsPerMeterX() != dpm) image.setDotsPerMeterX(dpm);
+    if (image.dotsPerMeterY() != dpm) image.setDotsPerMeterY(dpm);
+}
 
 // Text is laid out by the painter in fixed point, which overflows a few
 // million pixels out; a line starting farther away than this is not drawn.
@@ -30,12 +42,17 @@ QImageSurface::QImageSurface(std::int32_t width, std::int32_t height, RgbColor b
 }
 
 void QImageSurface::makeImage(std::int32_t width, std::int32_t height) {
-    image_ = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    image_ = newUnfilledImage(width, height, QImage::Format_RGB32);
     // Fonts take their point-to-pixel scale from the image they are drawn on.
-    const int dotsPerMeter = static_cast<int>(std::lround(dpi_ / 0.0254));
-    image_.setDotsPerMeterX(dotsPerMeter);
-    image_.setDotsPerMeterY(dotsPerMeter);
-    image_.fill(pixelOf(back_));
+    setResolution(image_, dpi_);
+    pendingFill_ = pixelOf(back_);
+}
+
+void QImageSurface::fillIfPending() const {
+    if (!pendingFill_) return;
+    const std::uint32_t pixel = *pendingFill_;
+    pendingFill_.reset();
+    image_.fill(pixel);
 }
 
 void QImageSurface::resize(std::int32_t width, std::int32_t height) {
@@ -45,6 +62,7 @@ void QImageSurface::resize(std::int32_t width, std::int32_t height) {
 }
 
 PixelRows QImageSurface::pixelRows() {
+    fillIfPending();
     if (image_.isNull()) return {};
     // bits() copies the data first when it is shared.
     auto* bits = reinterpret_cast<std::uint32_t*>(image_.bits());
@@ -52,7 +70,7 @@ PixelRows QImageSurface::pixelRows() {
 }
 
 void QImageSurface::copyBlockFrom(const QImageSurface& source, const TileCopy& block) {
-    const QImage& from = source.image_;
+    const QImage& from = source.image();
     // Clip the block to the source and to this image, shifting both ends alike.
     std::int64_t sx = block.sourceX, sy = block.sourceY, dx = block.destX, dy = block.destY;
     std::int64_t w = block.width, h = block.height;
@@ -67,27 +85,41 @@ void QImageSurface::copyBlockFrom(const QImageSurface& source, const TileCopy& b
     w = std::min<std::int64_t>({w, from.width() - sx, image_.width() - dx});
     h = std::min<std::int64_t>({h, from.height() - sy, image_.height() - dy});
     if (w <= 0 || h <= 0 || &source == this) return;
+    // A block over the whole image leaves nothing of a pending clear to show.
+    if (w == image_.width() && h == image_.height()) pendingFill_.reset();
     const PixelRows to = pixelRows();
+    const auto rowBytes = static_cast<std::size_t>(w) * sizeof(std::uint32_t);
     for (std::int64_t row = 0; row < h; ++row) {
         const auto* src = reinterpret_cast<const std::uint32_t*>(from.constScanLine(static_cast<int>(sy + row))) + sx;
-        std::copy(src, src + w, to.bits + (dy + row) * to.stride + dx);
+        std::memcpy(to.bits + (dy + row) * to.stride + dx, src, rowBytes);
     }
+}
+
+bool QImageSurface::swapPixels(QImageSurface& other) {
+    if (image_.size() != other.image_.size()) return false;
+    std::swap(image_, other.image_);
+    std::swap(pendingFill_, other.pendingFill_);
+    setResolution(image_, dpi_);
+    setResolution(other.image_, other.dpi_);
+    return true;
 }
 
 void QImageSurface::setBackColor(RgbColor color) {
     back_ = color;
-    image_.fill(pixelOf(color));
+    pendingFill_ = pixelOf(color);
 }
 
 void QImageSurface::clear() {
-    if (hasPicture_)
+    if (hasPicture_) {
         image_ = picture_;  // shared until the next stroke writes
-    else
-        image_.fill(pixelOf(back_));
+        pendingFill_.reset();
+    } else {
+        pendingFill_ = pixelOf(back_);
+    }
 }
 
 void QImageSurface::keepAsPicture() {
-    picture_ = image_;
+    picture_ = image();
     hasPicture_ = true;
 }
 
@@ -151,6 +183,7 @@ void QImageSurface::print(std::string_view text) {
                              left + metrics.horizontalAdvance(line) + lineHeight > 0;
         if (mayShow && !line.isEmpty() && !image_.isNull()) {
             if (!painter) {
+                fillIfPending();
                 painter.emplace(&image_);
                 painter->setFont(font_);
                 painter->setPen(toQColor(fore_));

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QImage>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/PixelRows.h"
@@ -50,17 +51,28 @@ namespace lumivane {
 //   that ends with the print), so image() always shows everything drawn.
 // - The kept picture stays through setBackColor(); clear() returns to it.
 //   resize() drops it, as it no longer fits.
+// - Clearing is deferred: the image is filled with the back colour only when
+//   its pixels are next needed, so a surface cleared again before anything
+//   is drawn, or fully covered by a copy, is filled once or not at all.
 class QImageSurface : public Surface {
 public:
     QImageSurface(std::int32_t width, std::int32_t height, RgbColor backColor = {},
                   PenStyle penStyle = PenStyle::Solid, int logicalDpi = 96);
 
-    const QImage& image() const { return image_; }
+    const QImage& image() const {
+        fillIfPending();
+        return image_;
+    }
     // A new size, cleared to the back colour; the kept picture is dropped.
     void resize(std::int32_t width, std::int32_t height);
     Point currentPoint() const { return current_; }
     // A plain copy of a block of another surface's pixels, clipped to both images.
     void copyBlockFrom(const QImageSurface& source, const TileCopy& block);
+    // Exchanges the pixels of two surfaces of the same size, as a copy of the
+    // whole image would leave this one but at no cost, for when the other's
+    // pixels are no longer needed. Each keeps its back colour, pen, font and
+    // kept picture. Returns false, changing nothing, when the sizes differ.
+    bool swapPixels(QImageSurface& other);
 
     std::int32_t scaleWidth() const override { return image_.width(); }
     std::int32_t scaleHeight() const override { return image_.height(); }
@@ -91,9 +103,15 @@ private:
     // copies handed out by image() and the kept picture stay as they were.
     PixelRows pixelRows();
     void makeImage(std::int32_t width, std::int32_t height);
+    // Writes the deferred clear, if any, into the image.
+    void fillIfPending() const;
     void drawOval(Point centre, std::int32_t radius, double rx, double ry, RgbColor color);
 
-    QImage image_;
+    // Filling the image when its pixels are needed changes nothing that can
+    // be seen, so const readers may do it.
+    mutable QImage image_;
+    // The pixel every pixel of the image shows but that is not yet written.
+    mutable std::optional<std::uint32_t> pendingFill_;
     QImage picture_;
     bool hasPicture_ = false;
     int dpi_;
