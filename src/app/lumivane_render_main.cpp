@@ -1,6 +1,7 @@
 // lumivane-render: the finished picture of a design, without windows, for scripts.
 #include <QGuiApplication>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,12 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(quietQtMessages);
     // Draws into images only: no display is needed or used.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return lumivane::runRenderCommand(args, std::cout, std::cerr);
+    // Starting Qt's font system costs more than drawing a large picture, so it
+    // starts only for a picture with texts to print.
+    std::unique_ptr<QGuiApplication> app;
+    const auto prepareFonts = [&] {
+        if (!app) app = std::make_unique<QGuiApplication>(argc, argv);
+    };
+    return lumivane::runRenderCommand(args, std::cout, std::cerr, prepareFonts);
 }

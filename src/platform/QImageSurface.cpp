@@ -37,7 +37,7 @@ constexpr std::int64_t kTextReach = std::int64_t{1} << 22;
 
 QImageSurface::QImageSurface(std::int32_t width, std::int32_t height, RgbColor backColor, PenStyle penStyle,
                              int logicalDpi)
-    : dpi_(logicalDpi > 0 ? logicalDpi : 96), back_(backColor), penStyle_(penStyle), font_(qFontFor(FontSpec{})) {
+    : dpi_(logicalDpi > 0 ? logicalDpi : 96), back_(backColor), penStyle_(penStyle) {
     makeImage(width, height);
 }
 
@@ -167,11 +167,14 @@ void QImageSurface::arc(Point centre, std::int32_t radius, RgbColor color, float
     drawRing(pixelRows(), penRing(centre, radius, radius, penWidth_, penStyle_), &sector, pixelOf(color));
 }
 
-void QImageSurface::setFont(const FontSpec& font) { font_ = qFontFor(font); }
+// The Qt font is made only when text is printed, so surfaces that draw no
+// text need no font system (and no application object).
+void QImageSurface::setFont(const FontSpec& font) { fontSpec_ = font; }
 
 void QImageSurface::print(std::string_view text) {
     const QStringList lines = textLines(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    const QFontMetrics metrics(font_, &image_);
+    const QFont font = qFontFor(fontSpec_);
+    const QFontMetrics metrics(font, &image_);
     const std::int64_t lineHeight = metrics.height();
     const std::int64_t left = current_.x;
     std::int64_t top = current_.y;
@@ -185,7 +188,7 @@ void QImageSurface::print(std::string_view text) {
             if (!painter) {
                 fillIfPending();
                 painter.emplace(&image_);
-                painter->setFont(font_);
+                painter->setFont(font);
                 painter->setPen(toQColor(fore_));
             }
             painter->drawText(QPoint(static_cast<int>(left), static_cast<int>(top + metrics.ascent())), line);

@@ -120,7 +120,7 @@ private:
     PenStyle penStyle_;
     std::int32_t penWidth_ = 1;
     Point current_{};
-    QFont font_;
+    FontSpec fontSpec_;
 };
 
 }  // namespace lumivane

@@ -163,5 +163,26 @@ TEST_F(RenderCommandTest, TheProgramItselfExitsWithTheSameStatus) {
                                                                  ": Error at ReadData 001\n");
 }
 
+TEST_F(RenderCommandTest, TheProgramItselfPrintsTexts) {
+    // The program starts Qt's font system only for a picture with texts.
+    Design design;
+    design.pattern = 5;
+    design.colors[2] = {255, 255, 255};
+    design.textItems[2] = {.text = "Lumivane", .fontName = "Arial", .fontSize = 20, .color = {200, 0, 0},
+                           .bold = 1, .italic = 0, .underline = 0, .strikethrough = 0, .x = 5, .y = 5};
+    writeFile("text.lmv", encodeDesign(design).bytes);
+    QProcess process;
+    process.start(QStringLiteral(LUMIVANE_RENDER_EXE),
+                  {"--design", QString::fromStdString(path("text.lmv")), "--size", "160x50",
+                   QString::fromStdString(path("text.png"))});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QImage image(QString::fromStdString(path("text.png")));
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) red += image.pixel(x, y) == qRgb(200, 0, 0);
+    EXPECT_GT(red, 30);
+}
+
 }  // namespace
 }  // namespace lumivane

@@ -25,7 +25,8 @@ std::string withLineFeeds(std::string message) {
 
 }  // namespace
 
-int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                     const std::function<void()>& prepareFonts) {
     const ParsedArguments parsed = parseRenderArguments(args);
     if (!parsed.arguments) {
         err << "lumivane-render: " << parsed.error << "\n" << renderUsage();
@@ -51,6 +52,9 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     options.height = a.height.value_or(sideFromTwips(state.design.pictureHeight));
     options.withText = a.withText;
     options.withBorders = a.withBorders;
+    const bool printsText = options.withText && std::any_of(state.design.textItems.begin(), state.design.textItems.end(),
+                                                            [](const TextItem& t) { return !t.text.empty(); });
+    if (printsText && prepareFonts) prepareFonts();
     const QImage picture = renderPicture(state, options);
 
     const char* format = a.format == ImageFormat::Png ? "PNG" : "BMP";
