@@ -1,30 +1,54 @@
 #include "platform/ImageFile.h"
 
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
 
 #include "platform/BmpWriter.h"
 
 namespace lumivane {
+namespace {
+
+// What a new file would get: read and write for all, less the process's umask.
+QFileDevice::Permissions newFilePermissions() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const mode_t mode = 0666 & ~mask;
+    QFileDevice::Permissions p;
+    if (mode & S_IRUSR) p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+    if (mode & S_IWUSR) p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+    if (mode & S_IRGRP) p |= QFileDevice::ReadGroup;
+    if (mode & S_IWGRP) p |= QFileDevice::WriteGroup;
+    if (mode & S_IROTH) p |= QFileDevice::ReadOther;
+    if (mode & S_IWOTH) p |= QFileDevice::WriteOther;
+    return p;
+}
+
+bool encode(const QImage& image, QIODevice& file, const char* format) {
+    if (QByteArray(format).toUpper() == "BMP" && canWriteBmp24(image)) return writeBmp24(image, file);
+    // RGB888 makes the bitmap writer store three bytes a pixel.
+    return image.convertToFormat(QImage::Format_RGB888).save(&file, format);
+}
+
+}  // namespace
 
 std::optional<std::string> saveImageFile(const QImage& image, const std::string& path, const char* format) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString().toStdString();
-    const bool bitmap = QByteArray(format).toUpper() == "BMP";
-    if (bitmap && canWriteBmp24(image)) {
-        // The picture's own pixels, straight into the file.
-        if (!writeBmp24(image, file)) {
-            file.cancelWriting();
-            return file.errorString().toStdString();
-        }
-    } else {
-        // RGB888 makes the bitmap writer store three bytes a pixel.
-        const QImage out = image.convertToFormat(QImage::Format_RGB888);
-        if (!out.save(&file, format)) {
-            file.cancelWriting();
-            return "the image could not be encoded as " + std::string(format);
-        }
-    }
-    if (!file.commit()) return file.errorString().toStdString();
+    const QString target = QString::fromStdString(path);
+    const QFileInfo info(target);
+    // Beside the target, so the rename below stays within one file system.
+    QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    if (!file.open()) return file.errorString().toStdString();
+    if (!encode(image, file, format)) return "the image could not be written as " + std::string(format);
+    file.close();
+    if (file.error() != QFileDevice::NoError) return file.errorString().toStdString();
+    file.setPermissions(info.exists() ? info.permissions() : newFilePermissions());
+    // The picture replaces the earlier file in one step; until then the earlier one stays whole.
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return std::strerror(errno);
+    file.setAutoRemove(false);
     return std::nullopt;
 }
 
