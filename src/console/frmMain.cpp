@@ -3,16 +3,24 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 
+#include "about/frmInfo.h"
 #include "color/frmColor.h"
 #include "console/ConsoleRefresh.h"
+#include "console/HelpFile.h"
 #include "console/PatternControls.h"
+#include "console/ToolbarCommands.h"
 #include "console/WindowRestore.h"
+#include "console/frmHelp.h"
+#include "console/frmMainDrawer.h"
+#include "console/frmMainToolbar.h"
 #include "console/frmRainbow.h"
 #include "model/Defaults.h"
 #include "model/PatternKind.h"
@@ -27,11 +35,7 @@
 namespace lumivane {
 namespace {
 
-constexpr RgbColor kToolbarGrey{192, 192, 192};
-constexpr RgbColor kWhite{255, 255, 255};
-constexpr RgbColor kDarkGrey{128, 128, 128};
 constexpr RgbColor kBlack{0, 0, 0};
-constexpr int kArrowSide = 12;
 
 QFont arial(double points) {
     QFont font(QStringLiteral("Arial"));
@@ -57,32 +61,31 @@ frmMain::frmMain(AppState& state, const PaletteTable& palette, frmColor& picker,
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                            Qt::WindowCloseButtonHint),
       state_(state), palette_(palette), picker_(picker), rainbow_(rainbow),
-      endProgram_([] { QCoreApplication::quit(); }) {
+      endProgram_([] { QCoreApplication::quit(); }), pointer_([] { return QCursor::pos(); }) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Lumivane - Console"));
     setFont(arial(9));
     createControls();
+    // F1 anywhere on the console opens the help file's contents.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { showHelpContents(); });
     picker_.attachConsole(*this);
     rainbow_.setRainbowBoxTicked([this] { return chkRainbow_->isChecked(); });
 }
 
 void frmMain::createControls() {
-    picToolbar_ = new PictureBox(this, 0, kToolbarGrey);
-    picToolbar_->setObjectName(QStringLiteral("picToolbar"));
-    for (int i = 0; i < kToolbarButtonCount; ++i) {
-        auto* button = new PictureBox(picToolbar_, 0, kToolbarGrey);
-        button->setObjectName(indexedName("imgButton", i));
-        imgButton_[static_cast<std::size_t>(i)] = button;
-    }
+    toolbar_ = new ConsoleToolbar(*this, *this, [this] { return pointer_(); });
+    connect(toolbar_, &ConsoleToolbar::clicked, this, &frmMain::imgButton_Click);
 
-    // Captions sit on the frame's top line, so the frame's whole height holds controls.
-    setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); margin-top: 0.5em; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     const auto frame = [this](const char* name, const char* caption) {
         auto* box = new QGroupBox(QString::fromLatin1(caption), this);
         box->setObjectName(QString::fromLatin1(name));
         box->setFont(arial(8.25));
+        // Captions sit on the frame's top line, so the frame's whole height
+        // holds controls. Set on each frame, not on the console: a console's
+        // style sheet would restyle every dialog it owns, the About box too.
+        box->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid palette(mid); margin-top: 0.5em; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
         return box;
     };
     frameMid_ = frame("Frame6", "Mid Color Position");
@@ -124,7 +127,6 @@ void frmMain::createControls() {
     picPatternFore_ = new PictureBox(this, 0, rgbOf(palette().color(QPalette::Window)));
     picPatternFore_->setObjectName(QStringLiteral("picPatternFore"));
     picPatternFore_->setFont(arial(7.5));
-    picPatternFore_->setCursor(Qt::OpenHandCursor);
     for (int i = 0; i < patternKindCount; ++i) {
         QWidget* container = isOnDrawer(i) ? picPatternFore_ : picPatternBack_;
         auto* option = new QRadioButton(QString::fromUtf8(patternCaption(i).data(), static_cast<qsizetype>(patternCaption(i).size())), container);
@@ -137,10 +139,11 @@ void frmMain::createControls() {
     }
     imgShut_ = new PictureBox(picPatternFore_, 0);
     imgShut_->setObjectName(QStringLiteral("imgShut"));
-    imgShut_->setCursor(Qt::ArrowCursor);
     imgOpen_ = new PictureBox(picPatternFore_, 0);
     imgOpen_->setObjectName(QStringLiteral("imgOpen"));
-    imgOpen_->setCursor(Qt::ArrowCursor);
+    drawer_ = new PatternDrawer(*this, state_.working, layout_,
+                                {picPatternBack_, picPatternFore_, imgShut_, imgOpen_, optPattern_},
+                                [this] { return pointer_(); });
 
     const char* captions[3] = {"Left/ Center", "Mid", "Right/ Brim"};
     for (int k = 0; k < 3; ++k) {
@@ -171,6 +174,7 @@ void frmMain::startUp() {
     w.showProgress = false;
     w.loadingDesign = false;
     w.progressOnResize = false;
+    helpFile_ = helpFilePath();
     w.TwipsPerPixelX = screenTwipsPerPixelX();
     w.TwipsPerPixelY = screenTwipsPerPixelY();
     w.rainbowWindowOpen = false;
@@ -226,12 +230,7 @@ void frmMain::LayoutConsole() {
     setFixedSize(twipsToPixels(l.innerWidth, tp), twipsToPixels(l.innerHeight, tq));
     move(twipsToPixels(l.left, tp), twipsToPixels(l.top, tq));
 
-    picToolbar_->place(toPixels(l.toolbar));
-    for (std::size_t i = 0; i < imgButton_.size(); ++i) {
-        imgButton_[i]->place(QRect(l.buttonLefts[i], kButtonTop, kButtonSize, kButtonSize));
-        drawButtonFace(*imgButton_[i]);
-    }
-    drawToolbar();
+    toolbar_->layOut(toPixels(l.toolbar), l.buttonLefts);
 
     frameMid_->setGeometry(toPixels(l.frameMid));
     frameRepetition_->setGeometry(toPixels(l.frameRepetition));
@@ -275,57 +274,12 @@ void frmMain::LayoutConsole() {
     }
     imgShut_->place(toPixels(l.imgShut));
     imgOpen_->place(toPixels(l.imgOpen));
-    drawDrawerArrow(*imgShut_, false);
-    drawDrawerArrow(*imgOpen_, true);
+    drawer_->laidOut();
 
     for (std::size_t k = 0; k < 3; ++k) {
         picColor_[k]->place(toPixels(l.colorBoxes[k]));
         colorLabel_[k]->setGeometry(toPixels(l.colorLabels[k]));
     }
-}
-
-void frmMain::drawToolbar() {
-    QImageSurface& s = picToolbar_->surface();
-    const std::int32_t w = s.scaleWidth();
-    const std::int32_t h = s.scaleHeight();
-    s.setDrawWidth(1);
-    s.line({0, 1}, {w - 1, 1}, kWhite);
-    s.lineTo({w - 1, h - 1}, kDarkGrey);
-    s.lineTo({0, h - 1}, kDarkGrey);
-    s.lineTo({0, 1}, kWhite);
-    picToolbar_->update();
-}
-
-// A plain raised face until the buttons get their pictures.
-void frmMain::drawButtonFace(PictureBox& button) {
-    QImageSurface& s = button.surface();
-    const std::int32_t last = kButtonSize - 1;
-    s.setDrawWidth(1);
-    s.filledBox({0, 0}, {last, last}, kToolbarGrey);
-    s.line({0, last - 1}, {0, 0}, kWhite);
-    s.lineTo({last, 0}, kWhite);
-    s.line({1, last - 1}, {last - 1, last - 1}, kDarkGrey);
-    s.lineTo({last - 1, 1}, kDarkGrey);
-    s.line({0, last}, {last, last}, kBlack);
-    s.lineTo({last, 0}, kBlack);
-    button.update();
-}
-
-void frmMain::drawDrawerArrow(PictureBox& arrow, bool pointsRight) {
-    QImageSurface& s = arrow.surface();
-    const std::int32_t last = kArrowSide - 1;
-    s.setDrawWidth(1);
-    s.filledBox({0, 0}, {last, last}, kToolbarGrey);
-    s.line({0, last}, {0, 0}, kWhite);
-    s.lineTo({last, 0}, kWhite);
-    s.line({0, last}, {last, last}, kDarkGrey);
-    s.lineTo({last, 0}, kDarkGrey);
-    // A black triangle, three pixels deep and seven high.
-    for (std::int32_t d = 0; d < 4; ++d) {
-        const std::int32_t x = pointsRight ? 4 + d : 7 - d;
-        s.line({x, 5 - (3 - d)}, {x, 5 + (3 - d)}, kBlack);
-    }
-    arrow.update();
 }
 
 void frmMain::RefreshConsole(int fromRainbowBox) {
@@ -456,6 +410,46 @@ void frmMain::restored() {
             default: break;  // the picture window and dialogs arrive with their commands
         }
     }
+}
+
+ToolbarPlace frmMain::toolbarPlace() const {
+    const int tp = state_.working.TwipsPerPixelX;
+    const int tq = state_.working.TwipsPerPixelY;
+    const QRect outer = frameGeometry();
+    // Read afresh: a window manager may report the console's frame only
+    // after start-up, when the measured consoleFrameHeight is still 0.
+    const int frameHeight = outer.height() - geometry().height();
+    return {outer.x() * tp, outer.y() * tq, frameHeight, layout_.toolbar.height, tp, tq};
+}
+
+void frmMain::imgButton_Click(int index) {
+    const CommandPlan plan = planToolbarCommand(index);
+    if (plan.hideToolTip) toolbar_->takeToolTipAway();
+    if (plan.closeRainbowWindow) closeRainbowWindow();
+    switch (plan.action) {
+        case CommandAction::EndProgram:
+            // At once: nothing is asked and nothing saved.
+            if (endProgram_) endProgram_();
+            break;
+        case CommandAction::RotatePattern:
+            rotatePattern(state_.design);
+            drawPreviewNow();
+            break;
+        case CommandAction::ShowAboutModal: {
+            frmInfo box(state_.working, this);
+            box.exec();
+            break;
+        }
+        case CommandAction::OpenHelpContents: showHelpContents(); break;
+        case CommandAction::None: break;
+    }
+}
+
+// The viewer stands in for the platform's help call; what it finds, or
+// fails to find, it reports itself.
+void frmMain::showHelpContents() {
+    const HelpRequest contents = toolbarHelp();
+    showHelp(this, helpFile_, contents.command, contents.data);
 }
 
 void frmMain::changeEvent(QEvent* event) {

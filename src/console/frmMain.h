@@ -1,10 +1,13 @@
 #pragma once
+#include <QPoint>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <string>
 
 #include "color/PaletteTable.h"
 #include "console/ConsoleLayout.h"
+#include "console/frmToolTip.h"
 #include "model/AppState.h"
 
 class QCheckBox;
@@ -14,6 +17,8 @@ class QRadioButton;
 
 namespace lumivane {
 
+class ConsoleToolbar;
+class PatternDrawer;
 class PictureBox;
 class Slider;
 class frmColor;
@@ -23,8 +28,9 @@ class frmRainbow;
 // values, lays out the controls, resets the design, brings the controls into
 // line with it, draws the first preview and opens the colour picker beside
 // itself. Minimising it takes the other windows away; restoring brings back
-// those whose open flags are set; closing it ends the program.
-class frmMain : public QWidget {
+// those whose open flags are set; closing it ends the program. The toolbar
+// along its top starts the larger commands.
+class frmMain : public QWidget, public ToolTipHost {
     Q_OBJECT
 public:
     frmMain(AppState& state, const PaletteTable& palette, frmColor& picker, frmRainbow& rainbow);
@@ -43,10 +49,27 @@ public:
     // an index outside 0..2 leaves all three plain.
     void setBoldColorLabel(int index);
 
-    bool consoleActive() const { return consoleActive_; }
+    // The Click of imgButton(index): the toolbar's command dispatcher.
+    void imgButton_Click(int index);
+
+    // True while the console is the active one of the program's own windows.
+    bool consoleActive() const override { return consoleActive_; }
+    ToolbarPlace toolbarPlace() const override;
     const ConsoleLayout& layout() const { return layout_; }
-    // What closing the console does; ends the program unless a test says otherwise.
+    // What closing the console and the Exit command do; ends the program
+    // unless a test says otherwise.
     void setEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
+    // Where the drawer and the tool tip read the pointer's screen position;
+    // the real pointer unless a test says otherwise.
+    void setPointerReader(std::function<QPoint()> pointer) { pointer_ = std::move(pointer); }
+
+    // The application's help file, registered at start-up: F1 and the
+    // toolbar's Help open it.
+    const std::string& helpFile() const { return helpFile_; }
+    void setHelpFile(std::string path) { helpFile_ = std::move(path); }
+
+    ConsoleToolbar& toolbar() const { return *toolbar_; }
+    PatternDrawer& drawer() const { return *drawer_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -55,9 +78,7 @@ protected:
 
 private:
     void createControls();
-    void drawToolbar();
-    void drawButtonFace(PictureBox& button);
-    void drawDrawerArrow(PictureBox& arrow, bool pointsRight);
+    void showHelpContents();
 
     void patternClicked(int index);
     void selectPatternOption(int index);
@@ -83,9 +104,11 @@ private:
     bool consoleActive_ = false;
     bool wasMinimised_ = false;
     std::function<void()> endProgram_;
+    std::function<QPoint()> pointer_;
+    std::string helpFile_;
 
-    PictureBox* picToolbar_ = nullptr;
-    std::array<PictureBox*, kToolbarButtonCount> imgButton_{};
+    ConsoleToolbar* toolbar_ = nullptr;
+    PatternDrawer* drawer_ = nullptr;
     QGroupBox* frameMid_ = nullptr;
     QGroupBox* frameRepetition_ = nullptr;
     QGroupBox* frameSlant_ = nullptr;
