@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "console/frmMainDrawer.h"
+#include "console/widgets/PatternDrawer.h"
 #include "ui/ProgramFixture.h"
 
 namespace lumivane::test {

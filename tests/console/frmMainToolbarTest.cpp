@@ -10,9 +10,9 @@
 
 #include "about/frmInfo.h"
 #include "console/HelpFile.h"
-#include "console/frmButtonFaces.h"
+#include "console/widgets/ButtonFaces.h"
 #include "console/frmHelp.h"
-#include "console/frmMainToolbar.h"
+#include "console/widgets/ConsoleToolbar.h"
 #include "document/AppFolder.h"
 #include "platform/QImageSurface.h"
 #include "render/Renderers.h"

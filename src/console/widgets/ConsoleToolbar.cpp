@@ -1,10 +1,10 @@
-#include "console/frmMainToolbar.h"
+#include "console/widgets/ConsoleToolbar.h"
 
 #include <QLabel>
 #include <QMouseEvent>
 
 #include "console/ToolTipLogic.h"
-#include "console/frmButtonFaces.h"
+#include "console/widgets/ButtonFaces.h"
 #include "console/frmToolTip.h"
 #include "platform/widgets/PictureBox.h"
 

@@ -1,4 +1,4 @@
-#include "console/frmButtonFaces.h"
+#include "console/widgets/ButtonFaces.h"
 
 #include <QPainter>
 #include <array>

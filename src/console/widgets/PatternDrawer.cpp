@@ -1,4 +1,4 @@
-#include "console/frmMainDrawer.h"
+#include "console/widgets/PatternDrawer.h"
 
 #include <QMouseEvent>
 #include <QRadioButton>

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "console/ConsoleLayout.h"
-#include "console/frmButtonFaces.h"
+#include "console/widgets/ButtonFaces.h"
 
 namespace lumivane {
 namespace {
