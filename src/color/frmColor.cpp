@@ -9,6 +9,7 @@
 #include "console/frmMain.h"
 #include "platform/QtColor.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/RaisedFrame.h"
 #include "platform/widgets/Slider.h"
 
 namespace lumivane {
@@ -258,15 +259,8 @@ void frmColor::drawCloseButton(bool pressed) {
 
 void frmColor::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    paintRaisedFrame(painter, *this);
     const QRect r = rect();
-    painter.fillRect(r, palette().color(QPalette::Window));
-    // A raised dialog frame.
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(palette().color(QPalette::Shadow));
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawLine(r.left() + 1, r.bottom() - 1, r.right() - 1, r.bottom() - 1);
     painter.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);

@@ -9,6 +9,7 @@
 #include "console/RainbowSwatch.h"
 #include "model/RainbowMode.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/RaisedFrame.h"
 #include "platform/widgets/TwipsPerPixel.h"
 
 namespace lumivane {
@@ -159,14 +160,7 @@ bool frmRainbow::eventFilter(QObject* watched, QEvent* event) {
 
 void frmRainbow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect r = rect();
-    painter.fillRect(r, palette().color(QPalette::Window));
-    painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(palette().color(QPalette::Shadow));
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
+    paintRaisedFrame(painter, *this);
 }
 
 void frmRainbow::mousePressEvent(QMouseEvent* event) { bodyPressed(*event); }

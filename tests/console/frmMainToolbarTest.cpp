@@ -16,37 +16,12 @@
 #include "document/AppFolder.h"
 #include "platform/QImageSurface.h"
 #include "render/Renderers.h"
+#include "ui/HandTimer.h"
 #include "ui/ProgramFixture.h"
 
 namespace lumivane::test {
 namespace {
 
-// The tip's timer, whose time passes only when the test says so.
-class HandTimer : public ToolTipTimer {
-public:
-    void start() override {
-        active_ = true;
-        elapsed_ = 0;
-    }
-    void stop() override { active_ = false; }
-    bool isActive() const override { return active_; }
-
-    void pass(frmToolTip& tip, int ms) {
-        while (ms > 0 && active_) {
-            const int step = std::min(ms, frmToolTip::kInterval - elapsed_);
-            elapsed_ += step;
-            ms -= step;
-            if (elapsed_ == frmToolTip::kInterval) {
-                elapsed_ = 0;
-                tip.tmrToolTip_Timer();
-            }
-        }
-    }
-
-private:
-    bool active_ = false;
-    int elapsed_ = 0;
-};
 
 QString sourceHelpFile() {
     const auto source = std::filesystem::path(__FILE__).parent_path() / "../../src/console/help" / kHelpFileName;

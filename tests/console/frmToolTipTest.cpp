@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "console/frmToolTip.h"
+#include "ui/HandTimer.h"
 #include "model/Numeric.h"
 #include "platform/widgets/TwipsPerPixel.h"
 
 namespace lumivane {
 namespace {
+
+using test::HandTimer;
 
 class FakeConsole : public ToolTipHost {
 public:
@@ -22,33 +25,6 @@ public:
     ToolbarPlace place{3000, 1500, 30, 390, 15, 15};
 };
 
-// A timer whose time moves only when the test says so.
-class HandTimer : public ToolTipTimer {
-public:
-    void start() override {
-        active_ = true;
-        elapsed_ = 0;
-    }
-    void stop() override { active_ = false; }
-    bool isActive() const override { return active_; }
-
-    // Lets `ms` pass, running the tip's tick each time a full interval is up.
-    void pass(frmToolTip& tip, int ms) {
-        while (ms > 0 && active_) {
-            const int step = std::min(ms, frmToolTip::kInterval - elapsed_);
-            elapsed_ += step;
-            ms -= step;
-            if (elapsed_ >= frmToolTip::kInterval) {
-                elapsed_ = 0;
-                tip.tmrToolTip_Timer();
-            }
-        }
-    }
-
-private:
-    bool active_ = false;
-    int elapsed_ = 0;
-};
 
 class ToolTipTest : public ::testing::Test {
 protected:

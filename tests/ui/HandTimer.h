@@ -1,0 +1,36 @@
+#pragma once
+// The tool tip's timer, whose time passes only when a test says so.
+#include <algorithm>
+
+#include "console/frmToolTip.h"
+
+namespace lumivane::test {
+
+class HandTimer : public ToolTipTimer {
+public:
+    void start() override {
+        active_ = true;
+        elapsed_ = 0;
+    }
+    void stop() override { active_ = false; }
+    bool isActive() const override { return active_; }
+
+    // Lets `ms` pass, running the tip's tick each time a full interval is up.
+    void pass(frmToolTip& tip, int ms) {
+        while (ms > 0 && active_) {
+            const int step = std::min(ms, frmToolTip::kInterval - elapsed_);
+            elapsed_ += step;
+            ms -= step;
+            if (elapsed_ >= frmToolTip::kInterval) {
+                elapsed_ = 0;
+                tip.tmrToolTip_Timer();
+            }
+        }
+    }
+
+private:
+    bool active_ = false;
+    int elapsed_ = 0;
+};
+
+}  // namespace lumivane::test
