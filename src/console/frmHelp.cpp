@@ -109,16 +109,15 @@ void frmHelp::reportUnreadable(const QString& path, const QString& reason) {
     cmdContents_->setEnabled(false);
 }
 
-frmHelp* showHelp(QWidget* owner, const std::string& path, HelpCommand command, std::uint32_t data) {
-    // One viewer for the whole program, as the platform's help viewer is;
-    // closing it destroys it and the next request builds it afresh.
-    static QPointer<frmHelp> viewer;
-    if (!viewer) {
-        viewer = new frmHelp;
-        viewer->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(qApp, &QCoreApplication::aboutToQuit, viewer, &QObject::deleteLater);
-        if (owner) viewer->move(placeBeside(owner, viewer->size()));
+HelpDesk::~HelpDesk() { delete viewer_.data(); }
+
+frmHelp* HelpDesk::showHelp(QWidget* owner, const std::string& path, HelpCommand command, std::uint32_t data) {
+    if (!viewer_) {
+        viewer_ = new frmHelp;
+        viewer_->setAttribute(Qt::WA_DeleteOnClose);
+        if (owner) viewer_->move(placeBeside(owner, viewer_->size()));
     }
+    frmHelp* viewer = viewer_.data();
     if (owner && owner->window()->windowHandle()) {
         viewer->winId();  // the viewer needs its own native window to be kept above the owner's
         viewer->windowHandle()->setTransientParent(owner->window()->windowHandle());

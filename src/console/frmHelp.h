@@ -35,11 +35,25 @@ private:
     QString path_;
 };
 
-// Stands in for the platform's help call: opens the help file at `path`
-// with the contents command (data unused) or the context command (data =
-// topic number) in the program's one help viewer, which stands beside and
-// above `owner` (may be null). Returns the viewer; nothing is checked
-// before the call.
-frmHelp* showHelp(QWidget* owner, const std::string& path, HelpCommand command, std::uint32_t data);
+// Stands in for the platform's help call. It keeps the program's one help
+// viewer, as the platform's viewer is one for all windows; closing the viewer
+// destroys it, the next request builds it afresh, and the viewer goes with
+// its keeper.
+class HelpDesk {
+public:
+    HelpDesk() = default;
+    HelpDesk(const HelpDesk&) = delete;
+    HelpDesk& operator=(const HelpDesk&) = delete;
+    ~HelpDesk();
+
+    // Opens the help file at `path` with the contents command (data unused)
+    // or the context command (data = topic number), the viewer standing
+    // beside and above `owner` (may be null). Returns the viewer; nothing is
+    // checked before the call.
+    frmHelp* showHelp(QWidget* owner, const std::string& path, HelpCommand command, std::uint32_t data);
+
+private:
+    QPointer<frmHelp> viewer_;
+};
 
 }  // namespace lumivane

@@ -449,7 +449,7 @@ void frmMain::imgButton_Click(int index) {
 // fails to find, it reports itself.
 void frmMain::showHelpContents() {
     const HelpRequest contents = toolbarHelp();
-    showHelp(this, helpFile_, contents.command, contents.data);
+    help_.showHelp(this, helpFile_, contents.command, contents.data);
 }
 
 void frmMain::changeEvent(QEvent* event) {

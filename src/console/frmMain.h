@@ -7,6 +7,7 @@
 
 #include "color/PaletteTable.h"
 #include "console/ConsoleLayout.h"
+#include "console/frmHelp.h"
 #include "console/frmToolTip.h"
 #include "model/AppState.h"
 
@@ -106,6 +107,7 @@ private:
     std::function<void()> endProgram_;
     std::function<QPoint()> pointer_;
     std::string helpFile_;
+    HelpDesk help_;  // the program's help viewer
 
     ConsoleToolbar* toolbar_ = nullptr;
     PatternDrawer* drawer_ = nullptr;

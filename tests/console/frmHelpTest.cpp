@@ -94,24 +94,29 @@ TEST_F(HelpViewerTest, ContentsLinksLeadToTheirPagesAndBackComesHome) {
 
 // The one call the program makes in place of the platform's help call.
 TEST(ShowHelp, OneViewerServesEveryRequestAndStandsByItsOwner) {
+    HelpDesk desk;
     QWidget owner;
     owner.setGeometry(100, 100, 300, 200);
     owner.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
 
-    frmHelp* first = showHelp(&owner, helpFile().toStdString(), HelpCommand::Contents, 0);
+    frmHelp* first = desk.showHelp(&owner, helpFile().toStdString(), HelpCommand::Contents, 0);
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->windowHandle()->transientParent(), owner.windowHandle());
 
-    frmHelp* second = showHelp(&owner, helpFile().toStdString(), HelpCommand::Context, 10);
+    frmHelp* second = desk.showHelp(&owner, helpFile().toStdString(), HelpCommand::Context, 10);
     EXPECT_EQ(second, first);
     EXPECT_EQ(second->browser()->source().fragment(), QStringLiteral("topic10"));
 
-    frmHelp* missing = showHelp(nullptr, "/no/such/folder/Hueloom.hlp", HelpCommand::Context, 11);
+    frmHelp* missing = desk.showHelp(nullptr, "/no/such/folder/Hueloom.hlp", HelpCommand::Context, 11);
     EXPECT_TRUE(missing->browser()->toPlainText().contains(QStringLiteral("/no/such/folder/Hueloom.hlp")));
     missing->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Closed, the viewer is gone; the next request builds it afresh.
+    frmHelp* again = desk.showHelp(nullptr, helpFile().toStdString(), HelpCommand::Contents, 0);
+    EXPECT_NE(again, nullptr);
+    EXPECT_TRUE(again->isVisible());
 }
 
 }  // namespace
