@@ -42,6 +42,8 @@ void configure(Slider& slider, const SliderRange& range) {
     slider.setSingleStep(range.smallStep);
     slider.setPageStep(range.largeStep);
     slider.setTickInterval(range.tickSpacing);
+    // Below a level slider, right of an upright one.
+    slider.setTickPosition(QSlider::TicksBelow);
     slider.setPosition(range.initial);
 }
 
