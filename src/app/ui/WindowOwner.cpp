@@ -56,7 +56,11 @@ void WindowOwner::closeRainbowWindow() {
 
 // The viewer stands in for the platform's help call; what it finds, or
 // fails to find, it reports itself.
-void WindowOwner::showHelp(HelpRequest request) { help_.showHelp(console_, helpFile_, request.command, request.data); }
+void WindowOwner::showHelp(HelpRequest request) {
+    std::vector<QRect> keepClear;
+    if (picker_.isVisible()) keepClear.push_back(picker_.frameGeometry());
+    help_.showHelp(console_, helpFile_, request.command, request.data, keepClear);
+}
 
 void WindowOwner::showAboutBox() {
     AboutBox box(state_.working, console_);
