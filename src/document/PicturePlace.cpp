@@ -22,10 +22,10 @@ PictureWindowRect pictureRectFromPixels(long long left, long long top, long long
             clampToInt16(width * twipsPerPixelX), clampToInt16(height * twipsPerPixelY)};
 }
 
-std::optional<TwipSize> enlargedForTiles(TwipSize current, const Design& design, const WorkingValues& working) {
+std::optional<WindowSizeTwips> enlargedForTiles(WindowSizeTwips current, const Design& design, const WorkingValues& working) {
     const long long needW = neededSide(working.minTileSize, design.repeatX, working.TwipsPerPixelX);
     const long long needH = neededSide(working.minTileSize, design.repeatY, working.TwipsPerPixelY);
-    TwipSize size = current;
+    WindowSizeTwips size = current;
     if (needW > current.width) size.width = static_cast<int>(needW);
     if (needH > current.height) size.height = static_cast<int>(needH);
     if (size == current) return std::nullopt;

@@ -25,10 +25,10 @@ inline constexpr int kMaxPictureTwips = 32767;
 PictureWindowRect pictureRectFromPixels(long long left, long long top, long long width, long long height,
                                         int twipsPerPixelX, int twipsPerPixelY);
 
-struct TwipSize {
+struct WindowSizeTwips {
     int width = 0;
     int height = 0;
-    friend bool operator==(const TwipSize&, const TwipSize&) = default;
+    friend bool operator==(const WindowSizeTwips&, const WindowSizeTwips&) = default;
 };
 
 // The outer size the window needs so that every tile is at least
@@ -36,6 +36,6 @@ struct TwipSize {
 // (minTileSize × repeat + 12) × twips per pixel along each side. A side
 // only grows, never shrinks, and grows at most to what a design can store;
 // nothing when neither side has to grow. Any 16-bit repeat count is safe.
-std::optional<TwipSize> enlargedForTiles(TwipSize current, const Design& design, const WorkingValues& working);
+std::optional<WindowSizeTwips> enlargedForTiles(WindowSizeTwips current, const Design& design, const WorkingValues& working);
 
 }  // namespace lumivane

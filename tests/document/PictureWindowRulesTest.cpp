@@ -112,18 +112,18 @@ TEST(PictureEnlargement, GrowsEachSideToTheTileMinimumAndNeverShrinks) {
     WorkingValues working;
     struct Case {
         std::int16_t repeatX, repeatY;
-        TwipSize current;
-        std::optional<TwipSize> expected;
+        WindowSizeTwips current;
+        std::optional<WindowSizeTwips> expected;
     };
     const Case cases[] = {
         // (12 × 10 + 12) × 15 = 1980 twips across; (12 × 6 + 12) × 15 = 1260 down.
-        {10, 6, {1000, 900}, TwipSize{1980, 1260}},
+        {10, 6, {1000, 900}, WindowSizeTwips{1980, 1260}},
         {10, 1, {4980, 900}, std::nullopt},
-        {10, 1, {1979, 100}, TwipSize{1980, 360}},
+        {10, 1, {1979, 100}, WindowSizeTwips{1980, 360}},
         {1, 1, {360, 360}, std::nullopt},
-        {0, -4, {15, 15}, TwipSize{180, 15}},
+        {0, -4, {15, 15}, WindowSizeTwips{180, 15}},
         // Counts far past the sliders: the window stops at what a design can store.
-        {32767, 32767, {4980, 2580}, TwipSize{32767, 32767}},
+        {32767, 32767, {4980, 2580}, WindowSizeTwips{32767, 32767}},
         {-32768, -32768, {4980, 2580}, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -139,7 +139,7 @@ TEST(PictureEnlargement, UsesTheScreensTwipsPerPixel) {
     WorkingValues working;
     working.TwipsPerPixelX = 12;
     working.minTileSize = 20;
-    EXPECT_EQ(enlargedForTiles({100, 5000}, design, working), (TwipSize{(20 * 10 + 12) * 12, 5000}));
+    EXPECT_EQ(enlargedForTiles({100, 5000}, design, working), (WindowSizeTwips{(20 * 10 + 12) * 12, 5000}));
 }
 
 TEST(PicturePlace, PixelsBecomeTwipsHeldToTheDesignsRange) {

@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+
+#include "platform/widgets/PictureBox.h"
+
+namespace lumivane {
+
+// The picture window's display surface: a borderless picture box that
+// takes drops of text labels everywhere but where `refuses` says.
+class PictureDisplay : public PictureBox {
+    Q_OBJECT
+public:
+    explicit PictureDisplay(QWidget* parent);
+
+    // Points (pixels of the display) where a label may not be dropped.
+    void setDropRefusal(std::function<bool(QPoint)> refuses) { refuses_ = std::move(refuses); }
+
+signals:
+    void labelDropped(QPointF at);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    bool takes(const QDropEvent& event) const;
+
+    std::function<bool(QPoint)> refuses_;
+};
+
+}  // namespace lumivane
