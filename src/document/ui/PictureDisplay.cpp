@@ -2,6 +2,7 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QPainter>
 
 #include "document/ui/TextLabel.h"
 
@@ -19,12 +20,36 @@ bool PictureDisplay::takes(const QDropEvent& event) const {
     return !(refuses_ && refuses_(event.position().toPoint()));
 }
 
+void PictureDisplay::showDragOutline(const QRect& outline) {
+    if (outline == outline_) return;
+    update(outline_);
+    outline_ = outline;
+    update(outline_);
+}
+
+void PictureDisplay::hideDragOutline() {
+    if (outline_.isNull()) return;
+    update(outline_);
+    outline_ = QRect();
+}
+
+void PictureDisplay::paintEvent(QPaintEvent* event) {
+    PictureBox::paintEvent(event);
+    if (outline_.isNull()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(outline_.adjusted(0, 0, -1, -1));
+}
+
 void PictureDisplay::dragEnterEvent(QDragEnterEvent* event) {
     // Entered even where it refuses: the refusal may end further on.
-    if (event->mimeData()->hasFormat(TextLabel::dragFormat())) event->acceptProposedAction();
+    if (!event->mimeData()->hasFormat(TextLabel::dragFormat())) return;
+    event->acceptProposedAction();
+    emit draggedOver(event->position());
 }
 
 void PictureDisplay::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasFormat(TextLabel::dragFormat())) emit draggedOver(event->position());
     if (takes(*event)) {
         event->acceptProposedAction();
     } else {

@@ -14,11 +14,17 @@ public:
 
     // Points (pixels of the display) where a label may not be dropped.
     void setDropRefusal(std::function<bool(QPoint)> refuses) { refuses_ = std::move(refuses); }
+    // The dotted outline of a dragged label, drawn over the picture, not into it.
+    void showDragOutline(const QRect& outline);
+    void hideDragOutline();
 
 signals:
     void labelDropped(QPointF at);
+    // A dragged label is over the picture at `at`.
+    void draggedOver(QPointF at);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -27,6 +33,7 @@ private:
     bool takes(const QDropEvent& event) const;
 
     std::function<bool(QPoint)> refuses_;
+    QRect outline_;
 };
 
 }  // namespace lumivane

@@ -66,11 +66,15 @@ PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress)
         return !sizeReadout_->text().isEmpty() && sizeReadout_->geometry().contains(at);
     });
     connect(display_, &PictureDisplay::labelDropped, this, &PictureWindow::droppedOnPicture);
+    connect(display_, &PictureDisplay::draggedOver, this, &PictureWindow::dragOutlineAt);
 
     for (int i = 0; i < textItemCount; ++i) {
         auto* label = new TextLabel(i, display_);
         connect(label, &TextLabel::pressed, this, &PictureWindow::labelPressed);
         connect(label, &TextLabel::droppedOn, this, &PictureWindow::droppedOnLabel);
+        connect(label, &TextLabel::draggedOver, this,
+                [this, label](QPointF at) { dragOutlineAt(label->mapTo(display_, at)); });
+        connect(label, &TextLabel::dragEnded, display_, &PictureDisplay::hideDragOutline);
         labels_[static_cast<std::size_t>(i)] = label;
     }
     load();
@@ -306,12 +310,21 @@ void PictureWindow::labelPressed(int index, QPointF at) {
     display_->setFocus();
 }
 
+// The dragged label's outline, held where the label was pressed.
+void PictureWindow::dragOutlineAt(QPointF at) {
+    const std::int16_t selected = state_.working.selectedTextItem;
+    if (selected < 0 || selected >= textItemCount) return;
+    const QPointF grip(pressXTwips_ / state_.working.TwipsPerPixelX, pressYTwips_ / state_.working.TwipsPerPixelY);
+    display_->showDragOutline(QRect((at - grip).toPoint(), labels_[static_cast<std::size_t>(selected)]->size()));
+}
+
 void PictureWindow::droppedOnLabel(int target, QPointF at) {
     const WorkingValues& w = state_.working;
     const TextLabel* onto = labels_[static_cast<std::size_t>(target)];
     const LabelGrip grip{pressXTwips_, pressYTwips_, w.TwipsPerPixelX, w.TwipsPerPixelY};
     const LabelPosition p = dropOnLabel({clampToInt16(onto->x()), clampToInt16(onto->y())},
                                         at.x() * w.TwipsPerPixelX, at.y() * w.TwipsPerPixelY, grip);
+    display_->hideDragOutline();
     moveSelectedLabel(p.x, p.y);
 }
 
@@ -319,6 +332,7 @@ void PictureWindow::droppedOnPicture(QPointF at) {
     const WorkingValues& w = state_.working;
     const LabelPosition p =
         dropOnPicture(at.x(), at.y(), {pressXTwips_, pressYTwips_, w.TwipsPerPixelX, w.TwipsPerPixelY});
+    display_->hideDragOutline();
     moveSelectedLabel(p.x, p.y);
 }
 

@@ -75,6 +75,7 @@ private:
     void labelPressed(int index, QPointF at);
     void droppedOnLabel(int target, QPointF at);
     void droppedOnPicture(QPointF at);
+    void dragOutlineAt(QPointF atInPicture);
     void moveSelectedLabel(std::int16_t x, std::int16_t y);
     QRect pixelsOf(int left, int top, int width, int height) const;
 

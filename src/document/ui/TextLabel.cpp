@@ -1,6 +1,7 @@
 #include "document/ui/TextLabel.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
@@ -85,29 +86,32 @@ void TextLabel::mouseMoveEvent(QMouseEvent* event) {
     startDrag();
 }
 
-// The platform draws the label's outline under the pointer, held where it was pressed.
+// The outline that follows the pointer is the picture's to draw, so it
+// shows the same on every window system; the platform's own drag picture
+// is a single clear pixel.
 void TextLabel::startDrag() {
     auto* data = new QMimeData;
     data->setData(dragFormat(), QByteArray::number(index_));
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
-    QPixmap outline(size().expandedTo(QSize(2, 2)));
-    outline.fill(Qt::transparent);
-    QPainter painter(&outline);
-    painter.setPen(QPen(Qt::gray, 1, Qt::DotLine));
-    painter.drawRect(outline.rect().adjusted(0, 0, -1, -1));
-    painter.end();
-    drag->setPixmap(outline);
-    drag->setHotSpot(pressAt_);
+    QPixmap clear(1, 1);
+    clear.fill(Qt::transparent);
+    clear.setMask(QBitmap(1, 1));
+    drag->setPixmap(clear);
     drag->exec(Qt::MoveAction);
+    emit dragEnded();
 }
 
 void TextLabel::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasFormat(dragFormat())) event->acceptProposedAction();
+    if (!event->mimeData()->hasFormat(dragFormat())) return;
+    event->acceptProposedAction();
+    emit draggedOver(event->position());
 }
 
 void TextLabel::dragMoveEvent(QDragMoveEvent* event) {
-    if (event->mimeData()->hasFormat(dragFormat())) event->acceptProposedAction();
+    if (!event->mimeData()->hasFormat(dragFormat())) return;
+    event->acceptProposedAction();
+    emit draggedOver(event->position());
 }
 
 void TextLabel::dropEvent(QDropEvent* event) {

@@ -7,8 +7,8 @@ namespace lumivane {
 
 // One text item's label over the picture: transparent, sized to its
 // caption, "&" shown as it is, with the program's own pointer over it. A
-// press selects it; moving with a button held drags its outline; it takes
-// drops of any text label.
+// press selects it; moving with a button held drags it (the picture draws
+// its outline); it takes drops of any text label.
 class TextLabel : public QLabel {
     Q_OBJECT
 public:
@@ -25,6 +25,10 @@ public:
 signals:
     void pressed(int index, QPointF at);
     void droppedOn(int targetIndex, QPointF at);
+    // A dragged label is over this one at `at`, pixels of this label.
+    void draggedOver(QPointF at);
+    // The drag this label started has ended, dropped or not.
+    void dragEnded();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
