@@ -33,7 +33,13 @@ void PictureDisplay::hideDragOutline() {
     outline_ = QRect();
 }
 
+void PictureDisplay::holdPainting(bool hold) {
+    held_ = hold;
+    if (!hold) update();
+}
+
 void PictureDisplay::paintEvent(QPaintEvent* event) {
+    if (held_) return;
     PictureBox::paintEvent(event);
     if (outline_.isNull()) return;
     QPainter painter(this);

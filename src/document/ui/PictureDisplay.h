@@ -17,6 +17,9 @@ public:
     // The dotted outline of a dragged label, drawn over the picture, not into it.
     void showDragOutline(const QRect& outline);
     void hideDragOutline();
+    // While held, paints leave the screen as it was: a rebuild in progress
+    // shows the last picture rather than the cleared one.
+    void holdPainting(bool hold);
 
 signals:
     void labelDropped(QPointF at);
@@ -34,6 +37,7 @@ private:
 
     std::function<bool(QPoint)> refuses_;
     QRect outline_;
+    bool held_ = false;
 };
 
 }  // namespace lumivane

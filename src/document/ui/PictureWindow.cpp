@@ -151,6 +151,8 @@ void PictureWindow::resized() {
 void PictureWindow::resizeSteps() {
     WorkingValues& w = state_.working;
     const QSize inner = innerSizeFor(size());
+    // The new size clears the picture; the screen keeps the last one until the tiles are in.
+    display_->holdPainting(true);
     display_->place(QRect(QPoint(kSizingBorder, kSizingBorder), inner));
     if (source_.scaleWidth() != inner.width() || source_.scaleHeight() != inner.height())
         source_.resize(inner.width(), inner.height());
@@ -159,6 +161,7 @@ void PictureWindow::resizeSteps() {
     w.pictureScaleHeight = clampToInt16(display_->surface().scaleHeight());
     QCoreApplication::processEvents();
     buildTiledPicture();
+    display_->holdPainting(false);
     QCoreApplication::processEvents();
     if (!w.loadingDesign) drawBorders();
     // Governs the next build, not the one just made.
