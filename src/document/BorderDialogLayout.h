@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "console/ConsoleLayout.h"
+#include "model/TwipScale.h"
 #include "model/Design.h"
 
 namespace lumivane {
@@ -25,12 +25,6 @@ const BorderDialogLayout& borderDialogLayout();
 
 // The row captions, in border order: "Top", "Left", "Bottom", "Right".
 const char* borderCaption(int index);
-
-struct TwipPoint {
-    int left = 0;
-    int top = 0;
-    friend bool operator==(const TwipPoint&, const TwipPoint&) = default;
-};
 
 // Where the dialog goes: its right edge on the console's right edge, its
 // top (consoleFrameHeight − 4) pixels above the console's top. Outer edges

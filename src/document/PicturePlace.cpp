@@ -23,8 +23,8 @@ PictureWindowRect pictureRectFromPixels(long long left, long long top, long long
 }
 
 std::optional<WindowSizeTwips> enlargedForTiles(WindowSizeTwips current, const Design& design, const WorkingValues& working) {
-    const long long needW = neededSide(working.minTileSize, design.repeatX, working.TwipsPerPixelX);
-    const long long needH = neededSide(working.minTileSize, design.repeatY, working.TwipsPerPixelY);
+    const long long needW = neededSide(working.minTileSize, design.repeatX, working.twipsPerPixelX);
+    const long long needH = neededSide(working.minTileSize, design.repeatY, working.twipsPerPixelY);
     WindowSizeTwips size = current;
     if (needW > current.width) size.width = static_cast<int>(needW);
     if (needH > current.height) size.height = static_cast<int>(needH);

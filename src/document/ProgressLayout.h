@@ -1,6 +1,5 @@
 #pragma once
-#include "console/ConsoleLayout.h"
-#include "document/BorderDialogLayout.h"
+#include "model/TwipScale.h"
 
 namespace lumivane {
 

@@ -137,7 +137,7 @@ TEST(PictureEnlargement, UsesTheScreensTwipsPerPixel) {
     Design design;
     design.repeatX = 10;
     WorkingValues working;
-    working.TwipsPerPixelX = 12;
+    working.twipsPerPixelX = 12;
     working.minTileSize = 20;
     EXPECT_EQ(enlargedForTiles({100, 5000}, design, working), (WindowSizeTwips{(20 * 10 + 12) * 12, 5000}));
 }

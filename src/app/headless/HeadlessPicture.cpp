@@ -14,8 +14,8 @@ QImage renderPicture(AppState& state, const PictureOptions& options) {
     state.working.pictureScaleWidth = clampToInt16(picShow.scaleWidth());
     state.working.pictureScaleHeight = clampToInt16(picShow.scaleHeight());
     buildTiles(picSrc, picShow, state);
-    if (options.withBorders) DrawBorders(picShow, state.design);
-    if (options.withText) PrintTextItems(picShow, state.design);
+    if (options.withBorders) drawBorders(picShow, state.design);
+    if (options.withText) printTextItems(picShow, state.design);
     return picShow.image();
 }
 

@@ -9,16 +9,11 @@
 #include "document/BorderDialogLayout.h"
 #include "document/BorderWidthText.h"
 #include "document/ui/BorderDialogHost.h"
+#include "platform/widgets/Fonts.h"
 #include "platform/widgets/TwipsPerPixel.h"
 
 namespace lumivane {
 namespace {
-
-QFont arial(double points) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    return font;
-}
 
 // The box's text with its line breaks as a multi-line box holds them, so a
 // break ends the number where a lone line feed would be skipped.
@@ -38,17 +33,16 @@ BorderDialog::BorderDialog(AppState& state, BorderDialogHost& host, QWidget* par
     setModal(false);
 
     const BorderDialogLayout& l = borderDialogLayout();
-    const int tp = state_.working.TwipsPerPixelX;
-    const int tq = state_.working.TwipsPerPixelY;
-    setFixedSize(twipsToPixels(l.clientWidth, tp), twipsToPixels(l.clientHeight, tq));
+    const TwipScale scale = TwipScale::of(state_.working);
+    setFixedSize(scale.toPixelsX(l.clientWidth), scale.toPixelsY(l.clientHeight));
 
     auto* frame = new QGroupBox(QStringLiteral("Border Width"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(twipsToPixels(l.frame, tp, tq));
+    frame->setGeometry(twipsToPixels(l.frame, scale));
     for (int i = 0; i < borderCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
         auto* caption = new QLabel(QString::fromLatin1(borderCaption(i)), frame);
-        caption->setGeometry(twipsToPixels(l.captions[k], tp, tq));
+        caption->setGeometry(twipsToPixels(l.captions[k], scale));
 
         auto* box = new QTextEdit(frame);
         box->setObjectName(QStringLiteral("txtBorder(%1)").arg(i));
@@ -58,7 +52,7 @@ BorderDialog::BorderDialog(AppState& state, BorderDialogHost& host, QWidget* par
         box->document()->setDefaultTextOption(QTextOption(Qt::AlignRight));
         box->document()->setDocumentMargin(1);
         box->setTabChangesFocus(true);
-        box->setGeometry(twipsToPixels(l.widthBoxes[k], tp, tq));
+        box->setGeometry(twipsToPixels(l.widthBoxes[k], scale));
         box->viewport()->installEventFilter(this);
         connect(box, &QTextEdit::textChanged, this, [this, i] { readBox(i); });
         widthBoxes_[k] = box;
@@ -66,15 +60,15 @@ BorderDialog::BorderDialog(AppState& state, BorderDialogHost& host, QWidget* par
         auto* color = new QPushButton(QStringLiteral("Color"), frame);
         color->setObjectName(QStringLiteral("cmdColor(%1)").arg(i));
         color->setFont(arial(8.25));
-        color->setGeometry(twipsToPixels(l.colorButtons[k], tp, tq));
+        color->setGeometry(twipsToPixels(l.colorButtons[k], scale));
         connect(color, &QPushButton::clicked, this, [this, i] { host_.pointPickerAt(TargetBorderColor, i); });
     }
 
-    const auto button = [this, tp, tq](const char* name, const char* caption, const TwipRect& place) {
+    const auto button = [this, scale](const char* name, const char* caption, const TwipRect& place) {
         auto* b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(arial(8.25));
-        b->setGeometry(twipsToPixels(place, tp, tq));
+        b->setGeometry(twipsToPixels(place, scale));
         // Enter clicks the focused button only; in a width box it breaks the line.
         b->setAutoDefault(true);
         return b;
@@ -92,12 +86,13 @@ void BorderDialog::load() {
     show();
     raise();
     // Right edge on the console's right edge; the window system's frame counts.
-    const int tp = state_.working.TwipsPerPixelX;
-    const int tq = state_.working.TwipsPerPixelY;
+    const TwipScale scale = TwipScale::of(state_.working);
+    const int tp = scale.perPixelX();
+    const int tq = scale.perPixelY();
     const QRect console = host_.consoleFrame();
     const TwipPoint at = borderDialogPlace(console.x() * tp, console.y() * tq, console.width() * tp,
                                            frameGeometry().width() * tp, state_.working.consoleFrameHeight, tq);
-    move(twipsToPixels(at.left, tp), twipsToPixels(at.top, tq));
+    move(scale.toPixelsX(at.left), scale.toPixelsY(at.top));
 }
 
 void BorderDialog::reject() {

@@ -17,6 +17,7 @@
 #include "document/ui/TextLabel.h"
 #include "model/Numeric.h"
 #include "platform/TileBuild.h"
+#include "platform/widgets/Fonts.h"
 #include "platform/widgets/Hourglass.h"
 #include "platform/widgets/RaisedFrame.h"
 #include "platform/widgets/TwipsPerPixel.h"
@@ -54,9 +55,7 @@ PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress)
     sizeReadout_ = new QLabel(display_);
     sizeReadout_->setObjectName(QStringLiteral("lblSize"));
     sizeReadout_->setTextFormat(Qt::PlainText);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    sizeReadout_->setFont(font);
+    sizeReadout_->setFont(arial(8.25));
     QPalette p = sizeReadout_->palette();
     p.setColor(QPalette::WindowText, Qt::white);
     sizeReadout_->setPalette(p);
@@ -81,12 +80,11 @@ PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress)
 }
 
 QRect PictureWindow::pixelsOf(int left, int top, int width, int height) const {
-    const int tp = state_.working.TwipsPerPixelX;
-    const int tq = state_.working.TwipsPerPixelY;
+    const TwipScale scale = TwipScale::of(state_.working);
     // A design may hold any size; the window keeps room for its border and one pixel.
     const int least = 2 * kSizingBorder + 1;
-    return {twipsToPixels(left, tp), twipsToPixels(top, tq), std::max(twipsToPixels(width, tp), least),
-            std::max(twipsToPixels(height, tq), least)};
+    return {scale.toPixelsX(left), scale.toPixelsY(top), std::max(scale.toPixelsX(width), least),
+            std::max(scale.toPixelsY(height), least)};
 }
 
 QSize PictureWindow::innerSizeFor(QSize outer) const {
@@ -105,8 +103,8 @@ void PictureWindow::load() {
     source_.resize(inner.width(), inner.height());
     DrawContext ctx{source_, state_.design, state_.working};
     drawPattern(ctx, 0, 0, clampToInt16(source_.scaleWidth()), clampToInt16(source_.scaleHeight()));
-    const int offset = twipsToPixels(kReadoutOffsetTwips, state_.working.TwipsPerPixelX);
-    sizeReadout_->move(offset, twipsToPixels(kReadoutOffsetTwips, state_.working.TwipsPerPixelY));
+    const TwipScale scale = TwipScale::of(state_.working);
+    sizeReadout_->move(scale.toPixelsX(kReadoutOffsetTwips), scale.toPixelsY(kReadoutOffsetTwips));
 }
 
 void PictureWindow::setPlaceTwips(int left, int top, int width, int height) {
@@ -117,8 +115,8 @@ void PictureWindow::setPlaceTwips(int left, int top, int width, int height) {
 
 PictureWindowRect PictureWindow::placeInTwips() const {
     const QRect g = geometry();
-    return pictureRectFromPixels(g.x(), g.y(), g.width(), g.height(), state_.working.TwipsPerPixelX,
-                                 state_.working.TwipsPerPixelY);
+    const TwipScale scale = TwipScale::of(state_.working);
+    return pictureRectFromPixels(g.x(), g.y(), g.width(), g.height(), scale.perPixelX(), scale.perPixelY());
 }
 
 void PictureWindow::showPicture() {
@@ -169,11 +167,11 @@ void PictureWindow::resizeSteps() {
 }
 
 void PictureWindow::enlargeForTiles() {
-    const int tp = state_.working.TwipsPerPixelX;
-    const int tq = state_.working.TwipsPerPixelY;
-    const auto grown = enlargedForTiles({width() * tp, height() * tq}, state_.design, state_.working);
+    const TwipScale scale = TwipScale::of(state_.working);
+    const auto grown =
+        enlargedForTiles({width() * scale.perPixelX(), height() * scale.perPixelY()}, state_.design, state_.working);
     if (!grown) return;
-    resize(std::max(twipsToPixels(grown->width, tp), width()), std::max(twipsToPixels(grown->height, tq), height()));
+    resize(std::max(scale.toPixelsX(grown->width), width()), std::max(scale.toPixelsY(grown->height), height()));
     // A visible window has run its resize handling by now; a hidden one runs it here.
     if (display_->size() != innerSizeFor(size())) resized();
 }
@@ -203,7 +201,7 @@ void PictureWindow::applyTextItems() {
 }
 
 void PictureWindow::drawBorders() {
-    DrawBorders(display_->surface(), state_.design);
+    lumivane::drawBorders(display_->surface(), state_.design);
     display_->update();
 }
 
@@ -217,7 +215,7 @@ void PictureWindow::clearLabels() {
 }
 
 void PictureWindow::printTextItems() {
-    PrintTextItems(display_->surface(), state_.design);
+    lumivane::printTextItems(display_->surface(), state_.design);
     display_->update();
 }
 
@@ -308,8 +306,9 @@ void PictureWindow::nudge(int key, Qt::KeyboardModifiers modifiers) {
 
 void PictureWindow::labelPressed(int index, QPointF at) {
     state_.working.selectedTextItem = static_cast<std::int16_t>(index);
-    pressXTwips_ = at.x() * state_.working.TwipsPerPixelX;
-    pressYTwips_ = at.y() * state_.working.TwipsPerPixelY;
+    const TwipScale scale = TwipScale::of(state_.working);
+    pressXTwips_ = at.x() * scale.perPixelX();
+    pressYTwips_ = at.y() * scale.perPixelY();
     display_->setFocus();
 }
 
@@ -317,24 +316,25 @@ void PictureWindow::labelPressed(int index, QPointF at) {
 void PictureWindow::dragOutlineAt(QPointF at) {
     const std::int16_t selected = state_.working.selectedTextItem;
     if (selected < 0 || selected >= textItemCount) return;
-    const QPointF grip(pressXTwips_ / state_.working.TwipsPerPixelX, pressYTwips_ / state_.working.TwipsPerPixelY);
+    const TwipScale scale = TwipScale::of(state_.working);
+    const QPointF grip(pressXTwips_ / scale.perPixelX(), pressYTwips_ / scale.perPixelY());
     display_->showDragOutline(QRect((at - grip).toPoint(), labels_[static_cast<std::size_t>(selected)]->size()));
 }
 
 void PictureWindow::droppedOnLabel(int target, QPointF at) {
-    const WorkingValues& w = state_.working;
+    const TwipScale scale = TwipScale::of(state_.working);
     const TextLabel* onto = labels_[static_cast<std::size_t>(target)];
-    const LabelGrip grip{pressXTwips_, pressYTwips_, w.TwipsPerPixelX, w.TwipsPerPixelY};
+    const LabelGrip grip{pressXTwips_, pressYTwips_, scale.perPixelX(), scale.perPixelY()};
     const LabelPosition p = dropOnLabel({clampToInt16(onto->x()), clampToInt16(onto->y())},
-                                        at.x() * w.TwipsPerPixelX, at.y() * w.TwipsPerPixelY, grip);
+                                        at.x() * scale.perPixelX(), at.y() * scale.perPixelY(), grip);
     display_->hideDragOutline();
     moveSelectedLabel(p.x, p.y);
 }
 
 void PictureWindow::droppedOnPicture(QPointF at) {
-    const WorkingValues& w = state_.working;
+    const TwipScale scale = TwipScale::of(state_.working);
     const LabelPosition p =
-        dropOnPicture(at.x(), at.y(), {pressXTwips_, pressYTwips_, w.TwipsPerPixelX, w.TwipsPerPixelY});
+        dropOnPicture(at.x(), at.y(), {pressXTwips_, pressYTwips_, scale.perPixelX(), scale.perPixelY()});
     display_->hideDragOutline();
     moveSelectedLabel(p.x, p.y);
 }

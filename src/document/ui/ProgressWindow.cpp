@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "document/ProgressLayout.h"
+#include "platform/widgets/Fonts.h"
 #include "platform/widgets/RaisedFrame.h"
 #include "platform/widgets/TwipsPerPixel.h"
 
@@ -27,9 +28,7 @@ ProgressWindow::ProgressWindow(const WorkingValues& working, std::function<QRect
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       working_(working), consoleFrame_(std::move(consoleFrame)) {
     setObjectName(QStringLiteral("frmProgress"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(9);
-    setFont(font);
+    setFont(arial(9));
     track_ = colouredBox(this, "picProgress", Qt::red);
     fill_ = colouredBox(this, "picFill", Qt::green);
     caption_ = new QLabel(QString::fromLatin1(kProgressCaption), this);
@@ -40,24 +39,25 @@ ProgressWindow::ProgressWindow(const WorkingValues& working, std::function<QRect
 }
 
 void ProgressWindow::prepare() {
-    const int tp = working_.TwipsPerPixelX;
-    const int tq = working_.TwipsPerPixelY;
+    const TwipScale scale = TwipScale::of(working_);
+    const int tp = scale.perPixelX();
+    const int tq = scale.perPixelY();
     const ProgressLayout l;
-    setFixedSize(twipsToPixels(l.width, tp), twipsToPixels(l.height, tq));
-    track_->setGeometry(twipsToPixels(l.track, tp, tq));
-    fill_->setGeometry(twipsToPixels(l.fill, tp, tq));
+    setFixedSize(scale.toPixelsX(l.width), scale.toPixelsY(l.height));
+    track_->setGeometry(twipsToPixels(l.track, scale));
+    fill_->setGeometry(twipsToPixels(l.fill, scale));
     fill_->raise();
 
     TwipRect caption = l.caption;
     const int textTwips = fontMetrics().horizontalAdvance(QString::fromLatin1(kProgressCaption)) * tp;
     caption.left = progressCaptionLeft(l.width, textTwips, tp);
-    caption_->setGeometry(twipsToPixels(caption, tp, tq));
+    caption_->setGeometry(twipsToPixels(caption, scale));
     caption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     const QRect console = consoleFrame_ ? consoleFrame_() : QRect();
     const TwipRect consoleTwips{console.x() * tp, console.y() * tq, console.width() * tp, console.height() * tq};
     const TwipPoint at = centredOverConsole(consoleTwips, l.width, l.height);
-    move(twipsToPixels(at.left, tp), twipsToPixels(at.top, tq));
+    move(scale.toPixelsX(at.left), scale.toPixelsY(at.top));
 }
 
 void ProgressWindow::setFraction(float fraction) {

@@ -1,0 +1,131 @@
+#include "app/ui/WindowOwner.h"
+
+#include <QEvent>
+
+#include "about/ui/AboutBox.h"
+#include "console/WindowRestore.h"
+#include "console/ui/ConsoleWindow.h"
+#include "document/ui/BorderDialog.h"
+#include "document/ui/PictureWindow.h"
+#include "document/ui/ProgressWindow.h"
+
+namespace lumivane {
+
+WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette)
+    : state_(state), picker_(state, palette), rainbow_(state), helpFile_(helpFilePath()),
+      progress_(std::make_unique<ProgressWindow>(state.working, [this] { return consoleFrame(); })) {}
+
+WindowOwner::~WindowOwner() {
+    if (console_) console_->removeEventFilter(this);
+    delete borderDialog_.data();
+}
+
+void WindowOwner::attachConsole(ConsoleWindow& console) {
+    console_ = &console;
+    // The picker stands at the console's outer right edge, level with its top.
+    picker_.setAnchor([&console] {
+        const QRect outer = console.frameGeometry();
+        return QPoint(outer.x() + outer.width(), outer.y());
+    });
+    connect(&picker_, &ColorPicker::patternColorWritten, &console, &ConsoleWindow::paintColorBox);
+    connect(&picker_, &ColorPicker::patternColorChosen, &console, &ConsoleWindow::setBoldColorLabel);
+    rainbow_.setRainbowBoxTicked([&console] { return console.rainbowBoxTicked(); });
+    // The window system may tell the console's frame only after the first
+    // showing: the picker follows until the user moves it.
+    console.installEventFilter(this);
+}
+
+bool WindowOwner::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == console_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        picker_.followAnchor();
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowOwner::showColorPicker() { picker_.showPicker(); }
+
+void WindowOwner::hideColorPicker() { picker_.hidePicker(); }
+
+void WindowOwner::pointPickerAt(int target, int index) { picker_.pointPickerAt(target, index); }
+
+void WindowOwner::consoleColorBoxClicked(int index) { picker_.consoleColorBoxClicked(index); }
+
+void WindowOwner::openRainbowWindow() {
+    state_.working.rainbowWindowOpen = true;
+    if (console_) rainbow_.open(console_->rainbowWindowPlace());
+}
+
+void WindowOwner::closeRainbowWindow() {
+    state_.working.rainbowWindowOpen = false;
+    rainbow_.unload();
+}
+
+// The viewer stands in for the platform's help call; what it finds, or
+// fails to find, it reports itself.
+void WindowOwner::showHelp(HelpRequest request) { help_.showHelp(console_, helpFile_, request.command, request.data); }
+
+void WindowOwner::showAboutBox() {
+    AboutBox box(state_.working, console_);
+    box.exec();
+}
+
+PictureWindow& WindowOwner::pictureWindow() {
+    if (!picture_) picture_ = std::make_unique<PictureWindow>(state_, *progress_);
+    return *picture_;
+}
+
+void WindowOwner::buildTiledPicture() { pictureWindow().buildTiledPicture(); }
+
+void WindowOwner::openBorderDialog() {
+    state_.working.borderDialogOpen = true;
+    if (!borderDialog_) borderDialog_ = new BorderDialog(state_, *this, console_);
+    borderDialog_->load();
+}
+
+void WindowOwner::closeBorderDialog() {
+    if (borderDialog_) borderDialog_->unload();
+}
+
+void WindowOwner::reopenBorderDialog() {
+    if (state_.working.borderDialogOpen) openBorderDialog();
+}
+
+void WindowOwner::drawBordersOnPicture() { pictureWindow().drawBorders(); }
+
+void WindowOwner::showBorderHelp(QWidget* owner) {
+    const HelpRequest topic = borderDialogHelp();
+    help_.showHelp(owner, helpFile_, topic.command, topic.data);
+}
+
+QRect WindowOwner::consoleFrame() const { return console_ ? console_->frameGeometry() : QRect(); }
+
+void WindowOwner::consoleMinimised() {
+    picker_.unload();
+    rainbow_.unload();
+    closeBorderDialog();
+    // Hidden, not closed: the picture stays for the restore.
+    if (picture_) picture_->hide();
+}
+
+void WindowOwner::consoleRestored() {
+    for (const RestorableWindow window : windowsToRestore(state_.working)) {
+        switch (window) {
+            case RestorableWindow::Rainbow:
+                if (console_) rainbow_.open(console_->rainbowWindowPlace());
+                break;
+            case RestorableWindow::Picture: pictureWindow().showPicture(); break;
+            case RestorableWindow::BorderDialog: openBorderDialog(); break;
+            case RestorableWindow::ColorPicker: picker_.showPicker(); break;
+            default: break;  // the text dialog arrives with its command
+        }
+    }
+}
+
+void WindowOwner::consoleClosing() {
+    rainbow_.unload();
+    picker_.unload();
+    closeBorderDialog();
+    if (picture_) picture_->hide();
+    progress_->finish();
+}
+
+}  // namespace lumivane
