@@ -5,14 +5,19 @@
 #include "about/ui/AboutBox.h"
 #include "console/WindowRestore.h"
 #include "console/ui/ConsoleWindow.h"
+#include "document/ui/BorderDialog.h"
+#include "document/ui/PictureWindow.h"
+#include "document/ui/ProgressWindow.h"
 
 namespace lumivane {
 
 WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette)
-    : state_(state), picker_(state, palette), rainbow_(state), helpFile_(helpFilePath()) {}
+    : state_(state), picker_(state, palette), rainbow_(state), helpFile_(helpFilePath()),
+      progress_(std::make_unique<ProgressWindow>(state.working, [this] { return consoleFrame(); })) {}
 
 WindowOwner::~WindowOwner() {
     if (console_) console_->removeEventFilter(this);
+    delete borderDialog_.data();
 }
 
 void WindowOwner::attachConsole(ConsoleWindow& console) {
@@ -67,9 +72,42 @@ void WindowOwner::showAboutBox() {
     box.exec();
 }
 
+PictureWindow& WindowOwner::pictureWindow() {
+    if (!picture_) picture_ = std::make_unique<PictureWindow>(state_, *progress_);
+    return *picture_;
+}
+
+void WindowOwner::buildTiledPicture() { pictureWindow().buildTiledPicture(); }
+
+void WindowOwner::openBorderDialog() {
+    state_.working.borderDialogOpen = true;
+    if (!borderDialog_) borderDialog_ = new BorderDialog(state_, *this, console_);
+    borderDialog_->load();
+}
+
+void WindowOwner::closeBorderDialog() {
+    if (borderDialog_) borderDialog_->unload();
+}
+
+void WindowOwner::reopenBorderDialog() {
+    if (state_.working.borderDialogOpen) openBorderDialog();
+}
+
+void WindowOwner::drawBordersOnPicture() { pictureWindow().drawBorders(); }
+
+void WindowOwner::showBorderHelp(QWidget* owner) {
+    const HelpRequest topic = borderDialogHelp();
+    help_.showHelp(owner, helpFile_, topic.command, topic.data);
+}
+
+QRect WindowOwner::consoleFrame() const { return console_ ? console_->frameGeometry() : QRect(); }
+
 void WindowOwner::consoleMinimised() {
     picker_.unload();
     rainbow_.unload();
+    closeBorderDialog();
+    // Hidden, not closed: the picture stays for the restore.
+    if (picture_) picture_->hide();
 }
 
 void WindowOwner::consoleRestored() {
@@ -78,8 +116,10 @@ void WindowOwner::consoleRestored() {
             case RestorableWindow::Rainbow:
                 if (console_) rainbow_.open(console_->rainbowWindowPlace());
                 break;
+            case RestorableWindow::Picture: pictureWindow().showPicture(); break;
+            case RestorableWindow::BorderDialog: openBorderDialog(); break;
             case RestorableWindow::ColorPicker: picker_.showPicker(); break;
-            default: break;  // the picture window and dialogs arrive with their commands
+            default: break;  // the text dialog arrives with its command
         }
     }
 }
@@ -87,6 +127,9 @@ void WindowOwner::consoleRestored() {
 void WindowOwner::consoleClosing() {
     rainbow_.unload();
     picker_.unload();
+    closeBorderDialog();
+    if (picture_) picture_->hide();
+    progress_->finish();
 }
 
 }  // namespace lumivane

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include <memory>
 #include <string>
 
 #include "color/PaletteTable.h"
@@ -7,16 +8,20 @@
 #include "console/SecondaryWindows.h"
 #include "console/ui/HelpViewer.h"
 #include "console/ui/RainbowWindow.h"
+#include "document/ui/BorderDialogHost.h"
 #include "model/AppState.h"
 
 namespace lumivane {
 
+class BorderDialog;
 class ConsoleWindow;
+class PictureWindow;
+class ProgressWindow;
 
 // The one owner of the windows beside the console: it creates, shows, hides
 // and restores them, keeps their open flags in the working values and
 // connects them to the console, so no window includes another.
-class WindowOwner : public QObject, public SecondaryWindows {
+class WindowOwner : public QObject, public SecondaryWindows, public BorderDialogHost {
     Q_OBJECT
 public:
     WindowOwner(AppState& state, const PaletteTable& palette);
@@ -33,6 +38,7 @@ public:
     void closeRainbowWindow() override;
     void showHelp(HelpRequest request) override;
     void showAboutBox() override;
+    void buildTiledPicture() override;
     void consoleMinimised() override;
     void consoleRestored() override;
     void consoleClosing() override;
@@ -40,6 +46,24 @@ public:
     // The application's help file, registered at start-up.
     const std::string& helpFile() const { return helpFile_; }
     void setHelpFile(std::string path) { helpFile_ = std::move(path); }
+
+    // The picture window, loaded on first use; the commands drive it.
+    PictureWindow& pictureWindow();
+    ProgressWindow& progressWindow() { return *progress_; }
+
+    // Add Borders: borderDialogOpen set, the dialog loaded afresh and shown.
+    void openBorderDialog();
+    // Takes the dialog away, its flag kept (Open File while it reads a design).
+    void closeBorderDialog();
+    // Loads the dialog afresh when its flag is set, showing the design's widths.
+    void reopenBorderDialog();
+    // The dialog while it exists, else null.
+    BorderDialog* borderDialog() const { return borderDialog_; }
+
+    // What the border dialog asks of the program.
+    void drawBordersOnPicture() override;
+    void showBorderHelp(QWidget* owner) override;
+    QRect consoleFrame() const override;
 
     ColorPicker& picker() { return picker_; }
     RainbowWindow& rainbow() { return rainbow_; }
@@ -55,6 +79,10 @@ private:
     RainbowWindow rainbow_;
     HelpDesk help_;
     std::string helpFile_;
+    std::unique_ptr<ProgressWindow> progress_;
+    std::unique_ptr<PictureWindow> picture_;
+    // A dialog of the console's: it goes with the console.
+    QPointer<BorderDialog> borderDialog_;
 };
 
 }  // namespace lumivane

@@ -354,8 +354,8 @@ void ConsoleWindow::rainbowPressed(Qt::MouseButtons buttons) {
 void ConsoleWindow::previewClicked() {
     Hourglass hourglass;
     drawPreviewNow();
-    // With Background the picture window's background follows too; that
-    // window arrives with the picture commands.
+    // With Background the picture window's background follows too.
+    if (state_.design.pattern == static_cast<std::int16_t>(PatternKind::Background)) windows_.buildTiledPicture();
 }
 
 void ConsoleWindow::drawPreviewNow() {
