@@ -1,4 +1,5 @@
 #pragma once
+#include "console/FileCommands.h"
 #include "console/HelpFile.h"
 
 namespace lumivane {
@@ -34,6 +35,11 @@ public:
     // The console was minimised: the other windows go, their flags remember
     // which were open. Restored: each window whose flag is set comes back,
     // in the restore order. Closing: every window goes with the console.
+    // Add Borders: borderDialogOpen set, the dialog shown without blocking.
+    virtual void openBorderDialog() = 0;
+    // Where the file and picture commands carry out their steps.
+    virtual PictureCommandHost& pictureCommands() = 0;
+
     virtual void consoleMinimised() = 0;
     virtual void consoleRestored() = 0;
     virtual void consoleClosing() = 0;

@@ -8,6 +8,19 @@ CommandPlan planToolbarCommand(int index) {
     switch (index) {
         case static_cast<int>(ToolbarCommand::Exit):
             return {true, false, CommandAction::EndProgram};
+        // The file and picture commands close the rainbow window among their own steps.
+        case static_cast<int>(ToolbarCommand::OpenFile):
+            return {true, false, CommandAction::OpenFile};
+        case static_cast<int>(ToolbarCommand::SaveFileAs):
+            return {true, false, CommandAction::SaveFileAs};
+        case static_cast<int>(ToolbarCommand::CopyToClipboard):
+            return {true, false, CommandAction::CopyToClipboard};
+        case static_cast<int>(ToolbarCommand::ShowOnMainScreen):
+            return {true, false, CommandAction::ShowOnMainScreen};
+        case static_cast<int>(ToolbarCommand::AddBorders):
+            return {true, true, CommandAction::OpenBorderDialog};
+        case static_cast<int>(ToolbarCommand::AddText):
+            return {true, true, CommandAction::OpenTextDialog};
         case static_cast<int>(ToolbarCommand::Rotate):
             // The rainbow options window stays as it is.
             return {true, false, CommandAction::RotatePattern};

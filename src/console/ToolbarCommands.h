@@ -21,8 +21,14 @@ enum class ToolbarCommand : std::int16_t {
 
 // What the console does for a click on a toolbar button.
 enum class CommandAction {
-    None,              // nothing beyond the first steps (open, save, copy, show, borders, text: still to come)
+    None,              // nothing beyond the first steps
     EndProgram,        // at once: no question, nothing saved
+    OpenFile,          // the file and picture commands' own step sequences
+    SaveFileAs,
+    CopyToClipboard,
+    ShowOnMainScreen,
+    OpenBorderDialog,  // borderDialogOpen set, the dialog shown without blocking the console
+    OpenTextDialog,    // textDialogOpen set, the dialog shown without blocking the console
     RotatePattern,     // rotatePattern, then redraw the preview
     ShowAboutModal,    // the About box, blocking the console until it closes
     OpenHelpContents,  // the help file at its contents page, the console as owner

@@ -16,7 +16,7 @@ long long neededSide(std::int16_t minTile, std::int16_t repeat, std::int16_t twi
 
 }  // namespace
 
-PictureWindowRect pictureRectFromPixels(long long left, long long top, long long width, long long height,
+PicturePlaceTwips pictureRectFromPixels(long long left, long long top, long long width, long long height,
                                         int twipsPerPixelX, int twipsPerPixelY) {
     return {clampToInt16(left * twipsPerPixelX), clampToInt16(top * twipsPerPixelY),
             clampToInt16(width * twipsPerPixelX), clampToInt16(height * twipsPerPixelY)};

@@ -9,12 +9,12 @@ namespace lumivane {
 
 // The picture window's outer place and size on the screen in twips, as a
 // design stores it.
-struct PictureWindowRect {
+struct PicturePlaceTwips {
     std::int16_t left = 0;
     std::int16_t top = 0;
     std::int16_t width = 0;
     std::int16_t height = 0;
-    friend bool operator==(const PictureWindowRect&, const PictureWindowRect&) = default;
+    friend bool operator==(const PicturePlaceTwips&, const PicturePlaceTwips&) = default;
 };
 
 // The largest side a design can store for the picture window, in twips.
@@ -22,7 +22,7 @@ inline constexpr int kMaxPictureTwips = 32767;
 
 // The window's outer rectangle in pixels as whole twips, each value held to
 // the 16-bit range of the design's fields.
-PictureWindowRect pictureRectFromPixels(long long left, long long top, long long width, long long height,
+PicturePlaceTwips pictureRectFromPixels(long long left, long long top, long long width, long long height,
                                         int twipsPerPixelX, int twipsPerPixelY);
 
 struct WindowSizeTwips {

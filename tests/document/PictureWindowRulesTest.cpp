@@ -143,8 +143,8 @@ TEST(PictureEnlargement, UsesTheScreensTwipsPerPixel) {
 }
 
 TEST(PicturePlace, PixelsBecomeTwipsHeldToTheDesignsRange) {
-    EXPECT_EQ(pictureRectFromPixels(33, 0, 332, 172, 15, 15), (PictureWindowRect{495, 0, 4980, 2580}));
-    EXPECT_EQ(pictureRectFromPixels(-10, 3000, 2300, 20, 15, 12), (PictureWindowRect{-150, 32767, 32767, 240}));
+    EXPECT_EQ(pictureRectFromPixels(33, 0, 332, 172, 15, 15), (PicturePlaceTwips{495, 0, 4980, 2580}));
+    EXPECT_EQ(pictureRectFromPixels(-10, 3000, 2300, 20, 15, 12), (PicturePlaceTwips{-150, 32767, 32767, 240}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/ui/PictureCommandWindows.h"
 #include "app/ui/WindowOwner.h"
 #include "color/PaletteTable.h"
 #include "color/ui/ColorPicker.h"
@@ -33,6 +34,8 @@ protected:
         EXPECT_NE(found, nullptr) << name.toStdString();
         return found;
     }
+    // Where the file and picture commands run; tests answer its questions.
+    PictureCommandWindows& commands() { return static_cast<PictureCommandWindows&>(windows.pictureCommands()); }
     Slider* slider(const char* name) { return in<Slider>(console, QString::fromLatin1(name)); }
     QRadioButton* option(int i) { return in<QRadioButton>(console, QStringLiteral("optPattern(%1)").arg(i)); }
     QCheckBox* rainbowBox() { return in<QCheckBox>(console, QStringLiteral("chkRainbow")); }

@@ -1,5 +1,7 @@
 #include "app/ui/WindowOwner.h"
 
+#include "app/ui/PictureCommandWindows.h"
+
 #include <QEvent>
 
 #include "about/ui/AboutBox.h"
@@ -33,7 +35,16 @@ void WindowOwner::attachConsole(ConsoleWindow& console) {
     // The window system may tell the console's frame only after the first
     // showing: the picker follows until the user moves it.
     console.installEventFilter(this);
+    commands_ = std::make_unique<PictureCommandWindows>(state_, *this, console);
 }
+
+PictureCommandHost& WindowOwner::pictureCommands() { return *commands_; }
+
+BorderDialog* WindowOwner::borderDialog() const { return borderDialog_; }
+
+void WindowOwner::closeDialogsForLoading() { closeBorderDialog(); }
+
+void WindowOwner::reopenDialogsAfterLoading() { reopenBorderDialog(); }
 
 bool WindowOwner::eventFilter(QObject* watched, QEvent* event) {
     if (watched == console_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))

@@ -14,6 +14,7 @@
 namespace lumivane {
 
 class BorderDialog;
+class PictureCommandWindows;
 class ConsoleWindow;
 class PictureWindow;
 class ProgressWindow;
@@ -52,13 +53,19 @@ public:
     ProgressWindow& progressWindow() { return *progress_; }
 
     // Add Borders: borderDialogOpen set, the dialog loaded afresh and shown.
-    void openBorderDialog();
+    void openBorderDialog() override;
+    PictureCommandHost& pictureCommands() override;
+    // Open File takes the text and border dialogs away while it reads a
+    // design, their flags kept, and shows again those whose flags are set.
+    void closeDialogsForLoading();
+    void reopenDialogsAfterLoading();
+    bool hasPictureWindow() const { return picture_ != nullptr; }
     // Takes the dialog away, its flag kept (Open File while it reads a design).
     void closeBorderDialog();
     // Loads the dialog afresh when its flag is set, showing the design's widths.
     void reopenBorderDialog();
     // The dialog while it exists, else null.
-    BorderDialog* borderDialog() const { return borderDialog_; }
+    BorderDialog* borderDialog() const;
 
     // What the border dialog asks of the program.
     void drawBordersOnPicture() override;
@@ -81,6 +88,7 @@ private:
     std::string helpFile_;
     std::unique_ptr<ProgressWindow> progress_;
     std::unique_ptr<PictureWindow> picture_;
+    std::unique_ptr<PictureCommandWindows> commands_;
     // A dialog of the console's: it goes with the console.
     QPointer<BorderDialog> borderDialog_;
 };

@@ -94,6 +94,12 @@ void ColorPicker::showPicker() {
     show();
 }
 
+void ColorPicker::markColor(RgbColor color) {
+    if (!loaded_) return;
+    showColorInPalette(palettePicture_->surface(), palette_, color);
+    palettePicture_->update();
+}
+
 void ColorPicker::unload() {
     hide();
     loaded_ = false;

@@ -41,6 +41,8 @@ public:
     void hidePicker() { hide(); }
     // Closes the window: the next showing creates it afresh beside the console.
     void unload();
+    // Marks the cell of `color` in the palette, when the window is loaded.
+    void markColor(RgbColor color);
     bool isLoaded() const { return loaded_; }
 
     void pointPickerAt(int target, int index);

@@ -16,6 +16,7 @@
 #include "console/PatternControls.h"
 #include "console/ToolbarCommands.h"
 #include "console/WindowRestore.h"
+#include "document/AppFolder.h"
 #include "console/ui/PatternDrawer.h"
 #include "console/ui/ConsoleToolbar.h"
 #include "model/Defaults.h"
@@ -399,6 +400,12 @@ void ConsoleWindow::runToolbarCommand(int index) {
             rotatePattern(state_.design);
             drawPreviewNow();
             break;
+        case CommandAction::OpenFile: openFile(state_, files_, windows_.pictureCommands(), appFolder()); break;
+        case CommandAction::SaveFileAs: saveFileAs(state_, files_, windows_.pictureCommands(), appFolder()); break;
+        case CommandAction::CopyToClipboard: copyToClipboard(windows_.pictureCommands()); break;
+        case CommandAction::ShowOnMainScreen: showOnMainScreen(state_, windows_.pictureCommands()); break;
+        case CommandAction::OpenBorderDialog: windows_.openBorderDialog(); break;
+        case CommandAction::OpenTextDialog: break;  // the text dialog arrives with its own window
         case CommandAction::ShowAboutModal: windows_.showAboutBox(); break;
         case CommandAction::OpenHelpContents: windows_.showHelp(toolbarHelp()); break;
         case CommandAction::None: break;

@@ -62,6 +62,9 @@ public:
     // the real pointer unless a test says otherwise.
     void setPointerReader(std::function<QPoint()> pointer) { pointer_ = std::move(pointer); }
 
+    // Clears the preview and draws the design's pattern in it.
+    void drawPreviewNow();
+
     // Whether "Use Rainbow Colors" is ticked.
     bool rainbowBoxTicked() const;
     // Just under the "Use Rainbow Colors" box, at the colour frame's left,
@@ -86,12 +89,12 @@ private:
     void rainbowClicked();
     void rainbowPressed(Qt::MouseButtons buttons);
     void previewClicked();
-    void drawPreviewNow();
 
     QRect toPixels(const TwipRect& rect) const;
 
     AppState& state_;
     SecondaryWindows& windows_;
+    FileDialogMemory files_;  // the Open and Save As dialogs' folders and names
     ConsoleLayout layout_;
     bool consoleActive_ = false;
     bool wasMinimised_ = false;

@@ -113,7 +113,7 @@ void PictureWindow::setPlaceTwips(int left, int top, int width, int height) {
     if (display_->size() != innerSizeFor(size())) resized();
 }
 
-PictureWindowRect PictureWindow::placeInTwips() const {
+PicturePlaceTwips PictureWindow::placeInTwips() const {
     const QRect g = geometry();
     const TwipScale scale = TwipScale::of(state_.working);
     return pictureRectFromPixels(g.x(), g.y(), g.width(), g.height(), scale.perPixelX(), scale.perPixelY());

@@ -34,7 +34,7 @@ public:
 
     // Outer place and size on the screen in twips; a new size rebuilds.
     void setPlaceTwips(int left, int top, int width, int height);
-    PictureWindowRect placeInTwips() const;
+    PicturePlaceTwips placeInTwips() const;
     // Sets pictureWindowOpen and shows the window; a first showing rebuilds.
     void showPicture();
 

@@ -166,22 +166,26 @@ TEST_F(ToolbarTest, AButtonLooksPressedWhileAMouseButtonIsDownOnIt) {
     }
 }
 
-TEST_F(ToolbarTest, EveryCommandStartsWithTheTipTakenAwayAndTheUnbuiltOnesDoNothingMore) {
-    openRainbowWindow();
+TEST_F(ToolbarTest, EveryCommandStartsWithTheTipTakenAway) {
+    // The file dialogs are cancelled.
+    commands().fileChooser = [](const FileDialogRequest&) { return std::optional<ChosenFile>(); };
     const Design before = state.design;
-    const QImage preview = previewImage();
-    for (int i : {1, 2, 3, 4, 6, 7}) {
-        SCOPED_TRACE(i);
-        moveOver(button(i));
+    const struct {
+        int button;
+        bool closesRainbowWindow;
+    } cases[] = {{1, true}, {2, true}, {3, false}, {4, true}, {6, true}, {7, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        openRainbowWindow();
+        moveOver(button(c.button));
         pass(500);
         ASSERT_TRUE(tip().isVisible());
-        click(button(i));
+        click(button(c.button));
         EXPECT_FALSE(tip().isVisible());
         EXPECT_FALSE(timer->isActive());
-        EXPECT_TRUE(rainbow.isVisible());
-        EXPECT_TRUE(state.working.rainbowWindowOpen);
+        EXPECT_EQ(rainbow.isVisible(), !c.closesRainbowWindow);
+        EXPECT_EQ(state.working.rainbowWindowOpen, !c.closesRainbowWindow);
         EXPECT_EQ(state.design, before);
-        EXPECT_EQ(previewImage(), preview);
         EXPECT_EQ(endRequests, 0);
     }
 }

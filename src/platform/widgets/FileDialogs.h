@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+#include "console/FileCommands.h"
+
+class QWidget;
+
+namespace lumivane {
+
+// The platform's file dialog for a design: "LMV Files (*.lmv)" first, then
+// "All Files"; a Save dialog asks before overwriting. Nothing when cancelled.
+std::optional<ChosenFile> runFileDialog(QWidget* parent, const FileDialogRequest& request);
+
+// " Save As Bitmap File?" with Yes and No and the information icon; true on Yes.
+bool askSaveBitmapQuestion(QWidget* parent);
+
+// Tells that a bitmap file was not written: its path and the reason.
+void showBitmapNotWritten(QWidget* parent, const QString& path, const QString& reason);
+
+}  // namespace lumivane
