@@ -58,7 +58,7 @@ public:
     // Loads the dialog afresh when its flag is set, showing the design's widths.
     void reopenBorderDialog();
     // The dialog while it exists, else null.
-    BorderDialog* borderDialog() const { return borderDialog_; }
+    BorderDialog* borderDialog() const;
 
     // What the border dialog asks of the program.
     void drawBordersOnPicture() override;

@@ -144,6 +144,8 @@ TEST_F(PictureWindowTest, RightPressHidesTheWindowAndClearsItsFlag) {
     showWithPicture(200, 100);
     ASSERT_TRUE(state.working.pictureWindowOpen);
     QTest::mousePress(display(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    // The release keeps the next test's mouse state clean.
+    QTest::mouseRelease(display(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(state.working.pictureWindowOpen);
     // The picture stays loaded.
