@@ -96,6 +96,8 @@ void WindowOwner::openBorderDialog() {
     borderDialog_->load();
 }
 
+BorderDialog* WindowOwner::borderDialog() const { return borderDialog_.data(); }
+
 void WindowOwner::closeBorderDialog() {
     if (borderDialog_) borderDialog_->unload();
 }

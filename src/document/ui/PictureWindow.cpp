@@ -16,11 +16,11 @@
 #include "document/ui/ProgressWindow.h"
 #include "document/ui/TextLabel.h"
 #include "model/Numeric.h"
+#include "model/TwipScale.h"
 #include "platform/TileBuild.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/Hourglass.h"
 #include "platform/widgets/RaisedFrame.h"
-#include "platform/widgets/TwipsPerPixel.h"
 #include "render/Renderers.h"
 
 namespace lumivane {

@@ -28,6 +28,8 @@ ProgressWindow::ProgressWindow(const WorkingValues& working, std::function<QRect
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       working_(working), consoleFrame_(std::move(consoleFrame)) {
     setObjectName(QStringLiteral("frmProgress"));
+    // It only reports: the keyboard stays with the window that had it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(arial(9));
     track_ = colouredBox(this, "picProgress", Qt::red);
     fill_ = colouredBox(this, "picFill", Qt::green);

@@ -61,6 +61,8 @@ TEST_F(BorderDialogTest, LoadsBesideTheConsoleWithTheDesignsWidths) {
     dialog.load();
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add Borders"));
+    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(dialog.isModal());
     EXPECT_EQ(box(0)->toPlainText(), QStringLiteral(" 0"));
     EXPECT_EQ(box(1)->toPlainText(), QStringLiteral(" 5"));
     EXPECT_EQ(box(3)->toPlainText(), QStringLiteral("-3"));

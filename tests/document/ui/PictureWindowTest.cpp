@@ -144,6 +144,8 @@ TEST_F(PictureWindowTest, RightPressHidesTheWindowAndClearsItsFlag) {
     showWithPicture(200, 100);
     ASSERT_TRUE(state.working.pictureWindowOpen);
     QTest::mousePress(display(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    // The release keeps the next test's mouse state clean.
+    QTest::mouseRelease(display(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(state.working.pictureWindowOpen);
     // The picture stays loaded.
@@ -204,6 +206,15 @@ TEST_F(PictureWindowTest, ProgressWindowShownOnlyWhileShowProgressIsSet) {
     window.buildTiledPicture();
     EXPECT_EQ(shows.shown, 1);
     EXPECT_FALSE(progress.isVisible());
+    // 2535 × 720 twips, centred over the console, its caption centred in it.
+    EXPECT_EQ(progress.size(), QSize(169, 48));
+    EXPECT_NEAR(progress.geometry().center().x(), QRect(200, 150, 420, 300).center().x(), 1);
+    EXPECT_NEAR(progress.geometry().center().y(), QRect(200, 150, 420, 300).center().y(), 1);
+    const auto* caption = progress.findChild<QLabel*>(QStringLiteral("picCaption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QStringLiteral("Processing graphics."));
+    const int textWidth = caption->fontMetrics().horizontalAdvance(caption->text());
+    EXPECT_NEAR(caption->x() + textWidth / 2, progress.width() / 2, 2);
     // The bands moved the fill bar along its track.
     EXPECT_GT(progress.fillWidth(), 0);
 }
