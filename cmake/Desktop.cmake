@@ -107,8 +107,8 @@ set(CPACK_PACKAGE_VENDOR "The Lumivane developers")
 set(CPACK_PACKAGE_CONTACT "The Lumivane developers <dev@lumivane.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour-gradient pictures for backgrounds, tiles and button faces")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Lumivane makes smooth colour-gradient pictures: twelve pattern kinds
+# CPack puts the summary on the Description line; this is the text below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lumivane makes smooth colour-gradient pictures: twelve pattern kinds
 (ellipses, spheres, diamonds, pleats, waves and more) in three colours or a
 rainbow, tiled across and down, with up to sixteen texts and four borders.
 Pictures are saved as bitmap files or copied to the clipboard; designs are
