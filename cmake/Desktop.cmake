@@ -7,6 +7,7 @@
 # beside its own folder, so the two must not be moved apart.
 
 set(LUMIVANE_APP_ID org.lumivane.Lumivane)
+# The metainfo names a screenshot there, screenshots/console.png: data/screenshots/console.png.
 set(LUMIVANE_HOMEPAGE "https://lumivane.org" CACHE STRING "The project's home page, named in the package and metainfo")
 
 # The command line of both programs: Qt-free, tested headless.
