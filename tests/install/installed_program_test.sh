@@ -79,6 +79,9 @@ check "the desktop entry passes the file with %f" grep -qx 'Exec=lumivane %f' "$
 check "appstreamcli accepts the metainfo" appstreamcli validate --no-net "$metainfo"
 check "the metainfo names a screenshot" grep -q '<screenshot' "$metainfo"
 check "the MIME file declares *.lmv" grep -q '<glob pattern="\*\.lmv"/>' "$mime"
+# The file type database accepts the file and maps *.lmv to the type.
+check "update-mime-database maps *.lmv to the design type" \
+  bash -c 'update-mime-database "$1/mime" && grep -qx "[0-9]*:application/x-lumivane-design:\*\.lmv" "$1/mime/globs2"' _ "$share"
 mime_type="$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime")"
 check "the desktop entry opens the design file type" grep -qx "MimeType=$mime_type;" "$desktop"
 check "the file type and the desktop entry name the installed icon" \
