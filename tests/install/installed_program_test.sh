@@ -12,18 +12,19 @@ version="$3"
 id=org.lumivane.Lumivane
 
 prefix="$(mktemp -d "${TMPDIR:-/tmp}/lumivane-install.XXXXXX")"
-trap 'rm -rf "$prefix"' EXIT
+trap 'rm -rf "$prefix" "$prefix.said"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
 failures=0
 passes=0
-check() {  # check DESCRIPTION COMMAND...
+check() {  # check DESCRIPTION COMMAND...: what the command says is shown only when it fails
   local what="$1"
   shift
-  if "$@"; then
+  if "$@" >"$prefix.said" 2>&1; then
     passes=$((passes + 1))
   else
     echo "FAILED: $what" >&2
+    sed 's/^/  /' "$prefix.said" >&2
     failures=$((failures + 1))
   fi
 }
