@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "app/ProgramArguments.h"
+#include "app/ui/WindowOwner.h"
 #include "color/PaletteTable.h"
-#include "color/frmColor.h"
-#include "console/frmMain.h"
-#include "console/frmRainbow.h"
+#include "console/ui/ConsoleWindow.h"
 #include "document/AppFolder.h"
 #include "document/DesignFile.h"
 #include "model/AppState.h"
@@ -24,13 +23,13 @@ namespace {
 // Opens the design named on the command line after start-up: the file is
 // read as the Open File command reads a chosen one; a file that cannot be
 // read shows its step message and leaves the start-up design.
-void openDesignFile(lumivane::frmMain& console, lumivane::AppState& state, const std::string& path) {
-    if (const auto message = lumivane::ReadData(state, path)) {
-        lumivane::showStopMessage(&console, QString::fromStdString(*message));
+void openDesignFile(lumivane::ConsoleWindow& console, lumivane::AppState& state, const std::string& path) {
+    if (const auto failure = lumivane::readData(state, path)) {
+        lumivane::showStopMessage(&console, QString::fromStdString(failure->message()));
         return;
     }
-    lumivane::ClampDesign(state.design);
-    console.RefreshConsole(0);
+    lumivane::clampDesign(state.design);
+    console.refreshConsole(0);
 }
 
 std::string currentFolder() {
@@ -44,7 +43,7 @@ std::string currentFolder() {
 int main(int argc, char** argv) {
     const lumivane::ProgramArguments arguments =
         lumivane::parseProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (const auto status = lumivane::answerWithoutWindows(arguments, lumivane::AppFolder(), std::cout, std::cerr))
+    if (const auto status = lumivane::answerWithoutWindows(arguments, lumivane::appFolder(), std::cout, std::cerr))
         return *status;
 
     // Qt is handed the program's name alone, so no argument changes anything.
@@ -53,10 +52,10 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, qtArgv);
     QApplication::setWindowIcon(lumivane::appIcon());
     lumivane::AppState state;
-    const lumivane::PaletteTable palette = lumivane::BuildPalette();
-    lumivane::frmColor picker(state, palette);
-    lumivane::frmRainbow rainbow(state);
-    lumivane::frmMain console(state, palette, picker, rainbow);
+    const lumivane::PaletteTable palette = lumivane::buildPalette();
+    lumivane::WindowOwner windows(state, palette);
+    lumivane::ConsoleWindow console(state, windows);
+    windows.attachConsole(console);
     console.startUp();
     if (arguments.designPath)
         openDesignFile(console, state, lumivane::absoluteDesignPath(*arguments.designPath, currentFolder()));

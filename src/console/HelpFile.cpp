@@ -19,7 +19,7 @@ bool isRegularFile(const std::string& path) {
     return fs::is_regular_file(path, ec);
 }
 
-std::string helpFilePath() { return helpFilePath(AppFolder()); }
+std::string helpFilePath() { return helpFilePath(appFolder()); }
 
 std::string helpFilePath(const std::string& appFolder, const FileProbe& exists) {
     const std::vector<std::string> candidates = helpFileCandidates(appFolder);
