@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
+  desktop-file-utils appstream shared-mime-info help2man dpkg-dev file lintian
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,12 +1,32 @@
 #include "console/HelpFile.h"
 
+#include <filesystem>
+
 #include "document/AppFolder.h"
 
 namespace lumivane {
+namespace fs = std::filesystem;
+
+std::vector<std::string> helpFileCandidates(const std::string& appFolder) {
+    const std::string beside = withTrailingSlash(appFolder) + kHelpFileName;
+    // Written without "bin/.." so that messages show the folder a user knows.
+    const fs::path shared = (fs::path(withTrailingSlash(appFolder)) / ".." / "share" / "lumivane" / kHelpFileName);
+    return {beside, shared.lexically_normal().string()};
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
 
 std::string helpFilePath() { return helpFilePath(appFolder()); }
 
-std::string helpFilePath(const std::string& appFolder) { return withTrailingSlash(appFolder) + kHelpFileName; }
+std::string helpFilePath(const std::string& appFolder, const FileProbe& exists) {
+    const std::vector<std::string> candidates = helpFileCandidates(appFolder);
+    for (const std::string& path : candidates)
+        if (exists && exists(path)) return path;
+    return candidates.front();
+}
 
 std::string helpAnchor(HelpRequest request) {
     if (request.command == HelpCommand::Context) return "topic" + std::to_string(request.data);

@@ -1,15 +1,28 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace lumivane {
 
 inline constexpr const char* kHelpFileName = "Hueloom.hlp";
 
-// The help file next to the program: the application folder followed by its
-// name. Built afresh at each use.
+// Where the help file may stand, in the order it is looked for: next to the
+// program (a build tree, or a copy kept in one folder), then in the shared
+// data folder of an installed program (bin/../share/lumivane/).
+std::vector<std::string> helpFileCandidates(const std::string& appFolder);
+
+// Whether a path names a readable file; the real file system unless a test
+// says otherwise.
+using FileProbe = std::function<bool(const std::string& path)>;
+bool isRegularFile(const std::string& path);
+
+// The help file the program opens: the first candidate that exists, else the
+// one next to the program (the help viewer then reports it missing). Built
+// afresh at each use.
 std::string helpFilePath();
-std::string helpFilePath(const std::string& appFolder);
+std::string helpFilePath(const std::string& appFolder, const FileProbe& exists = isRegularFile);
 
 // What the help viewer is asked to open: the contents page, or a topic by
 // its context number.

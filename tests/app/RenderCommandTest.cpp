@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ProgramVersion.h"
 #include "app/headless/RenderCommand.h"
 #include "document/DesignCodec.h"
 #include "model/Design.h"
@@ -125,7 +126,7 @@ TEST_F(RenderCommandTest, UsageErrorsExitTwoWithAReasonAndTheUsage) {
         const RenderRun run = render(args);
         EXPECT_EQ(run.status, 2) << run.err;
         EXPECT_NE(run.err.find("lumivane-render: "), std::string::npos);
-        EXPECT_NE(run.err.find("usage: lumivane-render"), std::string::npos);
+        EXPECT_NE(run.err.find("Usage: lumivane-render"), std::string::npos);
     }
     EXPECT_EQ(fileCount(), 0u);
 }
@@ -133,7 +134,16 @@ TEST_F(RenderCommandTest, UsageErrorsExitTwoWithAReasonAndTheUsage) {
 TEST_F(RenderCommandTest, HelpPrintsTheUsage) {
     const RenderRun run = render({"--help"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("usage: lumivane-render"), std::string::npos);
+    EXPECT_NE(run.out.find("Usage: lumivane-render"), std::string::npos);
+}
+
+TEST_F(RenderCommandTest, VersionPrintsTheReleaseAndWritesNoPicture) {
+    // Taken before anything else, as --help is: the output name is never looked at.
+    const RenderRun run = render({"--size", "4x4", "--version", path("out.bmp")});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "lumivane-render " + programVersion() + "\n");
+    EXPECT_EQ(programVersion().find_first_not_of("0123456789."), std::string::npos) << programVersion();
+    EXPECT_EQ(fileCount(), 0u);
 }
 
 TEST_F(RenderCommandTest, UnwritableOutputExitsThreeAndKeepsTheEarlierFile) {

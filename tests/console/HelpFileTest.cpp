@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -28,6 +30,53 @@ TEST(HelpFile, ThePathHasExactlyOneSlashBeforeTheFileName) {
     const std::string path = helpFilePath();
     EXPECT_EQ(path, appFolder() + "Hueloom.hlp");
     EXPECT_EQ(path.find("//"), std::string::npos);
+}
+
+TEST(HelpFile, TheFileBesideTheProgramComesFirstThenTheSharedDataFolder) {
+    struct Case {
+        const char* folder;
+        std::set<std::string> present;
+        std::string found;
+    };
+    const std::vector<Case> cases = {
+        // A build tree: the help file stands next to the program.
+        {"/src/build/", {"/src/build/Hueloom.hlp"}, "/src/build/Hueloom.hlp"},
+        // An installed program: bin/ beside share/lumivane/.
+        {"/usr/bin/", {"/usr/share/lumivane/Hueloom.hlp"}, "/usr/share/lumivane/Hueloom.hlp"},
+        {"/opt/lv/bin", {"/opt/lv/share/lumivane/Hueloom.hlp"}, "/opt/lv/share/lumivane/Hueloom.hlp"},
+        // Both there: the one beside the program wins.
+        {"/usr/bin/", {"/usr/bin/Hueloom.hlp", "/usr/share/lumivane/Hueloom.hlp"}, "/usr/bin/Hueloom.hlp"},
+        // Neither: the viewer is asked for the one beside the program and reports it missing.
+        {"/usr/bin/", {}, "/usr/bin/Hueloom.hlp"},
+        // The root folder has no parent; the shared folder is /share/lumivane.
+        {"/", {"/share/lumivane/Hueloom.hlp"}, "/share/lumivane/Hueloom.hlp"},
+    };
+    for (const Case& c : cases) {
+        const auto exists = [&](const std::string& path) { return c.present.count(path) > 0; };
+        EXPECT_EQ(helpFilePath(c.folder, exists), c.found) << c.folder;
+    }
+}
+
+TEST(HelpFile, AnInstalledLayoutOnDiskIsFound) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("lumivane-help-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "bin");
+    fs::create_directories(root / "share/lumivane");
+    const std::string bin = (root / "bin").string();
+    EXPECT_EQ(helpFilePath(bin), bin + "/Hueloom.hlp") << "nothing installed yet";
+
+    std::ofstream((root / "share/lumivane/Hueloom.hlp").string()) << "<html></html>";
+    EXPECT_EQ(helpFilePath(bin), (root / "share/lumivane/Hueloom.hlp").string());
+
+    // A folder of that name is not the help file.
+    fs::create_directories(root / "bin/Hueloom.hlp");
+    EXPECT_EQ(helpFilePath(bin), (root / "share/lumivane/Hueloom.hlp").string());
+    fs::remove(root / "bin/Hueloom.hlp");
+
+    std::ofstream((root / "bin/Hueloom.hlp").string()) << "<html></html>";
+    EXPECT_EQ(helpFilePath(bin), bin + "/Hueloom.hlp");
+    fs::remove_all(root);
 }
 
 TEST(HelpFile, TheDialogsOpenTheirNumberedTopicsAndTheToolbarTheContents) {

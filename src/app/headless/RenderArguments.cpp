@@ -29,14 +29,24 @@ ParsedArguments fail(std::string why) { return {std::nullopt, std::move(why)}; }
 }  // namespace
 
 std::string renderUsage() {
-    return "usage: lumivane-render [--design FILE.lmv] [--size WxH] [--no-text] [--no-borders] OUTPUT\n"
-           "  Renders a design (the start-up default without --design) as the picture window\n"
-           "  shows it, with borders and texts, and writes OUTPUT as a .bmp or .png file.\n"
-           "  --size WxH     picture size in pixels, each side 1 to 16384 (default: the\n"
-           "                 design's picture window at 15 twips per pixel)\n"
-           "  --no-text      leave the text items out\n"
-           "  --no-borders   leave the borders out\n"
-           "  exit status: 0 written, 1 design file unreadable, 2 usage error, 3 output not written\n";
+    return "Usage: lumivane-render [--design FILE.lmv] [--size WxH] [--no-text] [--no-borders] OUTPUT\n"
+           "Renders a design (the start-up default without --design) as the picture window\n"
+           "shows it, with borders and texts, and writes OUTPUT as a .bmp or .png file.\n"
+           "\n"
+           "Options:\n"
+           "      --design FILE.lmv  the design file to render\n"
+           "      --size WxH         picture size in pixels, each side 1 to 16384 (default:\n"
+           "                         the design's picture window at 15 twips per pixel)\n"
+           "      --no-text          leave the text items out\n"
+           "      --no-borders       leave the borders out\n"
+           "  -h, --help             show this help and exit\n"
+           "      --version          show the version and exit\n"
+           "\n"
+           "Exit status:\n"
+           "  0  written\n"
+           "  1  the design file could not be read\n"
+           "  2  usage error\n"
+           "  3  the output could not be written\n";
 }
 
 ParsedArguments parseRenderArguments(const std::vector<std::string>& args) {
@@ -46,6 +56,10 @@ ParsedArguments parseRenderArguments(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             out.help = true;
+            return {out, {}};
+        }
+        if (a == "--version") {
+            out.version = true;
             return {out, {}};
         }
         if (a == "--design" || a == "--size") {

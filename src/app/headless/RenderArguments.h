@@ -12,6 +12,7 @@ enum class ImageFormat { Bmp, Png };
 
 struct RenderArguments {
     bool help = false;
+    bool version = false;
     std::optional<std::string> designPath;
     std::optional<std::int32_t> width;  // both set by --size, or neither
     std::optional<std::int32_t> height;

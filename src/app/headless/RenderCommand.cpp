@@ -4,6 +4,7 @@
 
 #include "app/headless/HeadlessPicture.h"
 #include "app/headless/RenderArguments.h"
+#include "app/ProgramVersion.h"
 #include "document/DesignFile.h"
 #include "model/ClampDesign.h"
 #include "model/Defaults.h"
@@ -35,6 +36,10 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     const RenderArguments& a = *parsed.arguments;
     if (a.help) {
         out << renderUsage();
+        return RenderWritten;
+    }
+    if (a.version) {
+        out << "lumivane-render " << programVersion() << "\n";
         return RenderWritten;
     }
 

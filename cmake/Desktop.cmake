@@ -1,0 +1,130 @@
+# Lumivane as a desktop program on Linux: the command line shared by both
+# programs, the icon files, the manual pages, what `cmake --install` puts
+# where, the installed-layout test and the Debian package (`cpack -G DEB`).
+#
+# The layout is fixed relative to the prefix: programs in bin/, data in
+# share/lumivane/. The program looks for its help file in ../share/lumivane/
+# beside its own folder, so the two must not be moved apart.
+
+set(LUMIVANE_APP_ID org.lumivane.Lumivane)
+# The metainfo names a screenshot there, screenshots/console.png: data/screenshots/console.png.
+set(LUMIVANE_HOMEPAGE "https://lumivane.org" CACHE STRING "The project's home page, named in the package and metainfo")
+
+# The command line of both programs: Qt-free, tested headless.
+add_library(lumivane_cli STATIC src/app/ProgramArguments.cpp src/app/ProgramVersion.cpp)
+target_link_libraries(lumivane_cli PUBLIC lumivane_core)
+target_compile_definitions(lumivane_cli PRIVATE LUMIVANE_VERSION="${PROJECT_VERSION}")
+
+if(NOT LUMIVANE_BUILD_GUI)
+  return()
+endif()
+
+target_link_libraries(lumivane_headless PUBLIC lumivane_cli)
+set(LUMIVANE_PROGRAMS lumivane-render)
+if(TARGET lumivane)
+  target_link_libraries(lumivane PRIVATE lumivane_cli)
+  list(APPEND LUMIVANE_PROGRAMS lumivane)
+endif()
+foreach(program IN LISTS LUMIVANE_PROGRAMS)
+  # Relocations read-only once loaded, as Debian builds its own programs.
+  target_link_options(${program} PRIVATE LINKER:-z,relro LINKER:-z,now)
+endforeach()
+
+# --- icons: the hicolor PNGs drawn by the program's own icon code ---------
+add_executable(lumivane-icons src/app/lumivane_icons_main.cpp)
+target_link_libraries(lumivane-icons PRIVATE lumivane_platform)
+set(LUMIVANE_ICON_DIR ${CMAKE_BINARY_DIR}/icons/hicolor)
+set(LUMIVANE_ICON_FILES)
+foreach(size 16 24 32 48 64 128 256)
+  list(APPEND LUMIVANE_ICON_FILES ${LUMIVANE_ICON_DIR}/${size}x${size}/apps/${LUMIVANE_APP_ID}.png)
+endforeach()
+add_custom_command(OUTPUT ${LUMIVANE_ICON_FILES}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:lumivane-icons> ${LUMIVANE_ICON_DIR} ${LUMIVANE_APP_ID}
+  DEPENDS lumivane-icons
+  COMMENT "Drawing the icon theme's PNG files"
+  VERBATIM)
+add_custom_target(lumivane_icon_files ALL DEPENDS ${LUMIVANE_ICON_FILES})
+
+# --- metainfo, copyright and changelog, with the version and home page ----
+configure_file(data/${LUMIVANE_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/data/${LUMIVANE_APP_ID}.metainfo.xml @ONLY)
+configure_file(data/debian/copyright ${CMAKE_BINARY_DIR}/data/copyright @ONLY)
+configure_file(data/debian/changelog ${CMAKE_BINARY_DIR}/data/changelog @ONLY)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/data/changelog.gz
+  COMMAND gzip -9n -c ${CMAKE_BINARY_DIR}/data/changelog > ${CMAKE_BINARY_DIR}/data/changelog.gz
+  DEPENDS ${CMAKE_BINARY_DIR}/data/changelog)
+
+# --- manual pages, made from --help so they say what the programs say -----
+find_program(HELP2MAN_EXECUTABLE help2man)
+set(LUMIVANE_MAN_PAGES)
+if(HELP2MAN_EXECUTABLE)
+  set(LUMIVANE_MAN_NAME_lumivane "make colour-gradient pictures for backgrounds, tiles and button faces")
+  set(LUMIVANE_MAN_NAME_lumivane-render "write the picture of a Lumivane design without windows")
+  foreach(program IN LISTS LUMIVANE_PROGRAMS)
+    set(page ${CMAKE_BINARY_DIR}/man/${program}.1)
+    add_custom_command(OUTPUT ${page}.gz
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+              ${HELP2MAN_EXECUTABLE} --no-info --section=1
+              --name=${LUMIVANE_MAN_NAME_${program}}
+              --include=${CMAKE_CURRENT_SOURCE_DIR}/data/man/${program}.h2m
+              --output=${page} $<TARGET_FILE:${program}>
+      COMMAND gzip -9n -f ${page}
+      DEPENDS ${program} ${CMAKE_CURRENT_SOURCE_DIR}/data/man/${program}.h2m
+      COMMENT "Writing the manual page ${program}(1)"
+      VERBATIM)
+    list(APPEND LUMIVANE_MAN_PAGES ${page}.gz)
+  endforeach()
+else()
+  message(WARNING "help2man not found (tools/setup-debian.sh installs it): no manual pages")
+endif()
+add_custom_target(lumivane_desktop_files ALL DEPENDS ${LUMIVANE_MAN_PAGES} ${CMAKE_BINARY_DIR}/data/changelog.gz)
+
+# --- install --------------------------------------------------------------
+install(TARGETS ${LUMIVANE_PROGRAMS} RUNTIME DESTINATION bin)
+install(FILES src/console/help/Hueloom.hlp DESTINATION share/lumivane)
+install(FILES data/${LUMIVANE_APP_ID}.desktop DESTINATION share/applications)
+install(FILES data/${LUMIVANE_APP_ID}.xml DESTINATION share/mime/packages)
+install(FILES ${CMAKE_BINARY_DIR}/data/${LUMIVANE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES data/icons/${LUMIVANE_APP_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(DIRECTORY ${LUMIVANE_ICON_DIR}/ DESTINATION share/icons/hicolor)
+if(LUMIVANE_MAN_PAGES)
+  install(FILES ${LUMIVANE_MAN_PAGES} DESTINATION share/man/man1)
+endif()
+install(FILES ${CMAKE_BINARY_DIR}/data/copyright ${CMAKE_BINARY_DIR}/data/changelog.gz DESTINATION share/doc/lumivane)
+
+# --- the installed layout, checked from a temporary prefix ----------------
+if(LUMIVANE_BUILD_TESTS)
+  add_test(NAME installed_program
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/installed_program_test.sh
+            ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_VERSION})
+endif()
+
+# --- the Debian package ---------------------------------------------------
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME lumivane)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Lumivane developers")
+set(CPACK_PACKAGE_CONTACT "The Lumivane developers <dev@lumivane.invalid>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour-gradient pictures for backgrounds, tiles and button faces")
+# CPack puts the summary on the Description line; this is the text below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lumivane makes smooth colour-gradient pictures: twelve pattern kinds
+(ellipses, spheres, diamonds, pleats, waves and more) in three colours or a
+rainbow, tiled across and down, with up to sixteen texts and four borders.
+Pictures are saved as bitmap files or copied to the clipboard; designs are
+kept in small .lmv files.
+.
+The package holds the windowed program lumivane and lumivane-render, which
+writes the same pictures without windows, for scripts.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LUMIVANE_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Texts default to Arial; this family measures the same.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,45 @@
+#pragma once
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace lumivane {
+
+// What the windowed program's command line asks for.
+enum class ProgramAction {
+    Start,         // open the console, then the design file if one is given
+    ShowHelp,      // --help: print the usage
+    ShowVersion,   // --version
+    ShowHelpFile,  // --help-file: print where the help file is found
+    UsageError,    // a bad command line: a reason and the usage on stderr
+};
+
+struct ProgramArguments {
+    ProgramAction action = ProgramAction::Start;
+    std::optional<std::string> designPath;  // with Start: the design to open after start-up
+    std::string error;                      // with UsageError: one line
+};
+
+// Parses lumivane's command line (without the program name):
+// [--help | --version | --help-file] or [--] [DESIGN.lmv].
+ProgramArguments parseProgramArguments(const std::vector<std::string>& args);
+
+std::string programUsage();
+
+// The design path as the program keeps it: absolute, so that the folder the
+// Open and Save dialogs remember from it is the file's own. A relative path
+// is taken from currentFolder.
+std::string absoluteDesignPath(const std::string& given, const std::string& currentFolder);
+
+// Exit statuses of the command-line answers.
+enum ProgramExit { ProgramOk = 0, ProgramHelpFileMissing = 1, ProgramUsageError = 2 };
+
+// Answers what needs no window: help, version, the help file's place and
+// usage errors, writing to out and err. Returns the exit status, or nothing
+// when the program is to start its windows. appFolder is where the program
+// file stands.
+std::optional<int> answerWithoutWindows(const ProgramArguments& arguments, const std::string& appFolder,
+                                        std::ostream& out, std::ostream& err);
+
+}  // namespace lumivane

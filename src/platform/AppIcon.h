@@ -1,0 +1,21 @@
+#pragma once
+// The program's icon: a rainbow flag on a pole, the symbol of the toolbar's
+// About button drawn large and smooth. data/icons holds the same drawing as
+// a scalable SVG for the desktop's icon theme.
+#include <QIcon>
+#include <QImage>
+
+namespace lumivane {
+
+// The sizes the icon is drawn at, for windows and for the icon theme.
+inline constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// The icon at size × size pixels on a transparent ground (ARGB32,
+// premultiplied). Sizes below 1 give a null image.
+QImage appIconImage(int size);
+
+// The icon at every size of kAppIconSizes, for the windows' title bars and
+// task bar. Needs a running QGuiApplication.
+QIcon appIcon();
+
+}  // namespace lumivane

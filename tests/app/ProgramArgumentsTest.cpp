@@ -1,0 +1,137 @@
+// The windowed program's command line, read before any window exists.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/ProgramArguments.h"
+#include "app/ProgramVersion.h"
+
+namespace lumivane {
+namespace {
+
+TEST(ProgramArguments, ParsesEachFormOfTheCommandLine) {
+    struct Case {
+        std::vector<std::string> args;
+        ProgramAction action;
+        std::optional<std::string> design;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{}, ProgramAction::Start, std::nullopt, ""},
+        {{"tiles.lmv"}, ProgramAction::Start, "tiles.lmv", ""},
+        {{"/home/me/My Designs/sky.lmv"}, ProgramAction::Start, "/home/me/My Designs/sky.lmv", ""},
+        {{"--help"}, ProgramAction::ShowHelp, std::nullopt, ""},
+        {{"-h"}, ProgramAction::ShowHelp, std::nullopt, ""},
+        {{"--version"}, ProgramAction::ShowVersion, std::nullopt, ""},
+        {{"--help-file"}, ProgramAction::ShowHelpFile, std::nullopt, ""},
+        // The first of help and version wins, whatever follows.
+        {{"a.lmv", "--version", "--bogus"}, ProgramAction::ShowVersion, std::nullopt, ""},
+        // After "--" a name that starts with "-" is a file, and so is a lone "-".
+        {{"--", "-odd.lmv"}, ProgramAction::Start, "-odd.lmv", ""},
+        {{"-"}, ProgramAction::Start, "-", ""},
+        {{"--bogus"}, ProgramAction::UsageError, std::nullopt, "unknown option --bogus"},
+        // Qt's own options are not taken: nothing but this parser reads the line.
+        {{"-platform", "offscreen"}, ProgramAction::UsageError, std::nullopt, "unknown option -platform"},
+        {{"a.lmv", "b.lmv"}, ProgramAction::UsageError, std::nullopt, "only one design file may be given"},
+        {{""}, ProgramAction::UsageError, std::nullopt, "the design file name is empty"},
+    };
+    for (const Case& c : cases) {
+        const ProgramArguments parsed = parseProgramArguments(c.args);
+        const std::string shown = c.args.empty() ? "(none)" : c.args.front();
+        EXPECT_EQ(parsed.action, c.action) << shown;
+        EXPECT_EQ(parsed.designPath, c.design) << shown;
+        EXPECT_EQ(parsed.error, c.error) << shown;
+    }
+}
+
+struct Answer {
+    std::optional<int> status;
+    std::string out;
+    std::string err;
+};
+
+Answer answer(const std::vector<std::string>& args, const std::string& appFolder = "/nowhere/bin/") {
+    std::ostringstream out, err;
+    const std::optional<int> status = answerWithoutWindows(parseProgramArguments(args), appFolder, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(ProgramArguments, HelpVersionAndUsageErrorsAreAnsweredWithoutWindows) {
+    const Answer help = answer({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, programUsage());
+    EXPECT_EQ(help.out.rfind("Usage: lumivane ", 0), 0u);
+    EXPECT_EQ(help.err, "");
+
+    const Answer version = answer({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "lumivane " + programVersion() + "\n");
+
+    // One line of reason, then the usage, all on stderr.
+    const Answer bad = answer({"--frobnicate"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_EQ(bad.err, "lumivane: unknown option --frobnicate\n" + programUsage());
+
+    // Starting the windows is left to the caller.
+    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"design.lmv"}}) {
+        const Answer start = answer(args);
+        EXPECT_EQ(start.status, std::nullopt);
+        EXPECT_EQ(start.out + start.err, "");
+    }
+}
+
+TEST(ProgramArguments, TheUsageNamesEveryOptionTheParserTakes) {
+    const std::string usage = programUsage();
+    for (const char* option : {"-h, --help", "--version", "--help-file", "--", "DESIGN.lmv"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+        if (std::string(option).rfind("--", 0) == 0 && std::string(option).size() > 2)
+            EXPECT_NE(parseProgramArguments({option}).action, ProgramAction::UsageError) << option;
+    }
+}
+
+TEST(ProgramArguments, HelpFileTellsWhereTheHelpFileIsOrThatItIsMissing) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("lumivane-args-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "bin");
+    const std::string bin = (root / "bin").string() + "/";
+
+    const Answer missing = answer({"--help-file"}, bin);
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find(bin + "Hueloom.hlp"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find((root / "share/lumivane/Hueloom.hlp").string()), std::string::npos) << missing.err;
+
+    fs::create_directories(root / "share/lumivane");
+    std::ofstream((root / "share/lumivane/Hueloom.hlp").string()) << "<html></html>";
+    const Answer installed = answer({"--help-file"}, bin);
+    EXPECT_EQ(installed.status, 0) << installed.err;
+    EXPECT_EQ(installed.out, (root / "share/lumivane/Hueloom.hlp").string() + "\n");
+    fs::remove_all(root);
+}
+
+TEST(ProgramArguments, ARelativeDesignPathIsTakenFromTheCurrentFolder) {
+    struct Case {
+        std::string given;
+        std::string current;
+        std::string kept;
+    };
+    const std::vector<Case> cases = {
+        {"sky.lmv", "/home/me", "/home/me/sky.lmv"},
+        {"designs/sky.lmv", "/home/me/", "/home/me/designs/sky.lmv"},
+        {"/srv/sky.lmv", "/home/me", "/srv/sky.lmv"},
+        // Not normalised: through a link, ".." leads elsewhere than the text says.
+        {"../sky.lmv", "/home/me", "/home/me/../sky.lmv"},
+        // With the current folder unknown, the path stays as given.
+        {"sky.lmv", "", "sky.lmv"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(absoluteDesignPath(c.given, c.current), c.kept) << c.given;
+}
+
+}  // namespace
+}  // namespace lumivane

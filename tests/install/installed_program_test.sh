@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks the installed program
+# as a user's machine would see it: both programs run from there, the
+# renderer draws, the program finds its help file in share/lumivane/, and the
+# desktop entry, metainfo, file type, icons and manual pages are in place.
+#
+#   installed_program_test.sh BUILD_FOLDER SOURCE_FOLDER VERSION
+set -uo pipefail
+build="$1"
+source="$2"
+version="$3"
+id=org.lumivane.Lumivane
+
+prefix="$(mktemp -d "${TMPDIR:-/tmp}/lumivane-install.XXXXXX")"
+trap 'rm -rf "$prefix" "$prefix.said"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+failures=0
+passes=0
+check() {  # check DESCRIPTION COMMAND...: what the command says is shown only when it fails
+  local what="$1"
+  shift
+  if "$@" >"$prefix.said" 2>&1; then
+    passes=$((passes + 1))
+  else
+    echo "FAILED: $what" >&2
+    sed 's/^/  /' "$prefix.said" >&2
+    failures=$((failures + 1))
+  fi
+}
+status_is() {  # status_is EXPECTED COMMAND...
+  local expected="$1"
+  shift
+  "$@" >/dev/null 2>&1
+  [ "$?" -eq "$expected" ]
+}
+
+if ! cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
+  cat "$prefix.log" >&2
+  rm -f "$prefix.log"
+  echo "FAILED: cmake --install" >&2
+  exit 1
+fi
+rm -f "$prefix.log"
+bin="$prefix/bin"
+share="$prefix/share"
+
+# --- the programs ----------------------------------------------------------
+check "lumivane-render --help exits 0" status_is 0 "$bin/lumivane-render" --help
+check "lumivane --help exits 0" status_is 0 "$bin/lumivane" --help
+check "lumivane --version names the version" \
+  bash -c '[ "$("$1" --version)" = "lumivane $2" ]' _ "$bin/lumivane" "$version"
+check "lumivane-render --version names the version" \
+  bash -c '[ "$("$1" --version)" = "lumivane-render $2" ]' _ "$bin/lumivane-render" "$version"
+check "an unknown option exits 2 with a reason and the usage on stderr" \
+  bash -c 'err="$("$1" --no-such-option 2>&1 >/dev/null)"; [ $? -eq 2 ] &&
+           [ "$(printf "%s\n" "$err" | head -n 1)" = "lumivane: unknown option --no-such-option" ] &&
+           printf "%s\n" "$err" | grep -q "^Usage: lumivane "' _ "$bin/lumivane"
+
+# The installed renderer draws a saved design and the default one.
+design="$(ls "$source"/tests/document/data/*.lmv 2>/dev/null | head -n 1)"
+check "the installed renderer writes a PNG of the default design" \
+  bash -c '"$1" --size 64x48 "$2" && [ "$(head -c 4 "$2" | od -An -tx1 | tr -d " ")" = "89504e47" ]' \
+  _ "$bin/lumivane-render" "$prefix/default.png"
+check "the installed renderer writes a BMP of a saved design" \
+  bash -c '"$1" --design "$2" --size 40x30 "$3" && [ "$(head -c 2 "$3")" = "BM" ] && [ "$(stat -c %s "$3")" -gt 3600 ]' \
+  _ "$bin/lumivane-render" "$design" "$prefix/design.bmp"
+
+# The help file: installed in share/lumivane/, and found there by the program.
+check "the help file is installed" test -s "$share/lumivane/Hueloom.hlp"
+check "the installed program finds its help file in share/lumivane" \
+  bash -c '[ "$("$1" --help-file)" = "$2" ]' _ "$bin/lumivane" "$share/lumivane/Hueloom.hlp"
+
+# --- desktop integration ---------------------------------------------------
+desktop="$share/applications/$id.desktop"
+metainfo="$share/metainfo/$id.metainfo.xml"
+mime="$share/mime/packages/$id.xml"
+check "desktop-file-validate accepts the desktop entry" desktop-file-validate "$desktop"
+check "the desktop entry passes the file with %f" grep -qx 'Exec=lumivane %f' "$desktop"
+check "appstreamcli accepts the metainfo" appstreamcli validate --no-net "$metainfo"
+check "the metainfo names a screenshot" grep -q '<screenshot' "$metainfo"
+check "the MIME file declares *.lmv" grep -q '<glob pattern="\*\.lmv"/>' "$mime"
+# The file type database accepts the file and maps *.lmv to the type.
+check "update-mime-database maps *.lmv to the design type" \
+  bash -c 'update-mime-database "$1/mime" && grep -qx "[0-9]*:application/x-lumivane-design:\*\.lmv" "$1/mime/globs2"' _ "$share"
+mime_type="$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime")"
+check "the desktop entry opens the design file type" grep -qx "MimeType=$mime_type;" "$desktop"
+check "the file type and the desktop entry name the installed icon" \
+  bash -c 'grep -q "<icon name=\"$2\"/>" "$1" && grep -qx "Icon=$2" "$3"' _ "$mime" "$id" "$desktop"
+check "the scalable icon is installed" test -s "$share/icons/hicolor/scalable/apps/$id.svg"
+for size in 16 24 32 48 64 128 256; do
+  check "the ${size}x${size} icon is a PNG of that size" \
+    bash -c 'file -b "$1" | grep -q "^PNG image data, $2 x $2,"' _ "$share/icons/hicolor/${size}x${size}/apps/$id.png" "$size"
+done
+
+# --- manual pages, in step with --help -------------------------------------
+for program in lumivane lumivane-render; do
+  page="$share/man/man1/$program.1.gz"
+  check "the manual page $program(1) exists" test -s "$page"
+  # Every option that --help lists appears in the page (roff writes - as \-).
+  for option in $("$bin/$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    check "$program(1) documents $option" bash -c 'zcat "$1" | sed "s/\\\\-/-/g" | grep -q -- "$2"' _ "$page" "$option"
+  done
+done
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
