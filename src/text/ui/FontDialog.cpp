@@ -238,7 +238,6 @@ void FontDialog::fill() {
 
 void FontDialog::nameChosen(int index) {
     if (index < 0) return;
-    if (names_->currentText().isEmpty()) names_->setEditText(QString::fromLatin1(kDefaultFontName));
     const QString chosen = names_->itemText(index);
     names_->setEditText(chosen);
     sample_.name = chosen.toStdString();
@@ -247,7 +246,8 @@ void FontDialog::nameChosen(int index) {
 
 void FontDialog::sizeChosen(int index) {
     if (index < 0) return;
-    if (sizes_->currentText().isEmpty()) sizes_->setEditText(QStringLiteral("18"));
+    sizes_->setEditText(sizes_->itemText(index));
+    // The sample shows the size that OK would store.
     sample_.size = fontSizeFromField(sizes_->currentText().toStdString());
     showSample();
 }
