@@ -173,9 +173,12 @@ void TextDialog::layOut() {
 }
 
 void TextDialog::open(const ConsolePlace& console) {
-    hint_->hide();
-    layOut();
-    setUp(console);
+    // An open dialog is only brought forward, as it is.
+    if (!isVisible()) {
+        hint_->hide();
+        layOut();
+        setUp(console);
+    }
     show();
     raise();
     activateWindow();

@@ -28,7 +28,7 @@ public:
     TextDialog(AppState& state, TextDialogValues& values, TextEditingHost& host, QWidget* owner = nullptr);
 
     // Creates the dialog afresh beside the console and shows it, modeless:
-    // tab "#1", its pair's texts and offset.
+    // tab "#1", its pair's texts and offset. An open dialog stays as it is.
     void open(const ConsolePlace& console);
     // Takes the dialog away for the console's minimising or a design being
     // opened; the open flag keeps its value.

@@ -92,6 +92,12 @@ TEST_F(TextDialogStripTest, OnlyTheCaptionLineOfATabChoosesIt) {
     EXPECT_EQ(gap()->position(), 7);
     EXPECT_EQ(textDialog.focusWidget(), textBox(0));
     EXPECT_EQ(values.tabMouseX, g.tabWidth * 4 + 5);
+
+    openText();
+    EXPECT_EQ(state.working.selectedTextPair, 4) << "opening an open dialog keeps its tab";
+    textDialog.unload();
+    openText();
+    EXPECT_EQ(state.working.selectedTextPair, 0) << "a new opening starts on tab 1";
 }
 
 TEST_F(TextDialogTest, HighlightShadowAndUndoWorkOnTheSelectedPair) {
@@ -142,6 +148,7 @@ TEST_F(TextDialogTest, HighlightShadowAndUndoWorkOnTheSelectedPair) {
         EXPECT_EQ(item.y, c.y);
         EXPECT_EQ(state.design.textItems[1].color, (RgbColor{9, 9, 9}));
         EXPECT_EQ(textBox(1)->toPlainText().toStdString(), c.text) << "the lower box shows it";
+        textDialog.unload();
     }
 }
 
