@@ -7,7 +7,8 @@
 #include <cstring>
 #include <sys/stat.h>
 
-#include "platform/BmpWriter.h"
+#include "platform/PixelView.h"
+#include "raster/BmpWriter.h"
 
 namespace lumivane {
 namespace {
@@ -28,7 +29,14 @@ QFileDevice::Permissions newFilePermissions() {
 }
 
 bool encode(const QImage& image, QIODevice& file, const char* format) {
-    if (QByteArray(format).toUpper() == "BMP" && canWriteBmp24(image)) return writeBmp24(image, file);
+    if (QByteArray(format).toUpper() == "BMP") {
+        if (const auto view = pixelViewOf(image); view && canWriteBmp24(*view)) {
+            return writeBmp24(*view, [&file](const unsigned char* bytes, std::size_t count) {
+                return file.write(reinterpret_cast<const char*>(bytes), static_cast<qint64>(count)) ==
+                       static_cast<qint64>(count);
+            });
+        }
+    }
     // RGB888 makes the bitmap writer store three bytes a pixel.
     return image.convertToFormat(QImage::Format_RGB888).save(&file, format);
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/PixelRows.h"
+#include "raster/PixelRows.h"
 #include "render/Surface.h"
 #include "render/TiledPicture.h"
 

@@ -37,8 +37,8 @@ QImage renderPicture(AppState& state, const PictureOptions& options) {
     if (!coversBoth(copies, picSrc, picShow) || !picShow.swapPixels(picSrc)) {
         for (const TileCopy& c : copies) picShow.copyBlockFrom(picSrc, c);
     }
-    if (options.withBorders) DrawBorders(picShow, state.design);
-    if (options.withText) PrintTextItems(picShow, state.design);
+    if (options.withBorders) drawBorders(picShow, state.design);
+    if (options.withText) printTextItems(picShow, state.design);
     return picShow.image();
 }
 
