@@ -11,6 +11,8 @@ CommandPlan planToolbarCommand(int index) {
         case static_cast<int>(ToolbarCommand::Rotate):
             // The rainbow options window stays as it is.
             return {true, false, CommandAction::RotatePattern};
+        case static_cast<int>(ToolbarCommand::AddText):
+            return {true, true, CommandAction::OpenTextDialog};
         case static_cast<int>(ToolbarCommand::About):
             return {true, true, CommandAction::ShowAboutModal};
         case static_cast<int>(ToolbarCommand::Help):

@@ -21,11 +21,12 @@ enum class ToolbarCommand : std::int16_t {
 
 // What the console does for a click on a toolbar button.
 enum class CommandAction {
-    None,              // nothing beyond the first steps (open, save, copy, show, borders, text: still to come)
+    None,              // nothing beyond the first steps (open, save, copy, show, borders: still to come)
     EndProgram,        // at once: no question, nothing saved
     RotatePattern,     // rotatePattern, then redraw the preview
     ShowAboutModal,    // the About box, blocking the console until it closes
     OpenHelpContents,  // the help file at its contents page, the console as owner
+    OpenTextDialog,    // the text dialog, modeless, its open flag set
 };
 
 struct CommandPlan {

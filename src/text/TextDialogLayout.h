@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "console/ConsoleLayout.h"
+#include "model/TwipScale.h"
 
 namespace lumivane {
 

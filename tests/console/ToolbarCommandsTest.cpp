@@ -7,7 +7,7 @@
 namespace lumivane {
 namespace {
 
-TEST(ToolbarCommands, EveryClickHidesTheTipAndOnlyFourCommandsActYet) {
+TEST(ToolbarCommands, EveryClickHidesTheTipThenTakesItsCommandsSteps) {
     using A = CommandAction;
     struct Case {
         int index;
@@ -17,7 +17,7 @@ TEST(ToolbarCommands, EveryClickHidesTheTipAndOnlyFourCommandsActYet) {
     const std::vector<Case> cases = {
         {-1, false, A::None},        {0, false, A::EndProgram},   {1, false, A::None},
         {2, false, A::None},         {3, false, A::None},         {4, false, A::None},
-        {5, false, A::RotatePattern}, {6, false, A::None},        {7, false, A::None},
+        {5, false, A::RotatePattern}, {6, false, A::None},        {7, true, A::OpenTextDialog},
         {8, true, A::ShowAboutModal}, {9, true, A::OpenHelpContents}, {10, false, A::None},
         {32767, false, A::None},
     };

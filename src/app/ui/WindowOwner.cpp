@@ -5,11 +5,13 @@
 #include "about/ui/AboutBox.h"
 #include "console/WindowRestore.h"
 #include "console/ui/ConsoleWindow.h"
+#include "platform/widgets/MessageBox.h"
 
 namespace lumivane {
 
 WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette)
-    : state_(state), picker_(state, palette), rainbow_(state), helpFile_(helpFilePath()) {}
+    : state_(state), picker_(state, palette), rainbow_(state), helpFile_(helpFilePath()),
+      textDialog_(state, textValues_, *this), fontDialog_(state, fontNames_, *this) {}
 
 WindowOwner::~WindowOwner() {
     if (console_) console_->removeEventFilter(this);
@@ -63,9 +65,44 @@ void WindowOwner::showAboutBox() {
     box.exec();
 }
 
+// The dialogs stand left of the console, below its frame. The frame is read
+// afresh: the window system may report it only after start-up.
+ConsolePlace WindowOwner::consolePlace() const {
+    const TwipScale scale = TwipScale::of(state_.working);
+    if (!console_) return {0, 0, state_.working.consoleFrameHeight, scale.perPixelY()};
+    const QRect outer = console_->frameGeometry();
+    return {outer.x() * scale.perPixelX(), outer.y() * scale.perPixelY(), outer.height() - console_->geometry().height(),
+            scale.perPixelY()};
+}
+
+void WindowOwner::openTextDialog() {
+    state_.working.textDialogOpen = true;
+    textDialog_.open(consolePlace());
+}
+
+void WindowOwner::closeTextDialog() { textDialog_.unload(); }
+
+void WindowOwner::reopenTextDialog() {
+    if (state_.working.textDialogOpen) textDialog_.open(consolePlace());
+}
+
+void WindowOwner::openFontDialog() { fontDialog_.openForSelectedItem(consolePlace()); }
+
+void WindowOwner::applyTextItems() {
+    if (applyTextItemsHook_) applyTextItemsHook_();
+}
+
+void WindowOwner::showHelp(QWidget* owner, HelpRequest request) {
+    help_.showHelp(owner, helpFile_, request.command, request.data);
+}
+
+void WindowOwner::reportFailure(QWidget* owner, const QString& message) { showStopMessage(owner, message); }
+
 void WindowOwner::consoleMinimised() {
     picker_.unload();
     rainbow_.unload();
+    textDialog_.unload();
+    fontDialog_.unload();
 }
 
 void WindowOwner::consoleRestored() {
@@ -74,8 +111,9 @@ void WindowOwner::consoleRestored() {
             case RestorableWindow::Rainbow:
                 if (console_) rainbow_.open(console_->rainbowWindowPlace());
                 break;
+            case RestorableWindow::TextDialog: textDialog_.open(consolePlace()); break;
             case RestorableWindow::ColorPicker: picker_.showPicker(); break;
-            default: break;  // the picture window and dialogs arrive with their commands
+            default: break;  // the picture window and border dialog arrive with their commands
         }
     }
 }
@@ -83,6 +121,8 @@ void WindowOwner::consoleRestored() {
 void WindowOwner::consoleClosing() {
     rainbow_.unload();
     picker_.unload();
+    textDialog_.unload();
+    fontDialog_.unload();
 }
 
 }  // namespace lumivane

@@ -1,5 +1,6 @@
 #pragma once
 #include <QPointer>
+#include <functional>
 #include <string>
 
 #include "color/PaletteTable.h"
@@ -8,6 +9,11 @@
 #include "console/ui/HelpViewer.h"
 #include "console/ui/RainbowWindow.h"
 #include "model/AppState.h"
+#include "text/FontNameCache.h"
+#include "text/TextDialogValues.h"
+#include "text/ui/FontDialog.h"
+#include "text/ui/TextDialog.h"
+#include "text/ui/TextEditingHost.h"
 
 namespace lumivane {
 
@@ -16,7 +22,7 @@ class ConsoleWindow;
 // The one owner of the windows beside the console: it creates, shows, hides
 // and restores them, keeps their open flags in the working values and
 // connects them to the console, so no window includes another.
-class WindowOwner : public QObject, public SecondaryWindows {
+class WindowOwner : public QObject, public SecondaryWindows, public TextEditingHost {
     Q_OBJECT
 public:
     WindowOwner(AppState& state, const PaletteTable& palette);
@@ -31,11 +37,24 @@ public:
     void consoleColorBoxClicked(int index) override;
     void openRainbowWindow() override;
     void closeRainbowWindow() override;
+    void openTextDialog() override;
+    void closeTextDialog() override;
+    void reopenTextDialog() override;
     void showHelp(HelpRequest request) override;
     void showAboutBox() override;
     void consoleMinimised() override;
     void consoleRestored() override;
     void consoleClosing() override;
+
+    // What the text and font dialogs ask for.
+    void openFontDialog() override;
+    void applyTextItems() override;
+    void showHelp(QWidget* owner, HelpRequest request) override;
+    void reportFailure(QWidget* owner, const QString& message) override;
+
+    // Where the text dialog's OK puts the texts onto the picture window's
+    // labels, until the picture window is owned here too.
+    void setApplyTextItemsHook(std::function<void()> hook) { applyTextItemsHook_ = std::move(hook); }
 
     // The application's help file, registered at start-up.
     const std::string& helpFile() const { return helpFile_; }
@@ -44,17 +63,27 @@ public:
     ColorPicker& picker() { return picker_; }
     RainbowWindow& rainbow() { return rainbow_; }
     HelpDesk& helpDesk() { return help_; }
+    TextDialog& textDialog() { return textDialog_; }
+    FontDialog& fontDialog() { return fontDialog_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ConsolePlace consolePlace() const;
+
     AppState& state_;
     QPointer<ConsoleWindow> console_;
     ColorPicker picker_;
     RainbowWindow rainbow_;
     HelpDesk help_;
     std::string helpFile_;
+    // Kept for the program's life, while the dialogs come and go.
+    TextDialogValues textValues_;
+    FontNameCache fontNames_;
+    TextDialog textDialog_;
+    FontDialog fontDialog_;
+    std::function<void()> applyTextItemsHook_;
 };
 
 }  // namespace lumivane

@@ -399,6 +399,7 @@ void ConsoleWindow::runToolbarCommand(int index) {
             break;
         case CommandAction::ShowAboutModal: windows_.showAboutBox(); break;
         case CommandAction::OpenHelpContents: windows_.showHelp(toolbarHelp()); break;
+        case CommandAction::OpenTextDialog: windows_.openTextDialog(); break;
         case CommandAction::None: break;
     }
 }

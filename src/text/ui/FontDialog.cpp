@@ -15,6 +15,8 @@
 #include "model/Numeric.h"
 #include "model/StepError.h"
 #include "platform/SurfaceText.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/GroupFrame.h"
 #include "platform/widgets/TwipsPerPixel.h"
 #include "text/FontChoice.h"
 #include "text/GuardedSteps.h"
@@ -24,12 +26,6 @@ namespace lumivane {
 namespace {
 
 constexpr const char* kSampleText = "AaBbYyZz0123";
-
-QFont arial(double points) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    return font;
-}
 
 bool isEnterKey(const QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
@@ -54,15 +50,6 @@ FontDialog::FontDialog(AppState& state, FontNameCache& fonts, TextEditingHost& h
 }
 
 void FontDialog::createControls() {
-    const auto frame = [](const QString& caption, QWidget* parent, const char* name) {
-        auto* box = new QGroupBox(caption, parent);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setFont(arial(8.25));
-        box->setStyleSheet(QStringLiteral(
-            "QGroupBox { border: 1px solid palette(mid); margin-top: 0.5em; }"
-            "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
-        return box;
-    };
     const auto label = [](const QString& caption, QWidget* parent, const char* name) {
         auto* l = new QLabel(caption, parent);
         l->setObjectName(QString::fromLatin1(name));
@@ -87,7 +74,7 @@ void FontDialog::createControls() {
         return b;
     };
 
-    settingsFrame_ = frame(QStringLiteral("Font Settings"), this, "Frame1");
+    settingsFrame_ = makeGroupFrame(QStringLiteral("Font Settings"), this, QStringLiteral("Frame1"));
     nameLabel_ = label(QStringLiteral("Font Name"), settingsFrame_, "Label5");
     names_ = combo(settingsFrame_, "cboFonts");
     sizeLabel_ = label(QStringLiteral("Font Size"), settingsFrame_, "Label1");
@@ -97,7 +84,7 @@ void FontDialog::createControls() {
     connect(names_, &QComboBox::activated, this, [this](int index) { nameChosen(index); });
     connect(sizes_, &QComboBox::activated, this, [this](int index) { sizeChosen(index); });
 
-    styleFrame_ = frame(QStringLiteral("Style"), settingsFrame_, "Frame2");
+    styleFrame_ = makeGroupFrame(QStringLiteral("Style"), settingsFrame_, QStringLiteral("Frame2"));
     const char* captions[4] = {"Bold", "Italic", "Underline", "Strike Through"};
     for (int i = 0; i < 4; ++i) {
         auto* box = new QCheckBox(QString::fromLatin1(captions[i]), styleFrame_);
@@ -126,7 +113,7 @@ void FontDialog::createControls() {
 }
 
 QRect FontDialog::toPixels(const TwipRect& rect) const {
-    return twipsToPixels(rect, state_.working.TwipsPerPixelX, state_.working.TwipsPerPixelY);
+    return twipsToPixels(rect, TwipScale::of(state_.working));
 }
 
 void FontDialog::layOut() {
@@ -167,12 +154,11 @@ void FontDialog::unload() {
 }
 
 void FontDialog::setUp(const ConsolePlace& console) {
-    const int tp = state_.working.TwipsPerPixelX;
-    const int tq = state_.working.TwipsPerPixelY;
+    const TwipScale scale = TwipScale::of(state_.working);
     const std::vector<GuardedStep<StepError>> first = {
         {StepError::FontDialog001, [&] {
              const TwipPoint at = fontDialogPlace(console);
-             move(twipsToPixels(at.left, tp), twipsToPixels(at.top, tq));
+             move(scale.toPixelsX(at.left), scale.toPixelsY(at.top));
          }},
         {StepError::FontDialog002, [&] {
              if (fonts_.cached) return;

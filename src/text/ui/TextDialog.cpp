@@ -12,6 +12,8 @@
 #include "console/HelpFile.h"
 #include "model/Numeric.h"
 #include "model/StepError.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/GroupFrame.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TwipsPerPixel.h"
@@ -27,12 +29,6 @@ namespace {
 constexpr RgbColor kUpperTextBack{255, 255, 192};
 const FontSpec kControlFont{"Arial", 8.25};
 constexpr int kHintMilliseconds = 5000;
-
-QFont arial(double points) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    return font;
-}
 
 RgbColor rgbOf(const QColor& c) { return {c.red(), c.green(), c.blue()}; }
 
@@ -57,15 +53,6 @@ TextDialog::TextDialog(AppState& state, TextDialogValues& values, TextEditingHos
 }
 
 void TextDialog::createControls() {
-    const auto frame = [](const QString& caption, QWidget* parent, const char* name) {
-        auto* box = new QGroupBox(caption, parent);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setFont(arial(8.25));
-        box->setStyleSheet(QStringLiteral(
-            "QGroupBox { border: 1px solid palette(mid); margin-top: 0.5em; }"
-            "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
-        return box;
-    };
     const auto button = [this](const QString& caption, QWidget* parent, const QString& name) {
         auto* b = new QPushButton(caption, parent);
         b->setObjectName(name);
@@ -84,7 +71,7 @@ void TextDialog::createControls() {
         tabClicked();
     });
 
-    textFrame_ = frame(QStringLiteral("Upper/Lower Text"), tabBase_, "Frame1");
+    textFrame_ = makeGroupFrame(QStringLiteral("Upper/Lower Text"), tabBase_, QStringLiteral("Frame1"));
     for (int k = 0; k < 2; ++k) {
         auto* box = new QPlainTextEdit(textFrame_);
         box->setObjectName(QStringLiteral("txtText(%1)").arg(k));
@@ -103,7 +90,7 @@ void TextDialog::createControls() {
     yellow.setColor(QPalette::Base, QColor(kUpperTextBack.red, kUpperTextBack.green, kUpperTextBack.blue));
     texts_[0]->setPalette(yellow);
 
-    lowerFrame_ = frame(QStringLiteral("Set Lower Text as...."), textFrame_, "Frame2");
+    lowerFrame_ = makeGroupFrame(QStringLiteral("Set Lower Text as...."), textFrame_, QStringLiteral("Frame2"));
     undo_ = button(QStringLiteral("Undo"), lowerFrame_, QStringLiteral("cmdUndo"));
     highlight_ = button(QStringLiteral("Highlight"), lowerFrame_, QStringLiteral("cmdHighlight"));
     shadow_ = button(QStringLiteral("Shadow"), lowerFrame_, QStringLiteral("cmdShadow"));
@@ -150,7 +137,7 @@ void TextDialog::createControls() {
 }
 
 QRect TextDialog::toPixels(const TwipRect& rect) const {
-    return twipsToPixels(rect, state_.working.TwipsPerPixelX, state_.working.TwipsPerPixelY);
+    return twipsToPixels(rect, TwipScale::of(state_.working));
 }
 
 void TextDialog::layOut() {
@@ -187,12 +174,11 @@ void TextDialog::open(const ConsolePlace& console) {
 // The set-up as the dialog's creation runs it: a failing step is reported
 // and ends the set-up, and the dialog opens as far as it got.
 void TextDialog::setUp(const ConsolePlace& console) {
-    const int tp = state_.working.TwipsPerPixelX;
-    const int tq = state_.working.TwipsPerPixelY;
+    const TwipScale scale = TwipScale::of(state_.working);
     const std::vector<GuardedStep<StepError>> steps = {
         {StepError::TextDialog001, [&] {
              const TwipPoint at = textDialogPlace(console);
-             move(twipsToPixels(at.left, tp), twipsToPixels(at.top, tq));
+             move(scale.toPixelsX(at.left), scale.toPixelsY(at.top));
          }},
         {StepError::TextDialog001, [&] { values_.tabCount = countTabs(kTextTabCaptions); }},
         {StepError::TextDialog001, [&] { tabBase_->place(toPixels(layout_.tabBase)); }},

@@ -167,7 +167,7 @@ TEST_F(ToolbarTest, EveryCommandStartsWithTheTipTakenAwayAndTheUnbuiltOnesDoNoth
     openRainbowWindow();
     const Design before = state.design;
     const QImage preview = previewImage();
-    for (int i : {1, 2, 3, 4, 6, 7}) {
+    for (int i : {1, 2, 3, 4, 6}) {
         SCOPED_TRACE(i);
         moveOver(button(i));
         pass(500);
