@@ -1,6 +1,7 @@
 #include "app/ui/WindowOwner.h"
 
 #include <QEvent>
+#include <QWindow>
 
 #include "about/ui/AboutBox.h"
 #include "console/WindowRestore.h"
@@ -75,18 +76,32 @@ ConsolePlace WindowOwner::consolePlace() const {
             scale.perPixelY()};
 }
 
+// A dialog belongs to the console for the window system: it stays above it
+// and has no task-bar entry of its own.
+void WindowOwner::standByConsole(QWidget& dialog) {
+    if (!console_) return;
+    dialog.winId();
+    if (QWindow* own = dialog.windowHandle(); own && console_->windowHandle()) own->setTransientParent(console_->windowHandle());
+}
+
 void WindowOwner::openTextDialog() {
     state_.working.textDialogOpen = true;
+    standByConsole(textDialog_);
     textDialog_.open(consolePlace());
 }
 
 void WindowOwner::closeTextDialog() { textDialog_.unload(); }
 
 void WindowOwner::reopenTextDialog() {
-    if (state_.working.textDialogOpen) textDialog_.open(consolePlace());
+    if (!state_.working.textDialogOpen) return;
+    standByConsole(textDialog_);
+    textDialog_.open(consolePlace());
 }
 
-void WindowOwner::openFontDialog() { fontDialog_.openForSelectedItem(consolePlace()); }
+void WindowOwner::openFontDialog() {
+    standByConsole(fontDialog_);
+    fontDialog_.openForSelectedItem(consolePlace());
+}
 
 void WindowOwner::applyTextItems() {
     if (applyTextItemsHook_) applyTextItemsHook_();
@@ -111,7 +126,7 @@ void WindowOwner::consoleRestored() {
             case RestorableWindow::Rainbow:
                 if (console_) rainbow_.open(console_->rainbowWindowPlace());
                 break;
-            case RestorableWindow::TextDialog: textDialog_.open(consolePlace()); break;
+            case RestorableWindow::TextDialog: reopenTextDialog(); break;
             case RestorableWindow::ColorPicker: picker_.showPicker(); break;
             default: break;  // the picture window and border dialog arrive with their commands
         }

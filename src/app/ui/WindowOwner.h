@@ -71,6 +71,7 @@ protected:
 
 private:
     ConsolePlace consolePlace() const;
+    void standByConsole(QWidget& dialog);
 
     AppState& state_;
     QPointer<ConsoleWindow> console_;

@@ -40,8 +40,8 @@ bool flag(std::int16_t value) { return value != 0; }
 QStringList FontDialog::screenFonts() { return QFontDatabase::families(); }
 
 FontDialog::FontDialog(AppState& state, FontNameCache& fonts, TextEditingHost& host, QWidget* owner, FontReader reader)
-    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       state_(state), fonts_(fonts), host_(host), reader_(std::move(reader)) {
     setObjectName(QStringLiteral("frmFont"));
     setWindowTitle(QStringLiteral("Font and Color"));

@@ -43,8 +43,8 @@ bool isEnterKey(const QEvent* event) {
 }  // namespace
 
 TextDialog::TextDialog(AppState& state, TextDialogValues& values, TextEditingHost& host, QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                         Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       state_(state), values_(values), host_(host) {
     setObjectName(QStringLiteral("frmText"));
     setWindowTitle(QStringLiteral("Add Text"));
