@@ -1,7 +1,6 @@
 #include "app/ui/WindowOwner.h"
 
 #include <QEvent>
-#include <QWindow>
 
 #include "about/ui/AboutBox.h"
 #include "console/WindowRestore.h"
@@ -76,17 +75,8 @@ ConsolePlace WindowOwner::consolePlace() const {
             scale.perPixelY()};
 }
 
-// A dialog belongs to the console for the window system: it stays above it
-// and has no task-bar entry of its own.
-void WindowOwner::standByConsole(QWidget& dialog) {
-    if (!console_) return;
-    dialog.winId();
-    if (QWindow* own = dialog.windowHandle(); own && console_->windowHandle()) own->setTransientParent(console_->windowHandle());
-}
-
 void WindowOwner::openTextDialog() {
     state_.working.textDialogOpen = true;
-    standByConsole(textDialog_);
     textDialog_.open(consolePlace());
 }
 
@@ -94,12 +84,10 @@ void WindowOwner::closeTextDialog() { textDialog_.unload(); }
 
 void WindowOwner::reopenTextDialog() {
     if (!state_.working.textDialogOpen) return;
-    standByConsole(textDialog_);
     textDialog_.open(consolePlace());
 }
 
 void WindowOwner::openFontDialog() {
-    standByConsole(fontDialog_);
     fontDialog_.openForSelectedItem(consolePlace());
 }
 

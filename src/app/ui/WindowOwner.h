@@ -71,7 +71,6 @@ protected:
 
 private:
     ConsolePlace consolePlace() const;
-    void standByConsole(QWidget& dialog);
 
     AppState& state_;
     QPointer<ConsoleWindow> console_;
