@@ -35,6 +35,10 @@ public:
     // The About box, blocking the console until it closes.
     virtual void showAboutBox() = 0;
 
+    // The tiled picture built afresh in the picture window, which is
+    // created on first use and not shown by this.
+    virtual void buildTiledPicture() = 0;
+
     // The console was minimised: the other windows go, their flags remember
     // which were open. Restored: each window whose flag is set comes back,
     // in the restore order. Closing: every window goes with the console.

@@ -16,6 +16,13 @@ struct TwipRect {
     friend bool operator==(const TwipRect&, const TwipRect&) = default;
 };
 
+// A window's or control's top-left corner in twips.
+struct TwipPoint {
+    int left = 0;
+    int top = 0;
+    friend bool operator==(const TwipPoint&, const TwipPoint&) = default;
+};
+
 // A place and size in pixels.
 struct PixelRect {
     int left = 0;

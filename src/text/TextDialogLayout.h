@@ -46,13 +46,6 @@ struct FontDialogLayout {
     TwipRect help{3960, 1380, 855, 340};
 };
 
-// A window's top-left corner on the screen, twips.
-struct TwipPoint {
-    int left = 0;
-    int top = 0;
-    friend bool operator==(const TwipPoint&, const TwipPoint&) = default;
-};
-
 // The console's outer top-left corner on the screen (twips), the height of
 // its frame (outer less client height, pixels) and the screen's twips per
 // pixel down, from which the dialogs take their places.

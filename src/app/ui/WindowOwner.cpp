@@ -5,16 +5,21 @@
 #include "about/ui/AboutBox.h"
 #include "console/WindowRestore.h"
 #include "console/ui/ConsoleWindow.h"
+#include "document/ui/BorderDialog.h"
+#include "document/ui/PictureWindow.h"
+#include "document/ui/ProgressWindow.h"
 #include "platform/widgets/MessageBox.h"
 
 namespace lumivane {
 
 WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette)
     : state_(state), picker_(state, palette), rainbow_(state), helpFile_(helpFilePath()),
+      progress_(std::make_unique<ProgressWindow>(state.working, [this] { return consoleFrame(); })),
       textDialog_(state, textValues_, *this), fontDialog_(state, fontNames_, *this) {}
 
 WindowOwner::~WindowOwner() {
     if (console_) console_->removeEventFilter(this);
+    delete borderDialog_.data();
 }
 
 void WindowOwner::attachConsole(ConsoleWindow& console) {
@@ -58,12 +63,49 @@ void WindowOwner::closeRainbowWindow() {
 
 // The viewer stands in for the platform's help call; what it finds, or
 // fails to find, it reports itself.
-void WindowOwner::showHelp(HelpRequest request) { help_.showHelp(console_, helpFile_, request.command, request.data); }
+void WindowOwner::showHelp(HelpRequest request) {
+    std::vector<QRect> keepClear;
+    if (picker_.isVisible()) keepClear.push_back(picker_.frameGeometry());
+    help_.showHelp(console_, helpFile_, request.command, request.data, keepClear);
+}
 
 void WindowOwner::showAboutBox() {
     AboutBox box(state_.working, console_);
     box.exec();
 }
+
+PictureWindow& WindowOwner::pictureWindow() {
+    if (!picture_) picture_ = std::make_unique<PictureWindow>(state_, *progress_);
+    return *picture_;
+}
+
+void WindowOwner::buildTiledPicture() { pictureWindow().buildTiledPicture(); }
+
+void WindowOwner::openBorderDialog() {
+    state_.working.borderDialogOpen = true;
+    if (!borderDialog_) borderDialog_ = new BorderDialog(state_, *this, console_);
+    borderDialog_->load();
+}
+
+// Out of line: the guarded pointer needs the dialog's whole class.
+BorderDialog* WindowOwner::borderDialog() const { return borderDialog_; }
+
+void WindowOwner::closeBorderDialog() {
+    if (borderDialog_) borderDialog_->unload();
+}
+
+void WindowOwner::reopenBorderDialog() {
+    if (state_.working.borderDialogOpen) openBorderDialog();
+}
+
+void WindowOwner::drawBordersOnPicture() { pictureWindow().drawBorders(); }
+
+void WindowOwner::showBorderHelp(QWidget* owner) {
+    const HelpRequest topic = borderDialogHelp();
+    help_.showHelp(owner, helpFile_, topic.command, topic.data);
+}
+
+QRect WindowOwner::consoleFrame() const { return console_ ? console_->frameGeometry() : QRect(); }
 
 // The dialogs stand left of the console, below its frame. The frame is read
 // afresh: the window system may report it only after start-up.
@@ -91,9 +133,7 @@ void WindowOwner::openFontDialog() {
     fontDialog_.openForSelectedItem(consolePlace());
 }
 
-void WindowOwner::applyTextItems() {
-    if (applyTextItemsHook_) applyTextItemsHook_();
-}
+void WindowOwner::applyTextItems() { pictureWindow().applyTextItems(); }
 
 void WindowOwner::showHelp(QWidget* owner, HelpRequest request) {
     help_.showHelp(owner, helpFile_, request.command, request.data);
@@ -104,6 +144,9 @@ void WindowOwner::reportFailure(QWidget* owner, const QString& message) { showSt
 void WindowOwner::consoleMinimised() {
     picker_.unload();
     rainbow_.unload();
+    closeBorderDialog();
+    // Hidden, not closed: the picture stays for the restore.
+    if (picture_) picture_->hide();
     textDialog_.unload();
     fontDialog_.unload();
 }
@@ -115,8 +158,9 @@ void WindowOwner::consoleRestored() {
                 if (console_) rainbow_.open(console_->rainbowWindowPlace());
                 break;
             case RestorableWindow::TextDialog: reopenTextDialog(); break;
+            case RestorableWindow::Picture: pictureWindow().showPicture(); break;
+            case RestorableWindow::BorderDialog: openBorderDialog(); break;
             case RestorableWindow::ColorPicker: picker_.showPicker(); break;
-            default: break;  // the picture window and border dialog arrive with their commands
         }
     }
 }
@@ -124,6 +168,9 @@ void WindowOwner::consoleRestored() {
 void WindowOwner::consoleClosing() {
     rainbow_.unload();
     picker_.unload();
+    closeBorderDialog();
+    if (picture_) picture_->hide();
+    progress_->finish();
     textDialog_.unload();
     fontDialog_.unload();
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include <QPointer>
-#include <functional>
+#include <memory>
 #include <string>
 
 #include "color/PaletteTable.h"
@@ -8,6 +8,7 @@
 #include "console/SecondaryWindows.h"
 #include "console/ui/HelpViewer.h"
 #include "console/ui/RainbowWindow.h"
+#include "document/ui/BorderDialogHost.h"
 #include "model/AppState.h"
 #include "text/FontNameCache.h"
 #include "text/TextDialogValues.h"
@@ -17,12 +18,15 @@
 
 namespace lumivane {
 
+class BorderDialog;
 class ConsoleWindow;
+class PictureWindow;
+class ProgressWindow;
 
 // The one owner of the windows beside the console: it creates, shows, hides
 // and restores them, keeps their open flags in the working values and
 // connects them to the console, so no window includes another.
-class WindowOwner : public QObject, public SecondaryWindows, public TextEditingHost {
+class WindowOwner : public QObject, public SecondaryWindows, public BorderDialogHost, public TextEditingHost {
     Q_OBJECT
 public:
     WindowOwner(AppState& state, const PaletteTable& palette);
@@ -42,23 +46,39 @@ public:
     void reopenTextDialog() override;
     void showHelp(HelpRequest request) override;
     void showAboutBox() override;
+    void buildTiledPicture() override;
     void consoleMinimised() override;
     void consoleRestored() override;
     void consoleClosing() override;
 
-    // What the text and font dialogs ask for.
+    // What the text and font dialogs ask for. The text dialog's OK puts the
+    // texts onto the picture window's labels.
     void openFontDialog() override;
     void applyTextItems() override;
     void showHelp(QWidget* owner, HelpRequest request) override;
     void reportFailure(QWidget* owner, const QString& message) override;
 
-    // Where the text dialog's OK puts the texts onto the picture window's
-    // labels, until the picture window is owned here too.
-    void setApplyTextItemsHook(std::function<void()> hook) { applyTextItemsHook_ = std::move(hook); }
-
     // The application's help file, registered at start-up.
     const std::string& helpFile() const { return helpFile_; }
     void setHelpFile(std::string path) { helpFile_ = std::move(path); }
+
+    // The picture window, loaded on first use; the commands drive it.
+    PictureWindow& pictureWindow();
+    ProgressWindow& progressWindow() { return *progress_; }
+
+    // Add Borders: borderDialogOpen set, the dialog loaded afresh and shown.
+    void openBorderDialog();
+    // Takes the dialog away, its flag kept (Open File while it reads a design).
+    void closeBorderDialog();
+    // Loads the dialog afresh when its flag is set, showing the design's widths.
+    void reopenBorderDialog();
+    // The dialog while it exists, else null.
+    BorderDialog* borderDialog() const;
+
+    // What the border dialog asks of the program.
+    void drawBordersOnPicture() override;
+    void showBorderHelp(QWidget* owner) override;
+    QRect consoleFrame() const override;
 
     ColorPicker& picker() { return picker_; }
     RainbowWindow& rainbow() { return rainbow_; }
@@ -78,12 +98,15 @@ private:
     RainbowWindow rainbow_;
     HelpDesk help_;
     std::string helpFile_;
+    std::unique_ptr<ProgressWindow> progress_;
+    std::unique_ptr<PictureWindow> picture_;
+    // A dialog of the console's: it goes with the console.
+    QPointer<BorderDialog> borderDialog_;
     // Kept for the program's life, while the dialogs come and go.
     TextDialogValues textValues_;
     FontNameCache fontNames_;
     TextDialog textDialog_;
     FontDialog fontDialog_;
-    std::function<void()> applyTextItemsHook_;
 };
 
 }  // namespace lumivane

@@ -6,6 +6,7 @@
 
 #include "color/PalettePicture.h"
 #include "color/PickerTargets.h"
+#include "platform/widgets/EyedropperCursor.h"
 #include "platform/widgets/Fonts.h"
 #include "render/Bevel.h"
 #include "platform/QtColor.h"
@@ -42,7 +43,7 @@ ColorPicker::ColorPicker(AppState& state, const PaletteTable& palette)
     closeButton_->setObjectName(QStringLiteral("imgHide"));
     palettePicture_ = new PictureBox(this);
     palettePicture_->setObjectName(QStringLiteral("picPalette"));
-    palettePicture_->setCursor(Qt::CrossCursor);
+    palettePicture_->setCursor(eyedropperCursor());
     darkPalette_ = new PictureBox(this);
     darkPalette_->setObjectName(QStringLiteral("picPaletteDark"));
     colorBar_ = new PictureBox(this);

@@ -42,6 +42,8 @@ void configure(Slider& slider, const SliderRange& range) {
     slider.setSingleStep(range.smallStep);
     slider.setPageStep(range.largeStep);
     slider.setTickInterval(range.tickSpacing);
+    // Below a level slider, right of an upright one.
+    slider.setTickPosition(QSlider::TicksBelow);
     slider.setPosition(range.initial);
 }
 
@@ -352,8 +354,8 @@ void ConsoleWindow::rainbowPressed(Qt::MouseButtons buttons) {
 void ConsoleWindow::previewClicked() {
     Hourglass hourglass;
     drawPreviewNow();
-    // With Background the picture window's background follows too; that
-    // window arrives with the picture commands.
+    // With Background the picture window's background follows too.
+    if (state_.design.pattern == static_cast<std::int16_t>(PatternKind::Background)) windows_.buildTiledPicture();
 }
 
 void ConsoleWindow::drawPreviewNow() {

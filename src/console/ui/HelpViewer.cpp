@@ -1,5 +1,7 @@
 #include "console/ui/HelpViewer.h"
 
+#include "console/HelpPlacement.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -19,17 +21,17 @@ namespace {
 constexpr qint64 kLargestHelpFile = 16 * 1024 * 1024;  // bytes; a larger file is not a help file of ours
 const QSize kViewerSize(560, 520);
 
-// Beside the owner's right edge where the screen has room, else over it.
-QPoint placeBeside(const QWidget* owner, QSize size) {
+PixelRect pixelRectOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+// Beside the owner and the windows it names, covering none of them where
+// the screen has room.
+QPoint placeBeside(const QWidget* owner, const std::vector<QRect>& keepClear, QSize size) {
     const QScreen* screen = owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    const QRect frame = owner->window()->frameGeometry();
-    QPoint at(frame.right() + 8, frame.top());
-    if (screen) {
-        const QRect room = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - size.width())));
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
-    }
-    return at;
+    std::vector<PixelRect> clear{pixelRectOf(owner->window()->frameGeometry())};
+    for (const QRect& r : keepClear) clear.push_back(pixelRectOf(r));
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1 << 15, 1 << 15);
+    const PixelRect at = placeHelpViewer(pixelRectOf(room), clear, size.width(), size.height());
+    return {at.left, at.top};
 }
 
 }  // namespace
@@ -111,11 +113,12 @@ void HelpViewer::reportUnreadable(const QString& path, const QString& reason) {
 
 HelpDesk::~HelpDesk() { delete viewer_.data(); }
 
-HelpViewer* HelpDesk::showHelp(QWidget* owner, const std::string& path, HelpCommand command, std::uint32_t data) {
+HelpViewer* HelpDesk::showHelp(QWidget* owner, const std::string& path, HelpCommand command, std::uint32_t data,
+                               const std::vector<QRect>& keepClear) {
     if (!viewer_) {
         viewer_ = new HelpViewer;
         viewer_->setAttribute(Qt::WA_DeleteOnClose);
-        if (owner) viewer_->move(placeBeside(owner, viewer_->size()));
+        if (owner) viewer_->move(placeBeside(owner, keepClear, viewer_->size()));
     }
     HelpViewer* viewer = viewer_.data();
     if (owner && owner->window()->windowHandle()) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "console/HelpFile.h"
 
@@ -48,9 +49,11 @@ public:
 
     // Opens the help file at `path` with the contents command (data unused)
     // or the context command (data = topic number), the viewer standing
-    // beside and above `owner` (may be null). Returns the viewer; nothing is
-    // checked before the call.
-    HelpViewer* showHelp(QWidget* owner, const std::string& path, HelpCommand command, std::uint32_t data);
+    // beside and above `owner` (may be null), a new viewer covering neither
+    // the owner nor the windows in keepClear where the screen has room.
+    // Returns the viewer; nothing is checked before the call.
+    HelpViewer* showHelp(QWidget* owner, const std::string& path, HelpCommand command, std::uint32_t data,
+                         const std::vector<QRect>& keepClear = {});
 
 private:
     QPointer<HelpViewer> viewer_;

@@ -18,6 +18,9 @@ public:
 signals:
     void changed();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     bool settingFromCode_ = false;
 };

@@ -27,6 +27,33 @@ TEST_F(PickerTest, OpensBesideTheConsoleOnColourZeroWithItsCellMarked) {
     EXPECT_EQ(pixel(in<PictureBox>(picker, QStringLiteral("picColor")), 0, 0), (RgbColor{255, 104, 192}));
 }
 
+TEST_F(PickerTest, FollowsTheConsolesOuterRightEdgeUntilTheUserMovesIt) {
+    // The window system reports the console's frame, or moves it, after the
+    // picker was first shown: the picker stays flush with the outer edge.
+    console.move(console.pos() + QPoint(37, 11));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(picker.x(), console.frameGeometry().right() + 1);
+    EXPECT_EQ(picker.y(), console.frameGeometry().top());
+
+    // Once the user takes the picker by its title strip it stays where it is put.
+    QTest::mousePress(&picker, Qt::LeftButton, Qt::NoModifier, QPoint(20, 4));
+    QTest::mouseRelease(&picker, Qt::LeftButton, Qt::NoModifier, QPoint(20, 4));
+    picker.move(40, 30);
+    console.move(console.pos() + QPoint(5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(picker.pos(), QPoint(40, 30));
+}
+
+TEST_F(PickerTest, ThePalettesPointerIsAnEyedropperWithItsTipAsHotSpot) {
+    const QCursor cursor = palettePicture()->cursor();
+    ASSERT_EQ(cursor.shape(), Qt::BitmapCursor);
+    const QImage image = cursor.pixmap().toImage();
+    ASSERT_FALSE(image.isNull());
+    // The tip is drawn at the hot spot; the corner opposite stays clear.
+    EXPECT_GT(qAlpha(image.pixel(cursor.hotSpot())), 0);
+    EXPECT_EQ(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0);
+}
+
 TEST_F(PickerTest, PaletteClickWritesTheCellIntoTheTargetColour) {
     click(colorBox(1));
     EXPECT_EQ(state.working.selectedPatternColor, 1);

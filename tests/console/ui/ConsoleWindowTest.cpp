@@ -61,6 +61,17 @@ TEST_F(ConsoleTest, RefreshFollowsThePatternAndRainbowState) {
     }
 }
 
+TEST_F(ConsoleTest, SlidersShowTheirTickMarks) {
+    const struct {
+        const char* name;
+        int interval;
+    } sliders[] = {{"sliHump", 2}, {"sliHorRep", 1}, {"sliVerRep", 1}, {"sliUpper", 1}, {"sliLower", 1}};
+    for (const auto& s : sliders) {
+        EXPECT_EQ(slider(s.name)->tickPosition(), QSlider::TicksBelow) << s.name;
+        EXPECT_EQ(slider(s.name)->tickInterval(), s.interval) << s.name;
+    }
+}
+
 TEST_F(ConsoleTest, SlantIsUpperLessLowerAndOtherPatternsZeroIt) {
     click(option(0));
     ASSERT_EQ(state.design.pattern, 0);

@@ -17,6 +17,9 @@
 #include "platform/QImageSurface.h"
 #include "render/Renderers.h"
 #include "ui/HandTimer.h"
+#include <QScreen>
+
+#include "console/HelpPlacement.h"
 #include "ui/ProgramFixture.h"
 
 namespace lumivane::test {
@@ -245,6 +248,12 @@ TEST_F(ToolbarTest, HelpOpensTheHelpFileAtItsContentsWithTheConsoleAsOwner) {
     HelpViewer* viewer = visibleHelpViewer();
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->windowHandle()->transientParent(), console.windowHandle());
+    // Placed to keep clear of the console and the picker beside it.
+    const auto rectOf = [](const QRect& r) { return PixelRect{r.x(), r.y(), r.width(), r.height()}; };
+    const PixelRect expected = placeHelpViewer(rectOf(console.screen()->availableGeometry()),
+                                               {rectOf(console.frameGeometry()), rectOf(picker.frameGeometry())},
+                                               viewer->width(), viewer->height());
+    EXPECT_EQ(viewer->pos(), QPoint(expected.left, expected.top));
     EXPECT_EQ(viewer->browser()->source().toLocalFile(), sourceHelpFile());
     EXPECT_EQ(viewer->browser()->source().fragment(), QStringLiteral("contents"));
     viewer->close();

@@ -37,6 +37,20 @@ TEST(SliderWidget, PositionsBeyondTheRangeShowAtTheEnds) {
     EXPECT_EQ(changes.count(), 0);
 }
 
+TEST(Slider, ADisabledSliderLooksDisabled) {
+    Slider slider(Qt::Horizontal);
+    slider.setRange(0, 10);
+    slider.setTickInterval(1);
+    slider.setTickPosition(QSlider::TicksBelow);
+    slider.setPosition(4);
+    slider.resize(120, 30);
+    const QImage enabled = slider.grab().toImage();
+    slider.setEnabled(false);
+    const QImage disabled = slider.grab().toImage();
+    ASSERT_EQ(enabled.size(), disabled.size());
+    EXPECT_NE(enabled, disabled);
+}
+
 TEST(TwipsPerPixel, QtRectanglesComeFromTheScale) {
     EXPECT_EQ(twipsToPixels(1635, 15), 109);
     EXPECT_EQ(twipsToPixels(TwipRect{45, 30, 975, 255}, 15, 15), QRect(3, 2, 65, 17));

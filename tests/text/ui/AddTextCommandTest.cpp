@@ -2,6 +2,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "document/TextLabels.h"
+#include "document/ui/PictureWindow.h"
 #include "ui/ProgramFixture.h"
 
 namespace lumivane::test {
@@ -90,13 +92,17 @@ TEST_F(AddTextTest, OpeningADesignClosesTheDialogAndShowsItAgainWithTheNewTexts)
     EXPECT_FALSE(textDialog.isVisible()) << "a dialog that was not open stays closed";
 }
 
-TEST_F(AddTextTest, OkGoesToThePictureWindowsLabelsThroughTheOwner) {
-    int applied = 0;
-    windows.setApplyTextItemsHook([&applied] { ++applied; });
+TEST_F(AddTextTest, TypedTextReachesTheDesignAtOnceAndThePictureWindowsLabelsOnlyAfterOk) {
+    PictureWindow& picture = windows.pictureWindow();
+    QLabel* label = in<QLabel>(picture, QStringLiteral("lblText(1)"));
     console.runToolbarCommand(kAddText);
+    textBox(1)->setFocus();
+    QTest::keyClicks(textBox(1), QStringLiteral("Glow"));
+    EXPECT_EQ(state.design.textItems[1].text, "Glow");
+    EXPECT_EQ(label->text(), QString()) << "the label waits for OK";
     click(textButton("cmdOK"));
-    EXPECT_EQ(applied, 1);
-    EXPECT_TRUE(textDialog.isVisible());
+    EXPECT_EQ(label->text().toStdString(), labelCaption("Glow", CaptionRule::TrailingSpace));
+    EXPECT_TRUE(textDialog.isVisible()) << "OK leaves the dialog open";
 }
 
 }  // namespace

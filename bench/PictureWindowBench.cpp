@@ -1,0 +1,94 @@
+// The picture window's rebuild at full HD and at 4K, one tile and 10 × 6
+// tiles: what every size the window system delivers during a frame drag
+// costs. "Rebuild" is the build and borders at a fixed size; "Resize"
+// alternates two heights a pixel apart, so each run also makes its
+// surfaces afresh, as a drag does.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QRect>
+
+#include "document/ui/PictureWindow.h"
+#include "document/ui/ProgressWindow.h"
+#include "model/Defaults.h"
+
+namespace lumivane {
+namespace {
+
+struct Size {
+    int width;
+    int height;
+    const char* name;
+};
+constexpr Size kSizes[] = {{1920, 1080, "1920x1080"}, {3840, 2160, "3840x2160"}};
+
+struct Tiling {
+    std::int16_t across;
+    std::int16_t down;
+    const char* name;
+};
+constexpr Tiling kTilings[] = {{1, 1, "1x1"}, {10, 6, "10x6"}};
+
+// The start-up design with the tiling, a border on every side, and the
+// window placed so that its picture is exactly the size asked for.
+struct Fixture {
+    AppState state = startupState();
+    ProgressWindow progress{state.working, [] { return QRect(0, 0, 423, 260); }};
+    PictureWindow window{state, progress};
+    int width;
+
+    Fixture(const Size& size, const Tiling& tiling) : width(size.width) {
+        state.design.repeatX = tiling.across;
+        state.design.repeatY = tiling.down;
+        for (BorderSide& b : state.design.borders) b = {3, {255, 255, 255}};
+        // After start-up a resize's build shows the progress window, as in a drag.
+        state.working.progressOnResize = true;
+        place(size.height);
+        window.showPicture();
+    }
+    // Twips held in int: a 4K window is more than a design's 16 bits can store.
+    void place(int pictureHeight) {
+        const int border = 2 * PictureWindow::kSizingBorder;
+        window.setPlaceTwips(0, 0, (width + border) * 15, (pictureHeight + border) * 15);
+    }
+};
+
+void rebuild(benchmark::State& bench, Size size, Tiling tiling) {
+    Fixture f(size, tiling);
+    for (auto _ : bench) {
+        f.window.buildTiledPicture();
+        f.window.drawBorders();
+        benchmark::DoNotOptimize(f.window.picture().constBits());
+    }
+}
+
+void resize(benchmark::State& bench, Size size, Tiling tiling) {
+    Fixture f(size, tiling);
+    int height = size.height;
+    for (auto _ : bench) {
+        height = height == size.height ? size.height - 1 : size.height;
+        f.place(height);
+        benchmark::DoNotOptimize(f.window.picture().constBits());
+    }
+}
+
+}  // namespace
+}  // namespace lumivane
+
+int main(int argc, char** argv) {
+    using namespace lumivane;
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (const Size& s : kSizes) {
+        for (const Tiling& t : kTilings) {
+            const std::string suffix = std::string(s.name) + "/" + t.name;
+            benchmark::RegisterBenchmark(("Rebuild/" + suffix).c_str(), rebuild, s, t)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("Resize/" + suffix).c_str(), resize, s, t)->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,110 @@
+#include "console/FileCommands.h"
+
+#include "console/HelpFile.h"
+#include "document/AppFolder.h"
+#include "model/ClampDesign.h"
+
+namespace lumivane {
+
+std::string bitmapFileName(const std::string& saveTitle) {
+    return saveTitle.substr(0, saveTitle.find('.')) + ".bmp";
+}
+
+void openFile(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const std::string& appFolder) {
+    state.working.loadingDesign = true;
+    host.closeRainbowWindow();
+    if (memory.openFolder.empty()) memory.openFolder = appFolder;
+    const auto chosen =
+        host.chooseFile({false, kOpenDialogTitle, memory.openFolder, memory.openTitle, helpFilePath(appFolder)});
+    if (!chosen) {
+        // Cancelled: the rainbow window stays closed, nothing else has changed.
+        state.working.loadingDesign = false;
+        return;
+    }
+    openChosenFile(state, memory, host, *chosen, appFolder);
+}
+
+void openChosenFile(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const ChosenFile& file,
+                    const std::string& appFolder) {
+    WorkingValues& w = state.working;
+    w.loadingDesign = true;
+    memory.openPath = file.path;
+    memory.openTitle = file.title;
+    memory.openFolder = folderOf(file.path, appFolder);
+
+    // The file is read before anything is cleared or closed: the reader
+    // commits nothing unless the whole file is there, so a file that cannot
+    // be read leaves the design, the console, the picture and its labels
+    // exactly as they were, and nothing is redrawn from a half-read design.
+    if (const auto failure = readData(state, file.path)) {
+        host.reportStep(*failure);
+        w.loadingDesign = false;
+        return;
+    }
+
+    w.progressOnResize = false;
+    w.showProgress = true;
+    host.closeDialogsForLoading();
+    host.clearPicture();
+    host.clearLabels();
+    clampDesign(state.design);
+    host.refreshConsole();
+    host.drawPreview();
+    const Design& d = state.design;
+    host.placePictureWindow(d.pictureLeft, d.pictureTop, d.pictureWidth, d.pictureHeight);
+    host.showPictureWindow();
+    host.buildTiledPicture();
+    host.applyTextItems();
+    host.drawBorders();
+    w.loadingDesign = false;
+    host.showColorInPalette(state.design.colors[0]);
+    w.progressOnResize = true;
+    host.reopenDialogsAfterLoading();
+}
+
+void saveFileAs(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const std::string& appFolder) {
+    host.closeRainbowWindow();
+    if (memory.saveFolder.empty()) memory.saveFolder = appFolder;
+    const auto chosen =
+        host.chooseFile({true, kSaveDialogTitle, memory.saveFolder, memory.saveTitle, helpFilePath(appFolder)});
+    if (!chosen) return;
+    memory.savePath = chosen->path;
+    memory.saveFolder = folderOf(chosen->path, appFolder);
+    memory.saveTitle = chosen->title;
+
+    if (const auto failure = saveData(state, memory.savePath, host.pictureWindowPlace())) host.reportStep(*failure);
+
+    // Asked whether or not the design was saved.
+    if (!host.askSaveBitmap()) return;
+    host.printTextItems();
+    host.clearLabels();
+    const std::string bitmap = memory.saveFolder + bitmapFileName(memory.saveTitle);
+    if (const auto reason = host.writeBitmap(bitmap)) host.reportBitmapNotWritten(bitmap, *reason);
+}
+
+void copyToClipboard(PictureCommandHost& host) {
+    host.printTextItems();
+    host.clearLabels();
+    host.clearClipboard();
+    host.processEvents();
+    host.copyPictureToClipboard();
+}
+
+void showOnMainScreen(AppState& state, PictureCommandHost& host) {
+    WorkingValues& w = state.working;
+    host.closeRainbowWindow();
+    w.progressOnResize = false;
+    w.showProgress = true;
+    host.drawPreview();
+    host.processEvents();
+    host.closeRainbowWindow();
+    host.showPictureWindow();
+    host.buildTiledPicture();
+    host.writeSizeReadout();
+    host.processEvents();
+    host.drawBorders();
+    w.showProgress = false;
+    w.progressOnResize = true;
+}
+
+}  // namespace lumivane

@@ -1,0 +1,104 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "document/DesignFile.h"
+#include "model/AppState.h"
+#include "model/StepError.h"
+
+namespace lumivane {
+
+// What the two file dialogs remember while the console lives; never saved.
+struct FileDialogMemory {
+    std::string openFolder;
+    std::string openTitle;  // file name without its folder
+    std::string openPath;
+    std::string saveFolder;
+    std::string saveTitle;
+    std::string savePath;
+};
+
+// One showing of the platform's file dialog.
+struct FileDialogRequest {
+    bool save = false;          // a Save dialog asks before overwriting a file
+    std::string title;          // " Open" or " Save As"
+    std::string folder;         // shown first
+    std::string fileName;       // offered as the name
+    std::string helpFile;
+};
+
+// The file the user chose: its full path and its title (name without folder).
+struct ChosenFile {
+    std::string path;
+    std::string title;
+};
+
+// What the file and picture commands need of the windows and the platform.
+// The commands decide the order; the host carries out each step.
+class PictureCommandHost {
+public:
+    virtual ~PictureCommandHost() = default;
+
+    // The file dialog; nothing when the user cancels.
+    virtual std::optional<ChosenFile> chooseFile(const FileDialogRequest& request) = 0;
+    // rainbowWindowOpen cleared and the rainbow options unloaded.
+    virtual void closeRainbowWindow() = 0;
+    // The text and border dialogs unloaded while a design is read, their
+    // flags kept; shown again afterwards when their flags are set.
+    virtual void closeDialogsForLoading() = 0;
+    virtual void reopenDialogsAfterLoading() = 0;
+    // picShow cleared to its background colour; every label's caption "".
+    virtual void clearPicture() = 0;
+    virtual void clearLabels() = 0;
+    // The console brought into line with the design (from the rainbow box: 0).
+    virtual void refreshConsole() = 0;
+    virtual void drawPreview() = 0;
+    // The picture window placed at the design's place and size (twips),
+    // created on first use; shown with pictureWindowOpen set.
+    virtual void placePictureWindow(int left, int top, int width, int height) = 0;
+    virtual void showPictureWindow() = 0;
+    virtual void buildTiledPicture() = 0;
+    virtual void writeSizeReadout() = 0;
+    virtual void applyTextItems() = 0;
+    virtual void drawBorders() = 0;
+    virtual void printTextItems() = 0;
+    virtual void showColorInPalette(RgbColor color) = 0;
+    // Lets pending window messages run.
+    virtual void processEvents() = 0;
+    // The picture window's place and size, twips, for the design file.
+    virtual std::optional<PictureWindowRect> pictureWindowPlace() = 0;
+    // Shows a failed step in the program's message box.
+    virtual void reportStep(const StepFailure& failure) = 0;
+    // " Save As Bitmap File?": true on Yes.
+    virtual bool askSaveBitmap() = 0;
+    // Writes picShow's image as a bitmap file; the reason when it could not.
+    virtual std::optional<std::string> writeBitmap(const std::string& path) = 0;
+    // Tells the user that the bitmap at `path` was not written, and why.
+    virtual void reportBitmapNotWritten(const std::string& path, const std::string& reason) = 0;
+    // The clipboard emptied, then picShow's image put on it.
+    virtual void clearClipboard() = 0;
+    virtual void copyPictureToClipboard() = 0;
+};
+
+inline constexpr const char* kOpenDialogTitle = " Open";
+inline constexpr const char* kSaveDialogTitle = " Save As";
+
+// The bitmap written beside a saved design: the part of the design's title
+// before its first "." followed by ".bmp"; a title without "." gets ".bmp"
+// added.
+std::string bitmapFileName(const std::string& saveTitle);
+
+// The toolbar's Open File, Save File as, Copy to Clipboard and Show on Main
+// Screen, step by step. appFolder is where the dialogs start the first time
+// and where the help file lies.
+void openFile(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const std::string& appFolder);
+void saveFileAs(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const std::string& appFolder);
+void copyToClipboard(PictureCommandHost& host);
+void showOnMainScreen(AppState& state, PictureCommandHost& host);
+
+// Opens the design at `path` as Open File does once a file is chosen: for a
+// design named on the command line. The memory takes the path, title and folder.
+void openChosenFile(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const ChosenFile& file,
+                    const std::string& appFolder);
+
+}  // namespace lumivane

@@ -1,0 +1,22 @@
+#pragma once
+#include <QRect>
+
+class QWidget;
+
+namespace lumivane {
+
+// What the border dialog asks of the program around it.
+class BorderDialogHost {
+public:
+    virtual ~BorderDialogHost() = default;
+    // Points the colour picker at a colour: target 1 and a border's index.
+    virtual void pointPickerAt(int target, int index) = 0;
+    // Paints the design's borders over the picture as it stands.
+    virtual void drawBordersOnPicture() = 0;
+    // The help file at the borders topic, the dialog as owner.
+    virtual void showBorderHelp(QWidget* owner) = 0;
+    // The console's outer rectangle on the screen, pixels.
+    virtual QRect consoleFrame() const = 0;
+};
+
+}  // namespace lumivane

@@ -1,0 +1,17 @@
+#pragma once
+#include <functional>
+
+#include "model/AppState.h"
+#include "platform/QImageSurface.h"
+
+namespace lumivane {
+
+// The drawing part of a tiled picture build: clears the source surface,
+// draws one tile on it and copies it across the display surface. The
+// progress window's fill bar, when given, follows every band. Tile sizes come
+// from pictureScaleWidth and pictureScaleHeight. The picture window and the
+// headless renderer share it, so both make the same pixels.
+void buildTiles(QImageSurface& picSrc, QImageSurface& picShow, AppState& state,
+                std::function<void(float)> fillBar = {});
+
+}  // namespace lumivane

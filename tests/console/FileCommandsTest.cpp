@@ -1,0 +1,216 @@
+#include "console/FileCommands.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "document/DesignCodec.h"
+#include "document/DesignSamples.h"
+
+namespace lumivane {
+namespace {
+
+namespace fs = std::filesystem;
+using test::sampleDesign;
+
+// Records every step the commands take, with the flags as they stood.
+class RecordingHost : public PictureCommandHost {
+public:
+    explicit RecordingHost(AppState& state) : state_(state) {}
+
+    std::optional<ChosenFile> choice;  // what the dialog answers; nothing is a cancel
+    bool answerYes = false;
+    std::optional<std::string> bitmapFailure;
+    std::vector<std::string> steps;
+    std::vector<FileDialogRequest> requests;
+    std::vector<std::string> bitmaps;
+
+    std::optional<ChosenFile> chooseFile(const FileDialogRequest& r) override {
+        requests.push_back(r);
+        step("chooseFile");
+        return choice;
+    }
+    void closeRainbowWindow() override { step("closeRainbowWindow"); }
+    void closeDialogsForLoading() override { step("closeDialogs"); }
+    void reopenDialogsAfterLoading() override { step("reopenDialogs"); }
+    void clearPicture() override { step("clearPicture"); }
+    void clearLabels() override { step("clearLabels"); }
+    void refreshConsole() override { step("refreshConsole"); }
+    void drawPreview() override { step("drawPreview"); }
+    void placePictureWindow(int, int, int, int) override { step("placePictureWindow"); }
+    void showPictureWindow() override { step("showPictureWindow"); }
+    void buildTiledPicture() override {
+        const WorkingValues& w = state_.working;
+        step(std::string("buildTiledPicture") + (w.showProgress ? " progress" : "") +
+             (w.progressOnResize ? " onResize" : "") + (w.loadingDesign ? " loading" : ""));
+    }
+    void writeSizeReadout() override { step("writeSizeReadout"); }
+    void applyTextItems() override { step("applyTextItems"); }
+    void drawBorders() override { step("drawBorders"); }
+    void printTextItems() override { step("printTextItems"); }
+    void showColorInPalette(RgbColor) override { step("showColorInPalette"); }
+    void processEvents() override { step("processEvents"); }
+    std::optional<PictureWindowRect> pictureWindowPlace() override { return PictureWindowRect{15, 30, 4980, 2580}; }
+    void reportStep(const StepFailure& f) override { step(f.message()); }
+    bool askSaveBitmap() override {
+        step("askSaveBitmap");
+        return answerYes;
+    }
+    std::optional<std::string> writeBitmap(const std::string& path) override {
+        bitmaps.push_back(path);
+        step("writeBitmap");
+        return bitmapFailure;
+    }
+    void reportBitmapNotWritten(const std::string& path, const std::string& reason) override {
+        step("bitmapNotWritten " + path + ": " + reason);
+    }
+    void clearClipboard() override { step("clearClipboard"); }
+    void copyPictureToClipboard() override { step("copyPictureToClipboard"); }
+
+private:
+    void step(std::string s) { steps.push_back(std::move(s)); }
+    AppState& state_;
+};
+
+class FileCommandsTest : public ::testing::Test {
+protected:
+    FileCommandsTest() : folder_(fs::temp_directory_path() / ("lumivane-commands-" + std::to_string(::getpid()))) {
+        fs::create_directories(folder_);
+    }
+    ~FileCommandsTest() override { fs::remove_all(folder_); }
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    void writeFile(const std::string& name, const std::string& bytes) const {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+    }
+    std::string app() const { return folder_.string() + "/"; }
+
+    fs::path folder_;
+    AppState state;
+    FileDialogMemory memory;
+    RecordingHost host{state};
+};
+
+using Steps = std::vector<std::string>;
+
+TEST(BitmapFileName, ThePartBeforeTheFirstDotAndBmp) {
+    const struct {
+        const char* title;
+        const char* bitmap;
+    } cases[] = {{"sky.lmv", "sky.bmp"}, {"sky.blue.lmv", "sky.bmp"}, {"sky", "sky.bmp"}, {"sky.", "sky.bmp"}};
+    for (const auto& c : cases) EXPECT_EQ(bitmapFileName(c.title), c.bitmap) << c.title;
+}
+
+TEST_F(FileCommandsTest, OpenCancelledChangesNothingButTheRainbowWindowAndTheFirstFolder) {
+    const Design before = state.design;
+    openFile(state, memory, host, app());
+    EXPECT_EQ(host.steps, (Steps{"closeRainbowWindow", "chooseFile"}));
+    ASSERT_EQ(host.requests.size(), 1u);
+    EXPECT_FALSE(host.requests[0].save);
+    EXPECT_EQ(host.requests[0].title, " Open");
+    EXPECT_EQ(host.requests[0].folder, app());
+    EXPECT_EQ(host.requests[0].helpFile, app() + "Hueloom.hlp");
+    EXPECT_FALSE(state.working.loadingDesign);
+    EXPECT_TRUE(state.design == before);
+}
+
+TEST_F(FileCommandsTest, OpenReadsTheDesignAndRebuildsThePictureInOrder) {
+    Design saved = sampleDesign();
+    saved.colors[1] = {300, 20, 30};  // out of range: the validity rule makes it 0
+    writeFile("sky.lmv", encodeDesign(saved).bytes);
+    memory.openTitle = "earlier.lmv";
+    host.choice = ChosenFile{path("sky.lmv"), "sky.lmv"};
+    state.working.progressOnResize = true;
+
+    openFile(state, memory, host, app());
+
+    EXPECT_EQ(host.requests[0].fileName, "earlier.lmv");
+    EXPECT_EQ(host.steps, (Steps{"closeRainbowWindow", "chooseFile", "closeDialogs", "clearPicture", "clearLabels",
+                                 "refreshConsole", "drawPreview", "placePictureWindow", "showPictureWindow",
+                                 "buildTiledPicture progress loading", "applyTextItems", "drawBorders",
+                                 "showColorInPalette", "reopenDialogs"}));
+    EXPECT_EQ(memory.openPath, path("sky.lmv"));
+    EXPECT_EQ(memory.openTitle, "sky.lmv");
+    EXPECT_EQ(memory.openFolder, app());
+    EXPECT_EQ(state.design.textItems[3].text, saved.textItems[3].text);
+    EXPECT_EQ(state.design.colors[1], (RgbColor{0, 20, 30}));
+    EXPECT_FALSE(state.working.loadingDesign);
+    EXPECT_TRUE(state.working.progressOnResize);
+}
+
+TEST_F(FileCommandsTest, ADamagedDesignIsReportedAndLeavesEverythingAsItWas) {
+    writeFile("short.lmv", encodeDesign(sampleDesign()).bytes.substr(0, 100));
+    host.choice = ChosenFile{path("short.lmv"), "short.lmv"};
+    state.working.progressOnResize = true;
+    const Design before = state.design;
+
+    openFile(state, memory, host, app());
+
+    // Nothing closed, cleared or redrawn: only the step's message.
+    ASSERT_EQ(host.steps.size(), 3u);
+    EXPECT_EQ(host.steps[2].rfind("Error at ReadData", 0), 0u) << host.steps[2];
+    EXPECT_TRUE(state.design == before);
+    EXPECT_FALSE(state.working.loadingDesign);
+    EXPECT_TRUE(state.working.progressOnResize);
+    EXPECT_FALSE(state.working.showProgress);
+    // The dialog remembers where the user looked.
+    EXPECT_EQ(memory.openTitle, "short.lmv");
+}
+
+TEST_F(FileCommandsTest, SaveWritesTheDesignWithTheWindowsPlaceAndTheBitmapBesideIt) {
+    host.choice = ChosenFile{path("sky.blue.lmv"), "sky.blue.lmv"};
+    host.answerYes = true;
+    saveFileAs(state, memory, host, app());
+
+    ASSERT_EQ(host.requests.size(), 1u);
+    EXPECT_TRUE(host.requests[0].save);
+    EXPECT_EQ(host.requests[0].title, " Save As");
+    EXPECT_EQ(host.steps, (Steps{"closeRainbowWindow", "chooseFile", "askSaveBitmap", "printTextItems", "clearLabels",
+                                 "writeBitmap"}));
+    EXPECT_EQ(host.bitmaps, (std::vector<std::string>{app() + "sky.bmp"}));
+    AppState reread;
+    ASSERT_EQ(readData(reread, path("sky.blue.lmv")), std::nullopt);
+    EXPECT_EQ(reread.design.pictureWidth, 4980);
+    EXPECT_EQ(memory.saveFolder, app());
+    EXPECT_EQ(memory.saveTitle, "sky.blue.lmv");
+}
+
+TEST_F(FileCommandsTest, SaveAsksAboutTheBitmapEvenWhenTheDesignFailsAndReportsABitmapNotWritten) {
+    host.choice = ChosenFile{path("no such folder/sky.lmv"), "sky.lmv"};
+    host.answerYes = true;
+    host.bitmapFailure = "Permission denied";
+    saveFileAs(state, memory, host, app());
+    const std::string bitmap = path("no such folder/sky.bmp");
+    EXPECT_EQ(host.steps, (Steps{"closeRainbowWindow", "chooseFile", "Error at SaveData 001", "askSaveBitmap",
+                                 "printTextItems", "clearLabels", "writeBitmap",
+                                 "bitmapNotWritten " + bitmap + ": Permission denied"}));
+
+    host.steps.clear();
+    host.answerYes = false;
+    host.choice.reset();
+    saveFileAs(state, memory, host, app());
+    EXPECT_EQ(host.requests.back().fileName, "sky.lmv");
+    EXPECT_EQ(host.steps, (Steps{"closeRainbowWindow", "chooseFile"}));
+}
+
+TEST_F(FileCommandsTest, CopyPrintsTheTextsIntoThePictureAndEmptiesTheLabels) {
+    copyToClipboard(host);
+    EXPECT_EQ(host.steps,
+              (Steps{"printTextItems", "clearLabels", "clearClipboard", "processEvents", "copyPictureToClipboard"}));
+}
+
+TEST_F(FileCommandsTest, ShowOnMainScreenBuildsWithTheProgressWindowThenDrawsTheBorders) {
+    state.working.progressOnResize = true;
+    showOnMainScreen(state, host);
+    EXPECT_EQ(host.steps, (Steps{"closeRainbowWindow", "drawPreview", "processEvents", "closeRainbowWindow",
+                                 "showPictureWindow", "buildTiledPicture progress", "writeSizeReadout", "processEvents",
+                                 "drawBorders"}));
+    EXPECT_FALSE(state.working.showProgress);
+    EXPECT_TRUE(state.working.progressOnResize);
+}
+
+}  // namespace
+}  // namespace lumivane
