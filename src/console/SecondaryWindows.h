@@ -23,6 +23,14 @@ public:
     virtual void openRainbowWindow() = 0;
     virtual void closeRainbowWindow() = 0;
 
+    // The text dialog (Add Text): opening sets textDialogOpen and shows it,
+    // modeless. Opening a design file closes an open dialog while it reads
+    // and shows it again afterwards with the new design's texts; the flag
+    // keeps its value throughout.
+    virtual void openTextDialog() = 0;
+    virtual void closeTextDialog() = 0;
+    virtual void reopenTextDialog() = 0;
+
     // The help file at the page the request names, the console as owner.
     virtual void showHelp(HelpRequest request) = 0;
     // The About box, blocking the console until it closes.

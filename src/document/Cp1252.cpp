@@ -41,6 +41,17 @@ char byteFor(char32_t cp) {
     return '?';
 }
 
+}  // namespace
+
+bool cp1252CanHold(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return true;
+    for (const char32_t held : highControlRow)
+        if (held == cp) return true;
+    return false;
+}
+
+namespace {
+
 bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 // Decodes one well-formed sequence at `pos`, returning its length, or 0 when

@@ -6,6 +6,10 @@ namespace lumivane {
 
 // Texts live as UTF-8 in memory and as Windows-1252 bytes in design files.
 
+// Whether the code page has a byte for the character. The five undefined
+// bytes stand for the C1 controls of the same number, so those count too.
+bool cp1252CanHold(char32_t cp);
+
 // UTF-8 to Windows-1252. A character the code page cannot hold becomes "?",
 // and so does each byte that is not part of a well-formed UTF-8 sequence.
 std::string utf8ToCp1252(std::string_view utf8);

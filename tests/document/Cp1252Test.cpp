@@ -50,5 +50,33 @@ TEST(Cp1252, CharactersWithoutAByteAndBrokenUtf8BecomeQuestionMarks) {
     for (const auto& [utf8, bytes] : cases) EXPECT_EQ(utf8ToCp1252(utf8), bytes) << utf8;
 }
 
+TEST(Cp1252, CanHoldAgreesWithTheConversion) {
+    // Every character below U+2200 (the code page's last is U+2122) and two beyond.
+    std::u32string all;
+    for (char32_t cp = 1; cp < 0x2200; ++cp)
+        if (cp < 0xD800 || cp > 0xDFFF) all += cp;
+    all += U"\U0001F600\u65E5";
+    for (const char32_t cp : all) {
+        std::string utf8;
+        if (cp < 0x80) {
+            utf8 += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            utf8 += static_cast<char>(0xC0 | (cp >> 6));
+            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            utf8 += static_cast<char>(0xE0 | (cp >> 12));
+            utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xF0 | (cp >> 18));
+            utf8 += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+        const bool converted = cp == U'?' || utf8ToCp1252(utf8) != "?";
+        EXPECT_EQ(cp1252CanHold(cp), converted) << "U+" << std::hex << static_cast<unsigned>(cp);
+    }
+}
+
 }  // namespace
 }  // namespace lumivane

@@ -10,12 +10,14 @@
 #include "document/ui/BorderDialog.h"
 #include "document/ui/PictureWindow.h"
 #include "document/ui/ProgressWindow.h"
+#include "platform/widgets/MessageBox.h"
 
 namespace lumivane {
 
 WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette)
     : state_(state), picker_(state, palette), rainbow_(state), helpFile_(helpFilePath()),
-      progress_(std::make_unique<ProgressWindow>(state.working, [this] { return consoleFrame(); })) {}
+      progress_(std::make_unique<ProgressWindow>(state.working, [this] { return consoleFrame(); })),
+      textDialog_(state, textValues_, *this), fontDialog_(state, fontNames_, *this) {}
 
 WindowOwner::~WindowOwner() {
     if (console_) console_->removeEventFilter(this);
@@ -40,11 +42,15 @@ void WindowOwner::attachConsole(ConsoleWindow& console) {
 
 PictureCommandHost& WindowOwner::pictureCommands() { return *commands_; }
 
-BorderDialog* WindowOwner::borderDialog() const { return borderDialog_; }
+void WindowOwner::closeDialogsForLoading() {
+    closeTextDialog();
+    closeBorderDialog();
+}
 
-void WindowOwner::closeDialogsForLoading() { closeBorderDialog(); }
-
-void WindowOwner::reopenDialogsAfterLoading() { reopenBorderDialog(); }
+void WindowOwner::reopenDialogsAfterLoading() {
+    reopenTextDialog();
+    reopenBorderDialog();
+}
 
 bool WindowOwner::eventFilter(QObject* watched, QEvent* event) {
     if (watched == console_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
@@ -115,12 +121,48 @@ void WindowOwner::showBorderHelp(QWidget* owner) {
 
 QRect WindowOwner::consoleFrame() const { return console_ ? console_->frameGeometry() : QRect(); }
 
+// The dialogs stand left of the console, below its frame. The frame is read
+// afresh: the window system may report it only after start-up.
+ConsolePlace WindowOwner::consolePlace() const {
+    const TwipScale scale = TwipScale::of(state_.working);
+    if (!console_) return {0, 0, state_.working.consoleFrameHeight, scale.perPixelY()};
+    const QRect outer = console_->frameGeometry();
+    return {outer.x() * scale.perPixelX(), outer.y() * scale.perPixelY(), outer.height() - console_->geometry().height(),
+            scale.perPixelY()};
+}
+
+void WindowOwner::openTextDialog() {
+    state_.working.textDialogOpen = true;
+    textDialog_.open(consolePlace());
+}
+
+void WindowOwner::closeTextDialog() { textDialog_.unload(); }
+
+void WindowOwner::reopenTextDialog() {
+    if (!state_.working.textDialogOpen) return;
+    textDialog_.open(consolePlace());
+}
+
+void WindowOwner::openFontDialog() {
+    fontDialog_.openForSelectedItem(consolePlace());
+}
+
+void WindowOwner::applyTextItems() { pictureWindow().applyTextItems(); }
+
+void WindowOwner::showHelp(QWidget* owner, HelpRequest request) {
+    help_.showHelp(owner, helpFile_, request.command, request.data);
+}
+
+void WindowOwner::reportFailure(QWidget* owner, const QString& message) { showStopMessage(owner, message); }
+
 void WindowOwner::consoleMinimised() {
     picker_.unload();
     rainbow_.unload();
     closeBorderDialog();
     // Hidden, not closed: the picture stays for the restore.
     if (picture_) picture_->hide();
+    textDialog_.unload();
+    fontDialog_.unload();
 }
 
 void WindowOwner::consoleRestored() {
@@ -129,10 +171,10 @@ void WindowOwner::consoleRestored() {
             case RestorableWindow::Rainbow:
                 if (console_) rainbow_.open(console_->rainbowWindowPlace());
                 break;
+            case RestorableWindow::TextDialog: reopenTextDialog(); break;
             case RestorableWindow::Picture: pictureWindow().showPicture(); break;
             case RestorableWindow::BorderDialog: openBorderDialog(); break;
             case RestorableWindow::ColorPicker: picker_.showPicker(); break;
-            default: break;  // the text dialog arrives with its command
         }
     }
 }
@@ -143,6 +185,8 @@ void WindowOwner::consoleClosing() {
     closeBorderDialog();
     if (picture_) picture_->hide();
     progress_->finish();
+    textDialog_.unload();
+    fontDialog_.unload();
 }
 
 }  // namespace lumivane

@@ -10,6 +10,11 @@
 #include "console/ui/RainbowWindow.h"
 #include "document/ui/BorderDialogHost.h"
 #include "model/AppState.h"
+#include "text/FontNameCache.h"
+#include "text/TextDialogValues.h"
+#include "text/ui/FontDialog.h"
+#include "text/ui/TextDialog.h"
+#include "text/ui/TextEditingHost.h"
 
 namespace lumivane {
 
@@ -22,7 +27,7 @@ class ProgressWindow;
 // The one owner of the windows beside the console: it creates, shows, hides
 // and restores them, keeps their open flags in the working values and
 // connects them to the console, so no window includes another.
-class WindowOwner : public QObject, public SecondaryWindows, public BorderDialogHost {
+class WindowOwner : public QObject, public SecondaryWindows, public BorderDialogHost, public TextEditingHost {
     Q_OBJECT
 public:
     WindowOwner(AppState& state, const PaletteTable& palette);
@@ -37,12 +42,22 @@ public:
     void consoleColorBoxClicked(int index) override;
     void openRainbowWindow() override;
     void closeRainbowWindow() override;
+    void openTextDialog() override;
+    void closeTextDialog() override;
+    void reopenTextDialog() override;
     void showHelp(HelpRequest request) override;
     void showAboutBox() override;
     void buildTiledPicture() override;
     void consoleMinimised() override;
     void consoleRestored() override;
     void consoleClosing() override;
+
+    // What the text and font dialogs ask for. The text dialog's OK puts the
+    // texts onto the picture window's labels.
+    void openFontDialog() override;
+    void applyTextItems() override;
+    void showHelp(QWidget* owner, HelpRequest request) override;
+    void reportFailure(QWidget* owner, const QString& message) override;
 
     // The application's help file, registered at start-up.
     const std::string& helpFile() const { return helpFile_; }
@@ -75,11 +90,15 @@ public:
     ColorPicker& picker() { return picker_; }
     RainbowWindow& rainbow() { return rainbow_; }
     HelpDesk& helpDesk() { return help_; }
+    TextDialog& textDialog() { return textDialog_; }
+    FontDialog& fontDialog() { return fontDialog_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ConsolePlace consolePlace() const;
+
     AppState& state_;
     QPointer<ConsoleWindow> console_;
     ColorPicker picker_;
@@ -91,6 +110,11 @@ private:
     std::unique_ptr<PictureCommandWindows> commands_;
     // A dialog of the console's: it goes with the console.
     QPointer<BorderDialog> borderDialog_;
+    // Kept for the program's life, while the dialogs come and go.
+    TextDialogValues textValues_;
+    FontNameCache fontNames_;
+    TextDialog textDialog_;
+    FontDialog fontDialog_;
 };
 
 }  // namespace lumivane

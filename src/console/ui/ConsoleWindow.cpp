@@ -405,9 +405,9 @@ void ConsoleWindow::runToolbarCommand(int index) {
         case CommandAction::CopyToClipboard: copyToClipboard(windows_.pictureCommands()); break;
         case CommandAction::ShowOnMainScreen: showOnMainScreen(state_, windows_.pictureCommands()); break;
         case CommandAction::OpenBorderDialog: windows_.openBorderDialog(); break;
-        case CommandAction::OpenTextDialog: break;  // the text dialog arrives with its own window
         case CommandAction::ShowAboutModal: windows_.showAboutBox(); break;
         case CommandAction::OpenHelpContents: windows_.showHelp(toolbarHelp()); break;
+        case CommandAction::OpenTextDialog: windows_.openTextDialog(); break;
         case CommandAction::None: break;
     }
 }

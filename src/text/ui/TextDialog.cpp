@@ -1,0 +1,326 @@
+#include "text/ui/TextDialog.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <stdexcept>
+
+#include "console/HelpFile.h"
+#include "model/Numeric.h"
+#include "model/StepError.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/GroupFrame.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/TwipsPerPixel.h"
+#include "text/BoxLineBreaks.h"
+#include "text/GuardedSteps.h"
+#include "text/StorableText.h"
+#include "text/ui/TabTextMeasure.h"
+#include "text/ui/TextEditingHost.h"
+
+namespace lumivane {
+namespace {
+
+constexpr RgbColor kUpperTextBack{255, 255, 192};
+const FontSpec kControlFont{"Arial", 8.25};
+constexpr int kHintMilliseconds = 5000;
+
+RgbColor rgbOf(const QColor& c) { return {c.red(), c.green(), c.blue()}; }
+
+QString qText(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+bool isEnterKey(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+TextDialog::TextDialog(AppState& state, TextDialogValues& values, TextEditingHost& host, QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      state_(state), values_(values), host_(host) {
+    setObjectName(QStringLiteral("frmText"));
+    setWindowTitle(QStringLiteral("Add Text"));
+    setFont(arial(9));
+    createControls();
+}
+
+void TextDialog::createControls() {
+    const auto button = [this](const QString& caption, QWidget* parent, const QString& name) {
+        auto* b = new QPushButton(caption, parent);
+        b->setObjectName(name);
+        b->setFont(arial(8.25));
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    tabBase_ = new PictureBox(this, 0, rgbOf(palette().color(QPalette::Button)));
+    tabBase_->setObjectName(QStringLiteral("picTabBase"));
+    tabBase_->setMouseTracking(true);
+    tabBase_->installEventFilter(this);
+    connect(tabBase_, &PictureBox::clicked, this, [this](QPointF at) {
+        values_.tabMouseX = rnd(at.x());
+        values_.tabMouseY = rnd(at.y());
+        tabClicked();
+    });
+
+    textFrame_ = makeGroupFrame(QStringLiteral("Upper/Lower Text"), tabBase_, QStringLiteral("Frame1"));
+    for (int k = 0; k < 2; ++k) {
+        auto* box = new QPlainTextEdit(textFrame_);
+        box->setObjectName(QStringLiteral("txtText(%1)").arg(k));
+        box->setFont(arial(8.25));
+        box->setTabChangesFocus(true);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->viewport()->installEventFilter(this);
+        connect(box, &QPlainTextEdit::textChanged, this, [this, k] { boxChanged(k); });
+        texts_[static_cast<std::size_t>(k)] = box;
+        auto* font = button(QStringLiteral("Font"), textFrame_, QStringLiteral("cmdFont(%1)").arg(k));
+        connect(font, &QPushButton::clicked, this, [this, k] { fontClicked(k); });
+        fonts_[static_cast<std::size_t>(k)] = font;
+    }
+    QPalette yellow = texts_[0]->palette();
+    yellow.setColor(QPalette::Base, QColor(kUpperTextBack.red, kUpperTextBack.green, kUpperTextBack.blue));
+    texts_[0]->setPalette(yellow);
+
+    lowerFrame_ = makeGroupFrame(QStringLiteral("Set Lower Text as...."), textFrame_, QStringLiteral("Frame2"));
+    undo_ = button(QStringLiteral("Undo"), lowerFrame_, QStringLiteral("cmdUndo"));
+    highlight_ = button(QStringLiteral("Highlight"), lowerFrame_, QStringLiteral("cmdHighlight"));
+    shadow_ = button(QStringLiteral("Shadow"), lowerFrame_, QStringLiteral("cmdShadow"));
+    offsetLabel_ = new QLabel(QStringLiteral("Offset"), lowerFrame_);
+    offsetLabel_->setObjectName(QStringLiteral("Label1"));
+    offsetLabel_->setFont(arial(8.25));
+    offsetLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    gap_ = new Slider(Qt::Horizontal, lowerFrame_);
+    gap_->setObjectName(QStringLiteral("sliGap"));
+    gap_->setRange(kMinLowerTextOffset, kMaxLowerTextOffset);
+    gap_->setSingleStep(1);
+    gap_->setPageStep(1);
+    connect(undo_, &QPushButton::clicked, this, [this] { undoClicked(); });
+    connect(highlight_, &QPushButton::clicked, this, [this] { copyToLower(LowerTextPlacement::Highlight); });
+    connect(shadow_, &QPushButton::clicked, this, [this] { copyToLower(LowerTextPlacement::Shadow); });
+    connect(gap_, &Slider::changed, this, [this] {
+        const int pair = state_.working.selectedTextPair;
+        if (pair >= 0 && pair < textItemCount / 2)
+            state_.working.lowerTextOffset[static_cast<std::size_t>(pair)] = static_cast<std::int16_t>(gap_->position());
+    });
+
+    ok_ = button(QStringLiteral("OK"), this, QStringLiteral("cmdOK"));
+    close_ = button(QStringLiteral("Close"), this, QStringLiteral("cmdCancel"));
+    help_ = button(QStringLiteral("&Help"), this, QStringLiteral("cmdHelp"));
+    connect(ok_, &QPushButton::clicked, this, [this] { host_.applyTextItems(); });
+    connect(close_, &QPushButton::clicked, this, [this] { closeClicked(); });
+    connect(help_, &QPushButton::clicked, this, [this] { host_.showHelp(this, textDialogHelp()); });
+    // Enter on these acts as a click and goes no further.
+    for (QPushButton* b : {ok_, undo_, close_}) b->installEventFilter(this);
+
+    // Says what a text box refused; it stands over the dialog for a while.
+    hint_ = new QLabel(this);
+    hint_->setObjectName(QStringLiteral("lblRefused"));
+    hint_->setFont(arial(8.25));
+    hint_->setWordWrap(true);
+    hint_->setAutoFillBackground(true);
+    hint_->setFrameShape(QFrame::Box);
+    hint_->setBackgroundRole(QPalette::ToolTipBase);
+    hint_->setForegroundRole(QPalette::ToolTipText);
+    hint_->hide();
+    hintTimer_ = new QTimer(this);
+    hintTimer_->setSingleShot(true);
+    connect(hintTimer_, &QTimer::timeout, hint_, &QLabel::hide);
+}
+
+QRect TextDialog::toPixels(const TwipRect& rect) const {
+    return twipsToPixels(rect, TwipScale::of(state_.working));
+}
+
+void TextDialog::layOut() {
+    const TextDialogLayout& l = layout_;
+    setFixedSize(toPixels({0, 0, l.clientWidth, l.clientHeight}).size());
+    textFrame_->setGeometry(toPixels(l.textFrame));
+    texts_[0]->setGeometry(toPixels(l.upperText));
+    texts_[1]->setGeometry(toPixels(l.lowerText));
+    fonts_[0]->setGeometry(toPixels(l.upperFont));
+    fonts_[1]->setGeometry(toPixels(l.lowerFont));
+    lowerFrame_->setGeometry(toPixels(l.lowerFrame));
+    undo_->setGeometry(toPixels(l.undo));
+    highlight_->setGeometry(toPixels(l.highlight));
+    shadow_->setGeometry(toPixels(l.shadow));
+    offsetLabel_->setGeometry(toPixels(l.offsetLabel));
+    gap_->setGeometry(toPixels(l.gap));
+    ok_->setGeometry(toPixels(l.ok));
+    close_->setGeometry(toPixels(l.close));
+    help_->setGeometry(toPixels(l.help));
+}
+
+void TextDialog::open(const ConsolePlace& console) {
+    // An open dialog is only brought forward, as it is.
+    if (!isVisible()) {
+        hint_->hide();
+        layOut();
+        setUp(console);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+// The set-up as the dialog's creation runs it: a failing step is reported
+// and ends the set-up, and the dialog opens as far as it got.
+void TextDialog::setUp(const ConsolePlace& console) {
+    const TwipScale scale = TwipScale::of(state_.working);
+    const std::vector<GuardedStep<StepError>> steps = {
+        {StepError::TextDialog001, [&] {
+             const TwipPoint at = textDialogPlace(console);
+             move(scale.toPixelsX(at.left), scale.toPixelsY(at.top));
+         }},
+        {StepError::TextDialog001, [&] { values_.tabCount = countTabs(kTextTabCaptions); }},
+        {StepError::TextDialog001, [&] { tabBase_->place(toPixels(layout_.tabBase)); }},
+        {StepError::TextDialog001, [&] { drawTextTabs(1); }},
+        {StepError::TextDialog002, [&] {
+             state_.working.selectedTextPair = 0;
+             gap_->setPosition(state_.working.lowerTextOffset.at(0));
+             showBoxText(0, state_.design.textItems.at(0).text);
+             showBoxText(1, state_.design.textItems.at(1).text);
+         }},
+    };
+    if (const auto failed = runGuardedSteps(steps)) host_.reportFailure(this, qText(stepMessage(*failed)));
+}
+
+void TextDialog::drawTextTabs(int selected) {
+    QImageSurface& surface = tabBase_->surface();
+    surface.setFont(kControlFont);
+    const QPalette& p = palette();
+    const TabColors colors{rgbOf(p.color(QPalette::Light)), rgbOf(p.color(QPalette::Mid)),
+                           rgbOf(p.color(QPalette::WindowText)), rgbOf(p.color(QPalette::Button))};
+    tabStrip_ = lumivane::drawTextTabs(surface, TabTextMeasure(surface, kControlFont), kTextTabCaptions, selected, colors);
+    values_.tabWidth = tabStrip_.tabWidth;
+    tabBase_->update();
+}
+
+void TextDialog::tabClicked() {
+    const double lineHeight = TabTextMeasure(tabBase_->surface(), kControlFont).textHeight(kTextTabCaptions);
+    const auto tab = tabAt(values_.tabMouseX, values_.tabMouseY, lineHeight, values_.tabWidth, values_.tabCount);
+    if (tab) selectPair(*tab);
+}
+
+void TextDialog::selectPair(int pair) {
+    state_.working.selectedTextPair = static_cast<std::int16_t>(pair);
+    drawTextTabs(pair + 1);
+    showBoxText(0, state_.design.textItems.at(static_cast<std::size_t>(2 * pair)).text);
+    showBoxText(1, state_.design.textItems.at(static_cast<std::size_t>(2 * pair + 1)).text);
+    gap_->setPosition(state_.working.lowerTextOffset.at(static_cast<std::size_t>(pair)));
+    texts_[0]->setFocus();
+}
+
+// Loading a box shows the item's text; it does not write it back.
+void TextDialog::showBoxText(int k, const std::string& itemText) {
+    loadingBox_ = true;
+    texts_[static_cast<std::size_t>(k)]->setPlainText(qText(boxTextFromItem(itemText)));
+    loadingBox_ = false;
+}
+
+void TextDialog::boxChanged(int k) {
+    if (loadingBox_) return;
+    QPlainTextEdit* box = texts_[static_cast<std::size_t>(k)];
+    const QString text = box->toPlainText();
+    const std::u32string typed = text.toStdU32String();
+    const StorableText storable = keepStorable(typed);
+    QString kept = text;
+    if (storable.kept.size() != typed.size()) {
+        // Put back only what a design file can hold, the cursor where it was.
+        QTextCursor cursor = box->textCursor();
+        const QString before = text.left(cursor.position());
+        const qsizetype keptBefore = QString::fromStdU32String(keepStorable(before.toStdU32String()).kept).size();
+        kept = QString::fromStdU32String(storable.kept);
+        loadingBox_ = true;
+        box->setPlainText(kept);
+        loadingBox_ = false;
+        cursor = box->textCursor();
+        cursor.setPosition(static_cast<int>(std::min(keptBefore, kept.size())));
+        box->setTextCursor(cursor);
+        showHint(QString::fromStdString(refusalHint(storable)), k);
+    }
+    const int item = 2 * state_.working.selectedTextPair + k;
+    if (item < 0 || item >= textItemCount) return;
+    state_.design.textItems[static_cast<std::size_t>(item)].text = itemTextFromBox(kept.toStdString());
+}
+
+void TextDialog::showHint(const QString& text, int k) {
+    const QPlainTextEdit* box = texts_[static_cast<std::size_t>(k)];
+    const QPoint below = box->mapTo(this, QPoint(0, box->height()));
+    hint_->setText(text);
+    const int width = box->width();
+    hint_->setGeometry(below.x(), below.y(), width, hint_->heightForWidth(width));
+    hint_->show();
+    hint_->raise();
+    hintTimer_->start(kHintMilliseconds);
+}
+
+// The next pick in the colour picker colours this item; the picker's display stays.
+void TextDialog::boxClicked(int k) {
+    state_.working.colorTarget = TargetTextColor;
+    state_.working.selectedTextItem = static_cast<std::int16_t>(k + 2 * state_.working.selectedTextPair);
+}
+
+void TextDialog::fontClicked(int k) {
+    host_.pointPickerAt(TargetTextColor, 2 * state_.working.selectedTextPair + k);
+    host_.openFontDialog();
+}
+
+void TextDialog::copyToLower(LowerTextPlacement placement) {
+    const int pair = state_.working.selectedTextPair;
+    if (!copyUpperToLower(state_.design, values_.lowerTextUndo, pair, gap_->position(), placement)) return;
+    showBoxText(1, state_.design.textItems[static_cast<std::size_t>(2 * pair + 1)].text);
+}
+
+void TextDialog::undoClicked() {
+    const int pair = state_.working.selectedTextPair;
+    if (!undoLowerText(state_.design, values_.lowerTextUndo, pair)) return;
+    showBoxText(1, state_.design.textItems[static_cast<std::size_t>(2 * pair + 1)].text);
+}
+
+void TextDialog::closeClicked() {
+    state_.working.textDialogOpen = false;
+    unload();
+}
+
+// The frame's close box: the user is done with the dialog.
+void TextDialog::closeEvent(QCloseEvent* event) {
+    state_.working.textDialogOpen = false;
+    event->accept();
+}
+
+// Esc presses Close; it reaches here from whichever control has the focus.
+void TextDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closeClicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TextDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == tabBase_ && event->type() == QEvent::MouseMove) {
+        const QPointF at = static_cast<QMouseEvent*>(event)->position() - QPointF(tabBase_->borderWidth(), tabBase_->borderWidth());
+        values_.tabMouseX = rnd(at.x());
+        values_.tabMouseY = rnd(at.y());
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        for (int k = 0; k < 2; ++k)
+            if (watched == texts_[static_cast<std::size_t>(k)]->viewport()) boxClicked(k);
+    } else if (isEnterKey(event)) {
+        if (auto* b = qobject_cast<QPushButton*>(watched)) {
+            b->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace lumivane
