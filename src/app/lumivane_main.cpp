@@ -12,25 +12,10 @@
 #include "color/PaletteTable.h"
 #include "console/ui/ConsoleWindow.h"
 #include "document/AppFolder.h"
-#include "document/DesignFile.h"
 #include "model/AppState.h"
-#include "model/ClampDesign.h"
 #include "platform/AppIcon.h"
-#include "platform/widgets/MessageBox.h"
 
 namespace {
-
-// Opens the design named on the command line after start-up: the file is
-// read as the Open File command reads a chosen one; a file that cannot be
-// read shows its step message and leaves the start-up design.
-void openDesignFile(lumivane::ConsoleWindow& console, lumivane::AppState& state, const std::string& path) {
-    if (const auto failure = lumivane::readData(state, path)) {
-        lumivane::showStopMessage(&console, QString::fromStdString(failure->message()));
-        return;
-    }
-    lumivane::clampDesign(state.design);
-    console.refreshConsole(0);
-}
 
 std::string currentFolder() {
     std::error_code ec;
@@ -58,6 +43,6 @@ int main(int argc, char** argv) {
     windows.attachConsole(console);
     console.startUp();
     if (arguments.designPath)
-        openDesignFile(console, state, lumivane::absoluteDesignPath(*arguments.designPath, currentFolder()));
+        console.openDesignFile(lumivane::absoluteDesignPath(*arguments.designPath, currentFolder()));
     return QApplication::exec();
 }

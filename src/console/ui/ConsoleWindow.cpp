@@ -365,6 +365,11 @@ void ConsoleWindow::drawPreviewNow() {
     preview_->update();
 }
 
+void ConsoleWindow::openDesignFile(const std::string& path) {
+    const std::string title = path.substr(path.find_last_of('/') + 1);
+    openChosenFile(state_, files_, windows_.pictureCommands(), {path, title}, appFolder());
+}
+
 bool ConsoleWindow::rainbowBoxTicked() const { return rainbowBox_->isChecked(); }
 
 // The client area's place on the screen stands in for the console's edge plus

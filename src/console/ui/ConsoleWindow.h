@@ -62,6 +62,10 @@ public:
     // the real pointer unless a test says otherwise.
     void setPointerReader(std::function<QPoint()> pointer) { pointer_ = std::move(pointer); }
 
+    // Opens the design at `path` as Open File does with a chosen file: for a
+    // design named on the command line.
+    void openDesignFile(const std::string& path);
+
     // Clears the preview and draws the design's pattern in it.
     void drawPreviewNow();
 
