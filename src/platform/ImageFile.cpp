@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 
 #include "platform/BmpWriter.h"
+#include "raster/ParallelWork.h"
+#include "raster/PngWriter.h"
 
 namespace lumivane {
 namespace {
@@ -27,8 +29,30 @@ QFileDevice::Permissions newFilePermissions() {
     return p;
 }
 
+class DeviceSink : public ByteSink {
+public:
+    explicit DeviceSink(QIODevice& device) : device_(device) {}
+    bool write(const void* bytes, std::size_t count) override {
+        return device_.write(static_cast<const char*>(bytes), static_cast<qint64>(count)) ==
+               static_cast<qint64>(count);
+    }
+
+private:
+    QIODevice& device_;
+};
+
 bool encode(const QImage& image, QIODevice& file, const char* format) {
-    if (QByteArray(format).toUpper() == "BMP" && canWriteBmp24(image)) return writeBmp24(image, file);
+    const QByteArray name = QByteArray(format).toUpper();
+    if (name == "BMP" && canWriteBmp24(image)) return writeBmp24(image, file);
+    if (name == "PNG" && image.format() == QImage::Format_RGB32) {
+        DeviceSink sink(file);
+        const PixelView pixels{reinterpret_cast<const std::uint32_t*>(image.constBits()), image.bytesPerLine() / 4,
+                               image.width(), image.height()};
+        return writePng(pixels, sink,
+                        {.dotsPerMeterX = image.dotsPerMeterX(),
+                         .dotsPerMeterY = image.dotsPerMeterY(),
+                         .threads = hardwareThreads()});
+    }
     // RGB888 makes the bitmap writer store three bytes a pixel.
     return image.convertToFormat(QImage::Format_RGB888).save(&file, format);
 }
