@@ -14,6 +14,7 @@
 #include "platform/QtColor.h"
 #include "platform/RingRaster.h"
 #include "platform/SurfaceText.h"
+#include "raster/ParallelWork.h"
 
 namespace lumivane {
 namespace {
@@ -32,6 +33,44 @@ void setResolution(QImage& image, int dpi) {
 // Text is laid out by the painter in fixed point, which overflows a few
 // million pixels out; a line starting farther away than this is not drawn.
 constexpr std::int64_t kTextReach = std::int64_t{1} << 22;
+
+// A band of rows handed to another thread holds at least this many bytes:
+// below it, starting the thread costs more than the band.
+constexpr std::int64_t kBandBytes = std::int64_t{1} << 16;
+
+std::int64_t minBandRows(const QImage& image) {
+    return std::max<std::int64_t>(1, kBandBytes / std::max<std::int64_t>(image.bytesPerLine(), 1));
+}
+
+// A block clipped to both images, in whole pixels; empty when nothing is left.
+struct ClippedBlock {
+    std::int64_t sx, sy, dx, dy, w, h;
+};
+
+ClippedBlock clipBlock(const TileCopy& block, const QImage& from, const QImage& to) {
+    // Shift both ends alike.
+    ClippedBlock c{block.sourceX, block.sourceY, block.destX, block.destY, block.width, block.height};
+    const auto clipStart = [](std::int64_t& a, std::int64_t& b, std::int64_t& len) {
+        const std::int64_t cut = std::max<std::int64_t>({0, -a, -b});
+        a += cut;
+        b += cut;
+        len -= cut;
+    };
+    clipStart(c.sx, c.dx, c.w);
+    clipStart(c.sy, c.dy, c.h);
+    c.w = std::min<std::int64_t>({c.w, from.width() - c.sx, to.width() - c.dx});
+    c.h = std::min<std::int64_t>({c.h, from.height() - c.sy, to.height() - c.dy});
+    return c;
+}
+
+// Rows first..end-1 of the destination that the block covers.
+void copyRows(const ClippedBlock& c, const QImage& from, const PixelRows& to, std::int64_t first, std::int64_t end) {
+    const auto rowBytes = static_cast<std::size_t>(c.w) * sizeof(std::uint32_t);
+    for (std::int64_t y = std::max(first, c.dy); y < std::min(end, c.dy + c.h); ++y) {
+        const auto* src = reinterpret_cast<const std::uint32_t*>(from.constScanLine(static_cast<int>(c.sy + y - c.dy))) + c.sx;
+        std::memcpy(to.bits + y * to.stride + c.dx, src, rowBytes);
+    }
+}
 
 }  // namespace
 
@@ -52,7 +91,14 @@ void QImageSurface::fillIfPending() const {
     if (!pendingFill_) return;
     const std::uint32_t pixel = *pendingFill_;
     pendingFill_.reset();
-    image_.fill(pixel);
+    if (image_.isNull()) return;
+    // bits() copies the data first when it is shared.
+    auto* bits = reinterpret_cast<std::uint32_t*>(image_.bits());
+    const std::ptrdiff_t stride = image_.bytesPerLine() / 4;
+    const auto width = static_cast<std::size_t>(image_.width());
+    forEachRowBand(image_.height(), minBandRows(image_), threads_, [&](std::int64_t first, std::int64_t end) {
+        for (std::int64_t y = first; y < end; ++y) fillPixels(bits + y * stride, width, pixel);
+    });
 }
 
 void QImageSurface::resize(std::int32_t width, std::int32_t height) {
@@ -71,28 +117,35 @@ PixelRows QImageSurface::pixelRows() {
 
 void QImageSurface::copyBlockFrom(const QImageSurface& source, const TileCopy& block) {
     const QImage& from = source.image();
-    // Clip the block to the source and to this image, shifting both ends alike.
-    std::int64_t sx = block.sourceX, sy = block.sourceY, dx = block.destX, dy = block.destY;
-    std::int64_t w = block.width, h = block.height;
-    const auto clipStart = [&](std::int64_t& a, std::int64_t& b, std::int64_t& len) {
-        const std::int64_t cut = std::max<std::int64_t>({0, -a, -b});
-        a += cut;
-        b += cut;
-        len -= cut;
-    };
-    clipStart(sx, dx, w);
-    clipStart(sy, dy, h);
-    w = std::min<std::int64_t>({w, from.width() - sx, image_.width() - dx});
-    h = std::min<std::int64_t>({h, from.height() - sy, image_.height() - dy});
-    if (w <= 0 || h <= 0 || &source == this) return;
+    const ClippedBlock c = clipBlock(block, from, image_);
+    if (c.w <= 0 || c.h <= 0 || &source == this) return;
     // A block over the whole image leaves nothing of a pending clear to show.
-    if (w == image_.width() && h == image_.height()) pendingFill_.reset();
-    const PixelRows to = pixelRows();
-    const auto rowBytes = static_cast<std::size_t>(w) * sizeof(std::uint32_t);
-    for (std::int64_t row = 0; row < h; ++row) {
-        const auto* src = reinterpret_cast<const std::uint32_t*>(from.constScanLine(static_cast<int>(sy + row))) + sx;
-        std::memcpy(to.bits + (dy + row) * to.stride + dx, src, rowBytes);
+    if (c.w == image_.width() && c.h == image_.height()) pendingFill_.reset();
+    copyRows(c, from, pixelRows(), c.dy, c.dy + c.h);
+}
+
+void QImageSurface::copyBlocksFrom(const QImageSurface& source, const std::vector<TileCopy>& blocks) {
+    if (&source == this) return;
+    const QImage& from = source.image();
+    std::vector<ClippedBlock> clipped;
+    for (const TileCopy& block : blocks) {
+        const ClippedBlock c = clipBlock(block, from, image_);
+        if (c.w <= 0 || c.h <= 0) continue;
+        if (c.w == image_.width() && c.h == image_.height()) pendingFill_.reset();
+        clipped.push_back(c);
     }
+    if (clipped.empty()) return;
+    // Each band fills its own rows if a clear is pending, then takes its
+    // share of every block in order: the same pixels as one thread's copies.
+    const std::optional<std::uint32_t> fill = std::exchange(pendingFill_, std::nullopt);
+    const PixelRows to = pixelRows();
+    forEachRowBand(to.height, minBandRows(image_), threads_, [&](std::int64_t first, std::int64_t end) {
+        if (fill) {
+            for (std::int64_t y = first; y < end; ++y)
+                fillPixels(to.bits + y * to.stride, static_cast<std::size_t>(to.width), *fill);
+        }
+        for (const ClippedBlock& c : clipped) copyRows(c, from, to, first, end);
+    });
 }
 
 bool QImageSurface::swapPixels(QImageSurface& other) {

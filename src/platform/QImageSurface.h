@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/PixelRows.h"
 #include "render/Surface.h"
@@ -54,6 +55,8 @@ namespace lumivane {
 // - Clearing is deferred: the image is filled with the back colour only when
 //   its pixels are next needed, so a surface cleared again before anything
 //   is drawn, or fully covered by a copy, is filled once or not at all.
+// - Fills and block copies of a large image may be split into bands of rows
+//   on several threads (setThreads); strokes are drawn on the calling thread.
 class QImageSurface : public Surface {
 public:
     QImageSurface(std::int32_t width, std::int32_t height, RgbColor backColor = {},
@@ -68,6 +71,12 @@ public:
     Point currentPoint() const { return current_; }
     // A plain copy of a block of another surface's pixels, clipped to both images.
     void copyBlockFrom(const QImageSurface& source, const TileCopy& block);
+    // The blocks copied in order, as copyBlockFrom one after the other would
+    // leave this image, with bands of rows shared among the threads.
+    void copyBlocksFrom(const QImageSurface& source, const std::vector<TileCopy>& blocks);
+    // How many threads may fill and copy bands of rows of a large image (1:
+    // all on the calling one). The pixels are the same for any count.
+    void setThreads(unsigned threads) { threads_ = threads; }
     // Exchanges the pixels of two surfaces of the same size, as a copy of the
     // whole image would leave this one but at no cost, for when the other's
     // pixels are no longer needed. Each keeps its back colour, pen, font and
@@ -119,6 +128,7 @@ private:
     RgbColor fore_{};
     PenStyle penStyle_;
     std::int32_t penWidth_ = 1;
+    unsigned threads_ = 1;
     Point current_{};
     FontSpec fontSpec_;
 };

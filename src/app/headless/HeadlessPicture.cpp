@@ -25,6 +25,8 @@ bool coversBoth(const std::vector<TileCopy>& copies, const QImageSurface& from, 
 QImage renderPicture(AppState& state, const PictureOptions& options) {
     QImageSurface picShow(options.width, options.height, {}, PenStyle::InsideSolid);
     QImageSurface picSrc(options.width, options.height, {}, PenStyle::InsideSolid);
+    picShow.setThreads(options.threads);
+    picSrc.setThreads(options.threads);
     state.working.pictureScaleWidth = clampToInt16(picShow.scaleWidth());
     state.working.pictureScaleHeight = clampToInt16(picShow.scaleHeight());
 
@@ -34,9 +36,7 @@ QImage renderPicture(AppState& state, const PictureOptions& options) {
     std::vector<TileCopy> copies;
     renderTiles(source, picShow, [&](const TileCopy& c) { copies.push_back(c); });
     // The source is not used again: a copy of all of it may simply take its pixels.
-    if (!coversBoth(copies, picSrc, picShow) || !picShow.swapPixels(picSrc)) {
-        for (const TileCopy& c : copies) picShow.copyBlockFrom(picSrc, c);
-    }
+    if (!coversBoth(copies, picSrc, picShow) || !picShow.swapPixels(picSrc)) picShow.copyBlocksFrom(picSrc, copies);
     if (options.withBorders) DrawBorders(picShow, state.design);
     if (options.withText) PrintTextItems(picShow, state.design);
     return picShow.image();
