@@ -120,7 +120,7 @@ for format in bmp png; do
   kb=$(/usr/bin/time -f %M $(command_for "ours.$format") 2>&1 >/dev/null | tail -1)
   printf 'lumivane-render %s peak memory: %.0f MB (aim: at most 100 MB)\n' "$format" "$(awk -v k="$kb" 'BEGIN { print k / 1024 }')"
 done
-echo "PNG sizes: lumivane-render $(stat -c %s out.png) bytes"
+echo "PNG size: lumivane-render $(stat -c %s out.png) bytes, ImageMagick $(stat -c %s x.png), GraphicsMagick $(stat -c %s y.png)"
 
 # ratio NAME MULTIPLE-OF-WHAT AIM: how many times as fast ours is, "at least" aim.
 ratio() {

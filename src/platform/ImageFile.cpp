@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 
 #include "platform/BmpWriter.h"
-#include "raster/ParallelWork.h"
 #include "raster/PngWriter.h"
 
 namespace lumivane {
@@ -41,7 +40,7 @@ private:
     QIODevice& device_;
 };
 
-bool encode(const QImage& image, QIODevice& file, const char* format) {
+bool encode(const QImage& image, QIODevice& file, const char* format, unsigned threads) {
     const QByteArray name = QByteArray(format).toUpper();
     if (name == "BMP" && canWriteBmp24(image)) return writeBmp24(image, file);
     if (name == "PNG" && image.format() == QImage::Format_RGB32) {
@@ -51,7 +50,7 @@ bool encode(const QImage& image, QIODevice& file, const char* format) {
         return writePng(pixels, sink,
                         {.dotsPerMeterX = image.dotsPerMeterX(),
                          .dotsPerMeterY = image.dotsPerMeterY(),
-                         .threads = hardwareThreads()});
+                         .threads = threads});
     }
     // RGB888 makes the bitmap writer store three bytes a pixel.
     return image.convertToFormat(QImage::Format_RGB888).save(&file, format);
@@ -59,13 +58,14 @@ bool encode(const QImage& image, QIODevice& file, const char* format) {
 
 }  // namespace
 
-std::optional<std::string> saveImageFile(const QImage& image, const std::string& path, const char* format) {
+std::optional<std::string> saveImageFile(const QImage& image, const std::string& path, const char* format,
+                                         unsigned threads) {
     const QString target = QString::fromStdString(path);
     const QFileInfo info(target);
     // Beside the target, so the rename below stays within one file system.
     QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
     if (!file.open()) return file.errorString().toStdString();
-    if (!encode(image, file, format)) return "the image could not be written as " + std::string(format);
+    if (!encode(image, file, format, threads)) return "the image could not be written as " + std::string(format);
     file.close();
     if (file.error() != QFileDevice::NoError) return file.errorString().toStdString();
     file.setPermissions(info.exists() ? info.permissions() : newFilePermissions());
