@@ -55,16 +55,16 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# Wall time of one run in milliseconds; a run that fails stops the script.
-TIMEFORMAT=%R
-time_ms() {
-  local seconds
-  if ! seconds="$( { time "$@" >/dev/null 2>"$work/err"; } 2>&1 )"; then
+# One run: its wall time and its CPU time (user and system) in milliseconds,
+# as "WALL CPU"; a run that fails stops the script. On a shared machine the
+# CPU time says more than the wall time about the program itself.
+run_ms() {
+  if ! /usr/bin/time -f '%e %U %S' -o "$work/time" "$@" >/dev/null 2>"$work/err"; then
     echo "failed: $*" >&2
     cat "$work/err" >&2
     exit 1
   fi
-  awk -v s="$seconds" 'BEGIN { printf "%.0f", s * 1000 }'
+  awk '{ printf "%.0f %.0f\n", $1 * 1000, ($2 + $3) * 1000 }' "$work/time"
 }
 
 median() {
@@ -84,15 +84,17 @@ echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 # One run of each first, so all start with their libraries in the cache.
 for name in "${names[@]}"; do
   # shellcheck disable=SC2046
-  time_ms $(command_for "$name") >/dev/null
+  run_ms $(command_for "$name") >/dev/null
   : >"$name.ms"
+  : >"$name.cpu"
 done
 # Alternate them all, so a change of load falls on each alike.
 for ((i = 0; i < runs; i++)); do
   for name in "${names[@]}"; do
     # shellcheck disable=SC2046
-    time_ms $(command_for "$name") >>"$name.ms"
-    echo >>"$name.ms"
+    read -r wall cpu < <(run_ms $(command_for "$name"))
+    echo "$wall" >>"$name.ms"
+    echo "$cpu" >>"$name.cpu"
   done
 done
 echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -108,10 +110,12 @@ if [[ "$(head -c 8 out.png | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]];
   exit 1
 fi
 
-declare -A ms
+declare -A ms cpu
 for name in "${names[@]}"; do
   ms[$name]=$(median <"$name.ms")
-  printf '%-9s median %5.0f ms   runs: %s\n' "$name" "${ms[$name]}" "$(tr '\n' ' ' <"$name.ms")"
+  cpu[$name]=$(median <"$name.cpu")
+  printf '%-9s median %5.0f ms wall, %5.0f ms CPU   wall of each run: %s\n' "$name" "${ms[$name]}" "${cpu[$name]}" \
+    "$(tr '\n' ' ' <"$name.ms")"
 done
 
 # Peak resident memory of one run of lumivane-render for each format.
@@ -122,18 +126,23 @@ for format in bmp png; do
 done
 echo "PNG size: lumivane-render $(stat -c %s out.png) bytes, ImageMagick $(stat -c %s x.png), GraphicsMagick $(stat -c %s y.png)"
 
-# ratio NAME MULTIPLE-OF-WHAT AIM: how many times as fast ours is, "at least" aim.
+# ratio LABEL OURS THEIRS AIM: how many times as fast ours is, against "at least" aim.
 ratio() {
   awk -v label="$1" -v o="$2" -v t="$3" -v aim="$4" 'BEGIN {
     r = (o > 0) ? t / o : 0
-    printf "%-44s %5.1f times as fast (aim: at least %s): %s\n", label, r, aim, (r >= aim) ? "met" : "missed"
+    printf "%-32s %5.1f times as fast (aim: at least %s): %s\n", label, r, aim, (r >= aim) ? "met" : "missed"
   }'
 }
-ratio "BMP, against ImageMagick:" "${ms[ours.bmp]}" "${ms[im.bmp]}" 10
-ratio "BMP, against GraphicsMagick:" "${ms[ours.bmp]}" "${ms[gm.bmp]}" 6
-ratio "PNG, against ImageMagick:" "${ms[ours.png]}" "${ms[im.png]}" 15
-ratio "PNG, against GraphicsMagick:" "${ms[ours.png]}" "${ms[gm.png]}" 4
-awk -v p="${ms[ours.png]}" -v b="${ms[ours.bmp]}" 'BEGIN {
-  r = (b > 0) ? p / b : 0
-  printf "%-44s %5.2f times the BMP time (aim: at most 2): %s\n", "PNG, against our own BMP:", r, (r <= 2) ? "met" : "missed"
-}'
+for view in wall CPU; do
+  if [[ "$view" == wall ]]; then declare -n t=ms; else declare -n t=cpu; fi
+  echo "by $view time:"
+  ratio "  BMP, against ImageMagick:" "${t[ours.bmp]}" "${t[im.bmp]}" 10
+  ratio "  BMP, against GraphicsMagick:" "${t[ours.bmp]}" "${t[gm.bmp]}" 6
+  ratio "  PNG, against ImageMagick:" "${t[ours.png]}" "${t[im.png]}" 15
+  ratio "  PNG, against GraphicsMagick:" "${t[ours.png]}" "${t[gm.png]}" 4
+  awk -v p="${t[ours.png]}" -v b="${t[ours.bmp]}" 'BEGIN {
+    r = (b > 0) ? p / b : 0
+    printf "%-32s %5.2f times our BMP time (aim: at most 2): %s\n", "  PNG, against our own BMP:", r, (r <= 2) ? "met" : "missed"
+  }'
+  unset -n t
+done
