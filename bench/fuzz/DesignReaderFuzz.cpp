@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lumivane::AppState state = lumivane::startupState();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     if (lumivane::decodeDesign(bytes, state)) return 0;  // a short file is refused, state untouched
-    lumivane::ClampDesign(state.design);
+    lumivane::clampDesign(state.design);
     requireRoundTrip(state);
     lumivane::renderPicture(state, pictureFor(state.design, size));
     return 0;

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "console/ConsoleLayout.h"
+#include "model/TwipScale.h"
 
 namespace lumivane {
 

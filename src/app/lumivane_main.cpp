@@ -2,10 +2,9 @@
 // does everything, then the program runs on window events alone.
 #include <QApplication>
 
+#include "app/ui/WindowOwner.h"
 #include "color/PaletteTable.h"
-#include "color/frmColor.h"
-#include "console/frmMain.h"
-#include "console/frmRainbow.h"
+#include "console/ui/ConsoleWindow.h"
 #include "model/AppState.h"
 
 int main(int, char** argv) {
@@ -14,10 +13,10 @@ int main(int, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
     lumivane::AppState state;
-    const lumivane::PaletteTable palette = lumivane::BuildPalette();
-    lumivane::frmColor picker(state, palette);
-    lumivane::frmRainbow rainbow(state);
-    lumivane::frmMain console(state, palette, picker, rainbow);
+    const lumivane::PaletteTable palette = lumivane::buildPalette();
+    lumivane::WindowOwner windows(state, palette);
+    lumivane::ConsoleWindow console(state, windows);
+    windows.attachConsole(console);
     console.startUp();
     return QApplication::exec();
 }

@@ -7,10 +7,8 @@ namespace {
 
 constexpr std::int32_t kCellWidth = 8;
 constexpr std::int32_t kCellHeight = 6;
-constexpr RgbColor kWhite{255, 255, 255};
-constexpr RgbColor kEmptyAreaGrey{192, 192, 192};
+constexpr RgbColor kEmptyAreaGrey = kLightGrey;
 constexpr RgbColor kRed{255, 0, 0};
-constexpr RgbColor kBlack{0, 0, 0};
 constexpr std::int32_t kDarkening = 76;
 
 // The ramp rows run as unbroken bands; the rest are separate boxes.
@@ -45,7 +43,7 @@ void drawPalettePicture(Surface& surface, const PaletteTable& table, bool dark) 
                 firstEmpty = std::min(firstEmpty, column);
                 continue;
             }
-            const RgbColor color = PaletteCellColor(table, column, row).value_or(kEmptyAreaGrey);
+            const RgbColor color = paletteCellColor(table, column, row).value_or(kEmptyAreaGrey);
             fillCells(surface, row, column, column, shade(color));
         }
         // A row's empty cells all sit at its right end: one grey box across them.
@@ -55,11 +53,11 @@ void drawPalettePicture(Surface& surface, const PaletteTable& table, bool dark) 
     surface.keepAsPicture();
 }
 
-void MarkPaletteCell(Surface& surface, const PaletteTable& table, PaletteCell cell) {
+void markPaletteCell(Surface& surface, const PaletteTable& table, PaletteCell cell) {
     surface.clear();
     if (!isPaletteCellInRange(cell)) return;
     RgbColor outline = kRed;
-    const auto own = PaletteCellColor(table, cell.column, cell.row);
+    const auto own = paletteCellColor(table, cell.column, cell.row);
     if (isRampRow(cell.row) && own) {
         outline = inverted(*own);
     } else if (cell == PaletteCell{1, 1}) {
@@ -71,8 +69,8 @@ void MarkPaletteCell(Surface& surface, const PaletteTable& table, PaletteCell ce
     surface.box({x, y}, {x + kCellWidth, y + kCellHeight}, outline);
 }
 
-void ShowColorInPalette(Surface& surface, const PaletteTable& table, RgbColor color) {
-    MarkPaletteCell(surface, table, FindPaletteCell(table, color.red, color.green, color.blue));
+void showColorInPalette(Surface& surface, const PaletteTable& table, RgbColor color) {
+    markPaletteCell(surface, table, findPaletteCell(table, color.red, color.green, color.blue));
 }
 
 }  // namespace lumivane

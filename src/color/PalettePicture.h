@@ -20,9 +20,9 @@ void drawPalettePicture(Surface& surface, const PaletteTable& table, bool dark);
 // Clears any earlier mark, then outlines the cell unless it lies outside the
 // palette: ramp cells in their inverse colour, the other rows in red, and
 // the pure red cell (column 1, row 1) in black.
-void MarkPaletteCell(Surface& surface, const PaletteTable& table, PaletteCell cell);
+void markPaletteCell(Surface& surface, const PaletteTable& table, PaletteCell cell);
 
 // Marks the colour's first cell; a colour not in the palette leaves no mark.
-void ShowColorInPalette(Surface& surface, const PaletteTable& table, RgbColor color);
+void showColorInPalette(Surface& surface, const PaletteTable& table, RgbColor color);
 
 }  // namespace lumivane

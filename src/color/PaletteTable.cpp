@@ -79,7 +79,7 @@ std::optional<std::int32_t> readThreeDigits(const std::string& text, std::size_t
 
 }  // namespace
 
-PaletteTable BuildPalette() {
+PaletteTable buildPalette() {
     PaletteTable table;
     for (std::size_t r = 0; r < kRowHalves.size(); ++r) {
         table.paletteRows[r] = std::string(kRowHalves[r][0]) + kRowHalves[r][1];
@@ -88,7 +88,7 @@ PaletteTable BuildPalette() {
     return table;
 }
 
-PaletteCell FindPaletteCell(const PaletteTable& table, std::int32_t red, std::int32_t green, std::int32_t blue) {
+PaletteCell findPaletteCell(const PaletteTable& table, std::int32_t red, std::int32_t green, std::int32_t blue) {
     const PaletteCell notFound{kPaletteColumnNotFound, 0};
     const std::string key = componentKey(red) + componentKey(green) + componentKey(blue);
     const std::string& text = table.paletteText;
@@ -105,7 +105,7 @@ PaletteCell FindPaletteCell(const PaletteTable& table, std::int32_t red, std::in
     return notFound;
 }
 
-std::optional<RgbColor> PaletteCellColor(const PaletteTable& table, std::int16_t column, std::int16_t row) {
+std::optional<RgbColor> paletteCellColor(const PaletteTable& table, std::int16_t column, std::int16_t row) {
     const PaletteCell cell{column, row};
     if (!isPaletteCellInRange(cell) || isEmptyPaletteCell(cell)) return std::nullopt;
     const std::string& text = table.paletteRows[static_cast<std::size_t>(row)];

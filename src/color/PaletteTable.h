@@ -30,16 +30,16 @@ struct PaletteCell {
 };
 
 // The palette with its 22 fixed rows.
-PaletteTable BuildPalette();
+PaletteTable buildPalette();
 
 // The first cell in reading order that holds exactly this colour, or
 // column 999, row 0. Each component is keyed by the last three digits of its
 // unsigned decimal text, so -255 and 1255 both search for 255. Empty cells
 // never match, not even (999, 999, 999).
-PaletteCell FindPaletteCell(const PaletteTable& table, std::int32_t red, std::int32_t green, std::int32_t blue);
+PaletteCell findPaletteCell(const PaletteTable& table, std::int32_t red, std::int32_t green, std::int32_t blue);
 
 // The colour of one cell; nothing for a cell outside 12 × 22 or an empty cell.
-std::optional<RgbColor> PaletteCellColor(const PaletteTable& table, std::int16_t column, std::int16_t row);
+std::optional<RgbColor> paletteCellColor(const PaletteTable& table, std::int16_t column, std::int16_t row);
 
 bool isPaletteCellInRange(PaletteCell cell);
 

@@ -2,18 +2,9 @@
 #include <array>
 #include <cstdint>
 
-namespace lumivane {
+#include "model/TwipScale.h"
 
-// A control's place and size in twips, relative to its container.
-struct TwipRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-    int right() const { return left + width; }
-    int bottom() const { return top + height; }
-    friend bool operator==(const TwipRect&, const TwipRect&) = default;
-};
+namespace lumivane {
 
 // Toolbar measures in pixels of the strip.
 inline constexpr int kButtonSize = 20;
@@ -24,7 +15,7 @@ inline constexpr int kToolbarButtonCount = 10;
 // The console's client area is this wide; the window system adds its frame.
 inline constexpr int kConsoleInnerWidth = 6225;
 
-// What LayoutConsole needs to know about the screen and the window system.
+// What layoutConsole needs to know about the screen and the window system.
 struct ConsoleLayoutInput {
     int twipsPerPixelX = 15;
     int twipsPerPixelY = 15;
@@ -35,7 +26,7 @@ struct ConsoleLayoutInput {
     int patternsTextHeight = 0; // twips: height of the text "Patterns" in the console's font
 };
 
-// Every place LayoutConsole gives, in twips; the toolbar's buttons in pixels.
+// Every place layoutConsole gives, in twips; the toolbar's buttons in pixels.
 struct ConsoleLayout {
     int left = 0;         // console's outer left and top on the screen
     int top = 0;

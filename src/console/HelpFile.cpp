@@ -4,7 +4,7 @@
 
 namespace lumivane {
 
-std::string helpFilePath() { return helpFilePath(AppFolder()); }
+std::string helpFilePath() { return helpFilePath(appFolder()); }
 
 std::string helpFilePath(const std::string& appFolder) { return withTrailingSlash(appFolder) + kHelpFileName; }
 

@@ -5,7 +5,7 @@
 namespace lumivane {
 namespace fs = std::filesystem;
 
-std::string AppFolder() {
+std::string appFolder() {
     std::error_code ec;
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
     if (!ec && program.has_parent_path()) return withTrailingSlash(program.parent_path().string());
@@ -20,7 +20,7 @@ std::string withTrailingSlash(std::string folder) {
     return folder;
 }
 
-std::string FolderOf(const std::string& path, const std::string& appFolder) {
+std::string folderOf(const std::string& path, const std::string& appFolder) {
     const std::size_t lastSlash = path.rfind('/');
     if (lastSlash == std::string::npos) return appFolder;
     return path.substr(0, lastSlash + 1);

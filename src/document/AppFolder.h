@@ -4,7 +4,7 @@
 namespace lumivane {
 
 // The folder that holds the running program file, with exactly one trailing "/".
-std::string AppFolder();
+std::string appFolder();
 
 // A folder with exactly one trailing "/": one already ending in "/" (the
 // root) is returned unchanged, any other gains one. An empty folder stands
@@ -13,6 +13,6 @@ std::string withTrailingSlash(std::string folder);
 
 // The path up to and including its last "/", or appFolder when the path
 // holds no "/" at all.
-std::string FolderOf(const std::string& path, const std::string& appFolder);
+std::string folderOf(const std::string& path, const std::string& appFolder);
 
 }  // namespace lumivane

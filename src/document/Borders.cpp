@@ -4,7 +4,7 @@
 
 namespace lumivane {
 
-void DrawBorders(Surface& picShow, const Design& design) {
+void drawBorders(Surface& picShow, const Design& design) {
     for (int c = 0; c < borderCount; ++c) {
         const BorderSide& border = design.borders[static_cast<std::size_t>(c)];
         if (border.width == 0) continue;

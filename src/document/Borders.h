@@ -8,6 +8,6 @@ namespace lumivane {
 // outermost first, in the order top, left, bottom, right, so a later border
 // covers the earlier ones where they overlap. The surface's size is read
 // anew for every line; a width of 0 or less draws nothing.
-void DrawBorders(Surface& picShow, const Design& design);
+void drawBorders(Surface& picShow, const Design& design);
 
 }  // namespace lumivane

@@ -100,9 +100,9 @@ EncodedDesign encodeDesign(const Design& design) {
     EncodedDesign result;
     std::string& bytes = result.bytes;
     ByteWriter out(bytes);
-    auto stage = [&](const char* message) { result.stages.push_back({bytes.size(), message}); };
+    auto stage = [&](StepError step) { result.stages.push_back({bytes.size(), step}); };
 
-    stage("Error at SaveData 004");
+    stage(StepError::SaveData004);
     out.i16(design.pictureLeft);
     out.i16(design.pictureTop);
     out.i16(design.pictureWidth);
@@ -115,37 +115,37 @@ EncodedDesign encodeDesign(const Design& design) {
     out.i16(design.repeatY);
     out.i16(design.rainbowMode);
 
-    stage("Error at SaveData 005");
+    stage(StepError::SaveData005);
     for (const RgbColor& c : design.colors) out.color(c);
 
     for (const TextItem& item : design.textItems) {
-        stage("Error at SaveData 006");
+        stage(StepError::SaveData006);
         const std::string text = utf8ToCp1252(item.text);
         const std::string fontName = utf8ToCp1252(item.fontName);
         if (text.size() > maxStringBytes || fontName.size() > maxStringBytes) {
             result.bytes.clear();
-            result.error = "Error at SaveData 006";
+            result.error = StepError::SaveData006;
             return result;
         }
         out.counted(text);
         out.counted(fontName);
-        stage("Error at SaveData 007");
+        stage(StepError::SaveData007);
         out.i16(item.fontSize);
-        stage("Error at SaveData 008");
+        stage(StepError::SaveData008);
         out.color(item.color);
-        stage("Error at SaveData 009");
+        stage(StepError::SaveData009);
         out.i16(item.bold);
         out.i16(item.italic);
         out.i16(item.underline);
         out.i16(item.strikethrough);
-        stage("Error at SaveData 010");
+        stage(StepError::SaveData010);
         out.i16(item.x);
         out.i16(item.y);
     }
 
-    stage("Error at SaveData 011");
+    stage(StepError::SaveData011);
     out.i16(design.borders[0].width);
-    stage("Error at SaveData 012");
+    stage(StepError::SaveData012);
     out.color(design.borders[0].color);
     for (std::size_t i = 1; i < design.borders.size(); ++i) {
         out.i16(design.borders[i].width);
@@ -154,29 +154,29 @@ EncodedDesign encodeDesign(const Design& design) {
     return result;
 }
 
-std::string saveStageAt(const EncodedDesign& encoded, std::size_t offset) {
-    std::string message = "Error at SaveData 012";
+StepError saveStageAt(const EncodedDesign& encoded, std::size_t offset) {
+    StepError step = StepError::SaveData012;
     for (const SaveStage& s : encoded.stages) {
         if (s.begin > offset) break;
-        message = s.message;
+        step = s.step;
     }
-    return message;
+    return step;
 }
 
-std::optional<std::string> decodeDesign(std::string_view bytes, AppState& state) {
+std::optional<StepFailure> decodeDesign(std::string_view bytes, AppState& state) {
     // Read into copies and commit only when every record is there.
     Design d = state.design;
     RainbowChoice choice{state.working.rainbowPalette, state.working.rainbowInverse};
     ByteReader in(bytes);
-    std::string step = "Error at ReadData 002";
+    StepFailure step{StepError::ReadData002, {}};
 
     if (bytes.size() < designHeaderSize) return step;
     in.i16(d.pictureLeft);
     in.i16(d.pictureTop);
-    step = "Error at ReadData 003";
+    step = {StepError::ReadData003, {}};
     in.i16(d.pictureWidth);
     in.i16(d.pictureHeight);
-    step = "Error at ReadData 004";
+    step = {StepError::ReadData004, {}};
     in.i16(d.pattern);
     in.i16(d.orientation);
     in.i16(d.slant);
@@ -185,26 +185,26 @@ std::optional<std::string> decodeDesign(std::string_view bytes, AppState& state)
     in.i16(d.repeatY);
     in.i16(d.rainbowMode);
 
-    step = "Error at ReadData 005";
+    step = {StepError::ReadData005, {}};
     if (const auto decoded = decodeRainbowMode(d.rainbowMode)) choice = *decoded;
 
-    step = "Error at ReadData 006";
+    step = {StepError::ReadData006, {}};
     for (RgbColor& c : d.colors)
         if (!in.color(c)) return step;
 
     // Each record is read whole, under the message left by the item before
     // it; the stages after the read only store what is already in hand, so
     // the size and colour messages can never be the one reported.
-    step = "Error at ReadData 007";
+    step = {StepError::ReadData007, {}};
     for (TextItem& item : d.textItems) {
         if (!readTextRecord(in, item)) return step;
-        step = "Error at ReadData 010\r" + numberText(item.x) + "\r" + numberText(item.y);
+        step = {StepError::ReadData010, numberText(item.x) + "\r" + numberText(item.y)};
     }
 
-    step = "Error at ReadData 011";
+    step = {StepError::ReadData011, {}};
     for (BorderSide& border : d.borders) {
         if (!readBorder(in, border)) return step;
-        step = "Error at ReadData 012";
+        step = {StepError::ReadData012, {}};
     }
 
     state.design = d;

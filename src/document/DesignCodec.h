@@ -7,6 +7,7 @@
 
 #include "model/AppState.h"
 #include "model/Design.h"
+#include "model/StepError.h"
 
 namespace lumivane {
 
@@ -28,30 +29,29 @@ inline constexpr std::size_t maxDesignFileSize =
 // name the stage that was being written.
 struct SaveStage {
     std::size_t begin = 0;
-    std::string message;
+    StepError step = StepError::SaveData004;
 };
 
 struct EncodedDesign {
     std::string bytes;                 // the whole file, when error is empty
     std::vector<SaveStage> stages;     // in file order, the first at offset 0
-    std::optional<std::string> error;  // the step message of the stage that refused
+    std::optional<StepError> error;    // the stage that refused
 };
 
 // Builds the whole design file in memory. Texts and font names go out in
 // Windows-1252 exactly as they stand; one whose bytes do not fit a 16-bit
-// count is refused with "Error at SaveData 006".
+// count is refused at SaveData006.
 EncodedDesign encodeDesign(const Design& design);
 
-// The step message of the stage whose bytes include `offset`; past the last
-// byte, the last stage's.
-std::string saveStageAt(const EncodedDesign& encoded, std::size_t offset);
+// The stage whose bytes include `offset`; past the last byte, the last stage.
+StepError saveStageAt(const EncodedDesign& encoded, std::size_t offset);
 
 // Reads a whole design file from its bytes into state.design and, when its
 // rainbowMode is 0..4, into the rainbow choice. On success returns nothing;
-// when the bytes end before the last record, returns the step message that
-// was current at the failing read and leaves the state exactly as it was.
+// when the bytes end before the last record, returns the step that was
+// current at the failing read (ReadData010 with the last item's x and y) and leaves the state exactly as it was.
 // Every value is taken as read: the validity rule is the caller's next step.
 // Bytes after the fourth border are ignored.
-std::optional<std::string> decodeDesign(std::string_view bytes, AppState& state);
+std::optional<StepFailure> decodeDesign(std::string_view bytes, AppState& state);
 
 }  // namespace lumivane

@@ -63,8 +63,8 @@ void removeQuietly(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> ReadData(AppState& state, const std::string& openPath) {
-    const std::string openFailed = "Error at ReadData 001";
+std::optional<StepFailure> readData(AppState& state, const std::string& openPath) {
+    const StepFailure openFailed{StepError::ReadData001, {}};
     // Only plain files: a folder fails at once and a pipe would block the read.
     std::error_code ec;
     if (!fs::is_regular_file(openPath, ec)) return openFailed;
@@ -79,19 +79,19 @@ std::optional<std::string> ReadData(AppState& state, const std::string& openPath
     return decodeDesign(bytes, state);
 }
 
-std::optional<std::string> SaveData(AppState& state, const std::string& savePath,
+std::optional<StepFailure> saveData(AppState& state, const std::string& savePath,
                                     std::optional<PictureWindowRect> pictureWindow) {
     std::string tempPath;
     std::FILE* file = createTemporaryBeside(savePath, tempPath);
-    if (!file) return "Error at SaveData 001";
-    auto fail = [&](std::string message) -> std::optional<std::string> {
+    if (!file) return StepFailure{StepError::SaveData001, {}};
+    auto fail = [&](StepError step) -> std::optional<StepFailure> {
         if (file) std::fclose(file);
         removeQuietly(tempPath);
-        return message;
+        return StepFailure{step, {}};
     };
 
     Design saved = state.design;
-    if (pictureWindow && !takePictureWindow(saved, *pictureWindow)) return fail("Error at SaveData 002");
+    if (pictureWindow && !takePictureWindow(saved, *pictureWindow)) return fail(StepError::SaveData002);
 
     const EncodedDesign encoded = encodeDesign(saved);
     if (encoded.error) return fail(*encoded.error);
@@ -101,7 +101,7 @@ std::optional<std::string> SaveData(AppState& state, const std::string& savePath
     const bool flushed = std::fflush(file) == 0;
     const bool closed = std::fclose(file) == 0;
     file = nullptr;
-    if (!flushed || !closed) return fail("Error at SaveData 012");
+    if (!flushed || !closed) return fail(StepError::SaveData012);
 
     // A replaced file keeps the permissions it had.
     std::error_code statusError;
@@ -111,7 +111,7 @@ std::optional<std::string> SaveData(AppState& state, const std::string& savePath
     std::error_code renameError;
     fs::rename(tempPath, savePath, renameError);
     // The target itself could not be replaced (a folder of that name, say).
-    if (renameError) return fail("Error at SaveData 001");
+    if (renameError) return fail(StepError::SaveData001);
 
     state.design = saved;
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/AppState.h"
+#include "model/StepError.h"
 
 namespace lumivane {
 
@@ -14,19 +15,18 @@ struct PictureWindowRect {
     double height = 0;
 };
 
-// Reads the design file at openPath into the state. Returns the step message
-// ("Error at ReadData 001" to "012") when the file is missing, unreadable or
+// Reads the design file at openPath into the state. Returns the failed step
+// (ReadData001 to ReadData012) when the file is missing, unreadable or
 // ends before its last record; the state is then left exactly as it was.
-// Values are stored as read; ClampDesign is the caller's next step.
-std::optional<std::string> ReadData(AppState& state, const std::string& openPath);
+// Values are stored as read; clampDesign is the caller's next step.
+std::optional<StepFailure> readData(AppState& state, const std::string& openPath);
 
 // Writes the design to savePath, taking the picture window's place and size
 // (rounded, halves to even) when given and the design's own otherwise.
 // The file is built in memory, written beside the target and renamed over it
 // only when complete, so a failed save leaves any earlier file as it was and
-// the design unchanged. Returns the step message of a failed stage
-// ("Error at SaveData 001" to "012").
-std::optional<std::string> SaveData(AppState& state, const std::string& savePath,
+// the design unchanged. Returns the failed stage (SaveData001 to SaveData012).
+std::optional<StepFailure> saveData(AppState& state, const std::string& savePath,
                                     std::optional<PictureWindowRect> pictureWindow);
 
 }  // namespace lumivane

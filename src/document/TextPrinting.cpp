@@ -2,7 +2,7 @@
 
 namespace lumivane {
 
-void PrintTextItems(Surface& picShow, const Design& design) {
+void printTextItems(Surface& picShow, const Design& design) {
     for (int i = textItemCount - 1; i >= 0; --i) {
         const TextItem& item = design.textItems[static_cast<std::size_t>(i)];
         if (item.text.empty()) continue;

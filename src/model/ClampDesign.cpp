@@ -19,7 +19,7 @@ void clampFlag(std::int16_t& flag) {
 
 }  // namespace
 
-void ClampDesign(Design& design) {
+void clampDesign(Design& design) {
     for (RgbColor& c : design.colors) clampColor(c);
     for (TextItem& item : design.textItems) {
         if (item.fontSize < 6 || item.fontSize > 200) item.fontSize = 18;

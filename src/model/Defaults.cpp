@@ -11,8 +11,8 @@ void applyStartupValues(AppState& state) {
     d.repeatY = 1;
     d.pictureLeft = 500;
     d.pictureTop = 0;
-    d.pictureWidth = static_cast<std::int16_t>(332 * w.TwipsPerPixelX);
-    d.pictureHeight = static_cast<std::int16_t>(172 * w.TwipsPerPixelY);
+    d.pictureWidth = static_cast<std::int16_t>(332 * w.twipsPerPixelX);
+    d.pictureHeight = static_cast<std::int16_t>(172 * w.twipsPerPixelY);
 }
 
 void resetDesignDefaults(AppState& state) {
@@ -39,8 +39,8 @@ void resetDesignDefaults(AppState& state) {
 
 AppState startupState(std::int16_t twipsPerPixelX, std::int16_t twipsPerPixelY) {
     AppState state;
-    state.working.TwipsPerPixelX = twipsPerPixelX;
-    state.working.TwipsPerPixelY = twipsPerPixelY;
+    state.working.twipsPerPixelX = twipsPerPixelX;
+    state.working.twipsPerPixelY = twipsPerPixelY;
     applyStartupValues(state);
     resetDesignDefaults(state);
     return state;

@@ -15,8 +15,8 @@ enum ColorTarget : std::int16_t {
 struct WorkingValues {
     std::int16_t rainbowPalette = 1;   // 0 natural, 1 vivid
     std::int16_t rainbowInverse = 0;   // 0 normal order, 1 inverted
-    std::int16_t TwipsPerPixelX = 15;
-    std::int16_t TwipsPerPixelY = 15;
+    std::int16_t twipsPerPixelX = 15;
+    std::int16_t twipsPerPixelY = 15;
     std::int16_t consoleFrameHeight = 0;  // pixels
     std::int16_t minTileSize = 12;        // pixels
     std::int16_t pictureScaleWidth = 0;   // pixels of the picture's display surface

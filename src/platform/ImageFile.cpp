@@ -7,7 +7,8 @@
 #include <cstring>
 #include <sys/stat.h>
 
-#include "platform/BmpWriter.h"
+#include "platform/PixelView.h"
+#include "raster/BmpWriter.h"
 #include "raster/PngWriter.h"
 
 namespace lumivane {
@@ -28,30 +29,15 @@ QFileDevice::Permissions newFilePermissions() {
     return p;
 }
 
-class DeviceSink : public ByteSink {
-public:
-    explicit DeviceSink(QIODevice& device) : device_(device) {}
-    bool write(const void* bytes, std::size_t count) override {
-        return device_.write(static_cast<const char*>(bytes), static_cast<qint64>(count)) ==
-               static_cast<qint64>(count);
-    }
-
-private:
-    QIODevice& device_;
-};
-
 bool encode(const QImage& image, QIODevice& file, const char* format, unsigned threads) {
     const QByteArray name = QByteArray(format).toUpper();
-    if (name == "BMP" && canWriteBmp24(image)) return writeBmp24(image, file);
-    if (name == "PNG" && image.format() == QImage::Format_RGB32) {
-        DeviceSink sink(file);
-        const PixelView pixels{reinterpret_cast<const std::uint32_t*>(image.constBits()), image.bytesPerLine() / 4,
-                               image.width(), image.height()};
-        return writePng(pixels, sink,
-                        {.dotsPerMeterX = image.dotsPerMeterX(),
-                         .dotsPerMeterY = image.dotsPerMeterY(),
-                         .threads = threads});
-    }
+    const auto view = pixelViewOf(image);
+    const ByteSink sink = [&file](const unsigned char* bytes, std::size_t count) {
+        return file.write(reinterpret_cast<const char*>(bytes), static_cast<qint64>(count)) ==
+               static_cast<qint64>(count);
+    };
+    if (name == "BMP" && view && canWriteBmp24(*view)) return writeBmp24(*view, sink);
+    if (name == "PNG" && view) return writePng(*view, sink, {.threads = threads});
     // RGB888 makes the bitmap writer store three bytes a pixel.
     return image.convertToFormat(QImage::Format_RGB888).save(&file, format);
 }

@@ -8,11 +8,11 @@
 #include <optional>
 #include <utility>
 
-#include "platform/BoxRaster.h"
+#include "raster/BoxRaster.h"
 #include "platform/ImageMemory.h"
-#include "platform/LineRaster.h"
+#include "raster/LineRaster.h"
 #include "platform/QtColor.h"
-#include "platform/RingRaster.h"
+#include "raster/RingRaster.h"
 #include "platform/SurfaceText.h"
 #include "raster/ParallelWork.h"
 

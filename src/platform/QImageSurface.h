@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/PixelRows.h"
+#include "raster/PixelRows.h"
 #include "render/Surface.h"
 #include "render/TiledPicture.h"
 

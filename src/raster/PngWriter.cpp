@@ -47,22 +47,22 @@ struct Piece {
 };
 
 // A chunk whose data are the pieces one after the other.
-bool writeChunk(ByteSink& sink, std::string_view type, std::initializer_list<Piece> pieces) {
+bool writeChunk(const ByteSink& sink, std::string_view type, std::initializer_list<Piece> pieces) {
     std::size_t size = 0;
     for (const Piece& p : pieces) size += p.size;
     unsigned char head[8];
     put32(head, static_cast<std::uint32_t>(size));
     std::memcpy(head + 4, type.data(), 4);
-    if (!sink.write(head, sizeof head)) return false;
+    if (!sink(head, sizeof head)) return false;
     uLong crc = crc32(0L, head + 4, 4);
     for (const Piece& p : pieces) {
         if (p.size == 0) continue;
         crc = crc32_z(crc, p.data, p.size);
-        if (!sink.write(p.data, p.size)) return false;
+        if (!sink(p.data, p.size)) return false;
     }
     unsigned char tail[4];
     put32(tail, static_cast<std::uint32_t>(crc));
-    return sink.write(tail, sizeof tail);
+    return sink(tail, sizeof tail);
 }
 
 // Pixels x.. of a row of 0xffRRGGBB pixels as red, green, blue bytes.
@@ -117,7 +117,7 @@ struct Band {
     bool ok = false;
 };
 
-void compressBand(const PixelView& picture, Band& band, bool last) {
+void compressBand(const PixelImageView& picture, Band& band, bool last) {
     // Reused by each thread from band to band: fresh memory for every band
     // would cost a page fault every few kilobytes.
     thread_local std::vector<unsigned char> rows;
@@ -150,13 +150,13 @@ void compressBand(const PixelView& picture, Band& band, bool last) {
 
 }  // namespace
 
-bool writePng(const PixelView& picture, ByteSink& sink, const PngOptions& options) {
-    if (!picture.bits || picture.width <= 0 || picture.height <= 0) return false;
+bool writePng(const PixelImageView& picture, const ByteSink& sink, const PngOptions& options) {
+    if (!picture.pixels || picture.width <= 0 || picture.height <= 0) return false;
     const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 3 + 1;
     // One band's rows go to zlib in one call, whose counts are 32-bit.
     if (rowBytes > std::numeric_limits<uInt>::max() / 2) return false;
 
-    if (!sink.write(kSignature.data(), kSignature.size())) return false;
+    if (!sink(kSignature.data(), kSignature.size())) return false;
     unsigned char header[13];
     put32(header, static_cast<std::uint32_t>(picture.width));
     put32(header + 4, static_cast<std::uint32_t>(picture.height));
@@ -166,10 +166,10 @@ bool writePng(const PixelView& picture, ByteSink& sink, const PngOptions& option
     header[11] = 0;  // filter method 0: each row names its filter (here none)
     header[12] = 0;  // not interlaced
     if (!writeChunk(sink, "IHDR", {{header, sizeof header}})) return false;
-    if (options.dotsPerMeterX > 0 && options.dotsPerMeterY > 0) {
+    if (picture.dotsPerMeterX > 0 && picture.dotsPerMeterY > 0) {
         unsigned char phys[9];
-        put32(phys, static_cast<std::uint32_t>(options.dotsPerMeterX));
-        put32(phys + 4, static_cast<std::uint32_t>(options.dotsPerMeterY));
+        put32(phys, static_cast<std::uint32_t>(picture.dotsPerMeterX));
+        put32(phys + 4, static_cast<std::uint32_t>(picture.dotsPerMeterY));
         phys[8] = 1;  // the unit is the metre
         if (!writeChunk(sink, "pHYs", {{phys, sizeof phys}})) return false;
     }

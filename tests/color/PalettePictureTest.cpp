@@ -45,7 +45,7 @@ private:
 
 class PalettePictureTest : public ::testing::Test {
 protected:
-    const PaletteTable table = BuildPalette();
+    const PaletteTable table = buildPalette();
     RecordingSurface surface{101, 137};
 };
 
@@ -147,7 +147,7 @@ TEST_F(PalettePictureTest, MarkClearsThenOutlinesTheCellInItsRuleColour) {
     };
     for (const Case& c : cases) {
         RecordingSurface marked;
-        MarkPaletteCell(marked, table, c.cell);
+        markPaletteCell(marked, table, c.cell);
         ASSERT_FALSE(marked.calls.empty()) << c.what;
         EXPECT_EQ(marked.calls.front().kind, CallKind::Clear) << c.what;
         const std::int32_t x = 8 * c.cell.column;
@@ -162,7 +162,7 @@ TEST_F(PalettePictureTest, MarkOutsideThePaletteOnlyClears) {
     const std::vector<PaletteCell> outside = {{999, 0}, {-1, 0}, {0, -1}, {12, 5}, {3, 22}};
     for (const PaletteCell& cell : outside) {
         RecordingSurface marked;
-        MarkPaletteCell(marked, table, cell);
+        markPaletteCell(marked, table, cell);
         EXPECT_EQ(marked.only(CallKind::Clear).size(), 1u) << cell.column << ", " << cell.row;
         EXPECT_TRUE(marked.strokes().empty()) << cell.column << ", " << cell.row;
     }
@@ -181,7 +181,7 @@ TEST_F(PalettePictureTest, ShowColourMarksItsFirstCellOrNothing) {
     };
     for (const Case& c : cases) {
         RecordingSurface marked;
-        ShowColorInPalette(marked, table, c.color);
+        showColorInPalette(marked, table, c.color);
         EXPECT_EQ(marked.only(CallKind::Clear).size(), 1u);
         EXPECT_EQ(marked.strokes(), c.strokes) << c.color.red << ", " << c.color.green << ", " << c.color.blue;
     }

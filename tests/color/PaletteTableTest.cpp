@@ -23,7 +23,7 @@ constexpr PaletteCell kNotFound{999, 0};
 
 class PaletteTableTest : public ::testing::Test {
 protected:
-    const PaletteTable table = BuildPalette();
+    const PaletteTable table = buildPalette();
 };
 
 TEST_F(PaletteTableTest, RowsAreTwelveCommaEndedCellsAndTextJoinsThem) {
@@ -75,7 +75,7 @@ TEST_F(PaletteTableTest, FindsTheFirstCellHoldingTheColour) {
         {"empty cell text by wrap-around", 1999, -999, 999, kNotFound},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FindPaletteCell(table, c.red, c.green, c.blue), c.expected) << c.what;
+        EXPECT_EQ(findPaletteCell(table, c.red, c.green, c.blue), c.expected) << c.what;
 }
 
 TEST_F(PaletteTableTest, CellColourReadsTheCellsDigits) {
@@ -99,7 +99,7 @@ TEST_F(PaletteTableTest, CellColourReadsTheCellsDigits) {
         {8, 21, std::nullopt},  // empty
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PaletteCellColor(table, c.column, c.row), c.expected) << c.column << ", " << c.row;
+        EXPECT_EQ(paletteCellColor(table, c.column, c.row), c.expected) << c.column << ", " << c.row;
 }
 
 // Scans cell by cell, an independent route to the text search's first match.
@@ -107,18 +107,18 @@ TEST_F(PaletteTableTest, EveryColourIsFoundAtItsFirstCellInReadingOrder) {
     int coloured = 0;
     for (std::int16_t row = 0; row < 22; ++row) {
         for (std::int16_t column = 0; column < 12; ++column) {
-            const auto color = PaletteCellColor(table, column, row);
+            const auto color = paletteCellColor(table, column, row);
             if (!color) continue;
             ++coloured;
             PaletteCell first{column, row};
             for (std::int16_t i = 0; i < 22 * 12; ++i) {
                 const PaletteCell earlier{static_cast<std::int16_t>(i % 12), static_cast<std::int16_t>(i / 12)};
-                if (PaletteCellColor(table, earlier.column, earlier.row) == color) {
+                if (paletteCellColor(table, earlier.column, earlier.row) == color) {
                     first = earlier;
                     break;
                 }
             }
-            EXPECT_EQ(FindPaletteCell(table, color->red, color->green, color->blue), first)
+            EXPECT_EQ(findPaletteCell(table, color->red, color->green, color->blue), first)
                 << "colour of " << PaletteCell{column, row};
         }
     }

@@ -15,7 +15,7 @@ void PrintTo(const DrawerPlace& p, std::ostream* os) {
 
 namespace {
 
-// The console as LayoutConsole places it on a screen of 15 twips per pixel,
+// The console as layoutConsole places it on a screen of 15 twips per pixel,
 // with a 4-pixel border and a 30-pixel frame, standing at (3010, 1500)
 // twips, where the drag area's left edge falls on a whole pixel.
 class DrawerMotionTest : public ::testing::Test {
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(DrawerMotionTest, ShutAndOpenPlacesKeepTheRightEdgeAndOpenShowsOnlyTheShutArrow) {
     const DrawerPlace shut = drawerShut(back, tp);
-    // LayoutConsole's own shut drawer.
+    // layoutConsole's own shut drawer.
     EXPECT_EQ(shut, (DrawerPlace{layout.patternFore.left, layout.patternFore.width, false}));
 
     const DrawerPlace open = drawerOpen(back, arrowWidth(), tp);

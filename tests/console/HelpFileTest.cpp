@@ -26,7 +26,7 @@ TEST(HelpFile, ThePathHasExactlyOneSlashBeforeTheFileName) {
     for (const Case& c : cases) EXPECT_EQ(helpFilePath(c.folder), c.path) << c.folder;
 
     const std::string path = helpFilePath();
-    EXPECT_EQ(path, AppFolder() + "Hueloom.hlp");
+    EXPECT_EQ(path, appFolder() + "Hueloom.hlp");
     EXPECT_EQ(path.find("//"), std::string::npos);
 }
 

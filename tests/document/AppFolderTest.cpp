@@ -9,7 +9,7 @@
 namespace lumivane {
 namespace {
 
-TEST(AppFolder, FolderGainsExactlyOneTrailingSlash) {
+TEST(appFolder, FolderGainsExactlyOneTrailingSlash) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"/", "/"},
         {"/opt/lumivane", "/opt/lumivane/"},
@@ -19,8 +19,8 @@ TEST(AppFolder, FolderGainsExactlyOneTrailingSlash) {
     for (const auto& [folder, expected] : cases) EXPECT_EQ(withTrailingSlash(folder), expected) << folder;
 }
 
-TEST(AppFolder, NamesTheRunningProgramsFolder) {
-    const std::string folder = AppFolder();
+TEST(appFolder, NamesTheRunningProgramsFolder) {
+    const std::string folder = appFolder();
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ(folder.back(), '/');
     if (folder.size() > 1) {
@@ -29,7 +29,7 @@ TEST(AppFolder, NamesTheRunningProgramsFolder) {
     EXPECT_TRUE(std::filesystem::is_regular_file(folder + "lumivane_core_tests")) << folder;
 }
 
-TEST(FolderOf, KeepsThePathUpToItsLastSlashOrFallsBackToTheAppFolder) {
+TEST(folderOf, KeepsThePathUpToItsLastSlashOrFallsBackToTheAppFolder) {
     const std::string app = "/opt/lumivane/";
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"/home/ann/designs/sky.lmv", "/home/ann/designs/"},
@@ -40,7 +40,7 @@ TEST(FolderOf, KeepsThePathUpToItsLastSlashOrFallsBackToTheAppFolder) {
         {"sky.lmv", app},
         {"", app},
     };
-    for (const auto& [path, expected] : cases) EXPECT_EQ(FolderOf(path, app), expected) << path;
+    for (const auto& [path, expected] : cases) EXPECT_EQ(folderOf(path, app), expected) << path;
 }
 
 }  // namespace

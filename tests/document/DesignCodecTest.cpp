@@ -128,7 +128,7 @@ TEST(DesignCodec, OutOfRangeValuesAreKeptAsReadAndThenReplacedByTheValidityRule)
     ASSERT_FALSE(decodeDesign(encodeDesign(odd).bytes, state));
     EXPECT_EQ(state.design, odd);
 
-    ClampDesign(state.design);
+    clampDesign(state.design);
     const Design& d = state.design;
     EXPECT_EQ(d.colors[0], (RgbColor{0, 104, 192}));
     EXPECT_EQ(d.colors[1], (RgbColor{32, 0, 112}));
@@ -203,22 +203,22 @@ TEST(DesignCodec, FileCutShortLeavesTheStateUntouchedAndNamesTheStep) {
     struct Case {
         const char* where;
         std::size_t length;
-        std::string message;
+        std::optional<StepFailure> message;
     };
     const std::vector<Case> cases = {
-        {"empty file", 0, "Error at ReadData 002"},
-        {"inside the header", 21, "Error at ReadData 002"},
-        {"inside the colours", 30, "Error at ReadData 006"},
-        {"after the colours", 58, "Error at ReadData 007"},
-        {"inside item 0's count", 59, "Error at ReadData 007"},
-        {"inside item 0's text", 62, "Error at ReadData 007"},
-        {"after item 0's size", 74, "Error at ReadData 007"},
-        {"at item 3's start", 168, "Error at ReadData 010\r-7\r 300"},
-        {"inside item 3's record", 180, "Error at ReadData 010\r-7\r 300"},
-        {"after the last item", firstBorder, "Error at ReadData 011"},
-        {"inside the first border", firstBorder + 3, "Error at ReadData 011"},
-        {"inside the second border", firstBorder + 16, "Error at ReadData 012"},
-        {"inside the last border", file.size() - 1, "Error at ReadData 012"},
+        {"empty file", 0, StepFailure{StepError::ReadData002, {}}},
+        {"inside the header", 21, StepFailure{StepError::ReadData002, {}}},
+        {"inside the colours", 30, StepFailure{StepError::ReadData006, {}}},
+        {"after the colours", 58, StepFailure{StepError::ReadData007, {}}},
+        {"inside item 0's count", 59, StepFailure{StepError::ReadData007, {}}},
+        {"inside item 0's text", 62, StepFailure{StepError::ReadData007, {}}},
+        {"after item 0's size", 74, StepFailure{StepError::ReadData007, {}}},
+        {"at item 3's start", 168, StepFailure{StepError::ReadData010, "-7\r 300"}},
+        {"inside item 3's record", 180, StepFailure{StepError::ReadData010, "-7\r 300"}},
+        {"after the last item", firstBorder, StepFailure{StepError::ReadData011, {}}},
+        {"inside the first border", firstBorder + 3, StepFailure{StepError::ReadData011, {}}},
+        {"inside the second border", firstBorder + 16, StepFailure{StepError::ReadData012, {}}},
+        {"inside the last border", file.size() - 1, StepFailure{StepError::ReadData012, {}}},
     };
     for (const Case& c : cases) {
         const AppState before = distinctiveState();
@@ -234,7 +234,7 @@ TEST(DesignCodec, CountLargerThanWhatRemainsFailsWithoutReading) {
     file[59] = '\xFF';  // item 0 claims 65535 bytes of text
     const AppState before = distinctiveState();
     AppState state = before;
-    EXPECT_EQ(decodeDesign(file, state), "Error at ReadData 007");
+    EXPECT_EQ(decodeDesign(file, state), (StepFailure{StepError::ReadData007, {}}));
     expectStateUnchanged(before, state);
 }
 
@@ -259,7 +259,7 @@ TEST(DesignCodec, StringsLongerThanA16BitCountAreRefused) {
         d.textItems[15].fontName = c.fontName;
         const EncodedDesign encoded = encodeDesign(d);
         if (!c.fits) {
-            EXPECT_EQ(encoded.error, "Error at SaveData 006") << c.what;
+            EXPECT_EQ(encoded.error, StepError::SaveData006) << c.what;
             continue;
         }
         ASSERT_FALSE(encoded.error) << c.what;
@@ -272,14 +272,14 @@ TEST(DesignCodec, StringsLongerThanA16BitCountAreRefused) {
 TEST(DesignCodec, WriteFailureNamesTheStageOfItsByte) {
     // Default design: item 0 from 58 ("Arial" at 62), item 1 from 93, borders from 618.
     const EncodedDesign encoded = encodeDesign(Design());
-    const std::vector<std::pair<std::size_t, std::string>> cases = {
-        {0, "Error at SaveData 004"},   {21, "Error at SaveData 004"}, {22, "Error at SaveData 005"},
-        {57, "Error at SaveData 005"},  {58, "Error at SaveData 006"}, {66, "Error at SaveData 006"},
-        {67, "Error at SaveData 007"},  {69, "Error at SaveData 008"}, {81, "Error at SaveData 009"},
-        {89, "Error at SaveData 010"},  {93, "Error at SaveData 006"}, {617, "Error at SaveData 010"},
-        {618, "Error at SaveData 011"}, {620, "Error at SaveData 012"}, {673, "Error at SaveData 012"},
+    const std::vector<std::pair<std::size_t, StepError>> cases = {
+        {0, StepError::SaveData004},   {21, StepError::SaveData004}, {22, StepError::SaveData005},
+        {57, StepError::SaveData005},  {58, StepError::SaveData006}, {66, StepError::SaveData006},
+        {67, StepError::SaveData007},  {69, StepError::SaveData008}, {81, StepError::SaveData009},
+        {89, StepError::SaveData010},  {93, StepError::SaveData006}, {617, StepError::SaveData010},
+        {618, StepError::SaveData011}, {620, StepError::SaveData012}, {673, StepError::SaveData012},
     };
-    for (const auto& [offset, message] : cases) EXPECT_EQ(saveStageAt(encoded, offset), message) << offset;
+    for (const auto& [offset, step] : cases) EXPECT_EQ(saveStageAt(encoded, offset), step) << offset;
 }
 
 }  // namespace

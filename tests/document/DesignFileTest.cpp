@@ -63,14 +63,14 @@ TEST_F(DesignFileTest, SavedDesignReadsBackWithThePictureWindowOfTheSave) {
     AppState saving;
     saving.design = sampleDesign();
     const PictureWindowRect window{1234.5, 100.5, 4980.4, 2581.5};
-    ASSERT_EQ(SaveData(saving, path("sky.lmv"), window), std::nullopt);
+    ASSERT_EQ(saveData(saving, path("sky.lmv"), window), std::nullopt);
     EXPECT_EQ(saving.design.pictureLeft, 1234);  // halves go to the even neighbour
     EXPECT_EQ(saving.design.pictureTop, 100);
     EXPECT_EQ(saving.design.pictureWidth, 4980);
     EXPECT_EQ(saving.design.pictureHeight, 2582);
 
     AppState opening = distinctiveState();
-    ASSERT_EQ(ReadData(opening, path("sky.lmv")), std::nullopt);
+    ASSERT_EQ(readData(opening, path("sky.lmv")), std::nullopt);
     Design expected = saving.design;
     expected.textItems[2].text = "";  // a single space comes back empty
     EXPECT_EQ(opening.design, expected);
@@ -84,7 +84,7 @@ TEST_F(DesignFileTest, SavedDesignReadsBackWithThePictureWindowOfTheSave) {
 TEST_F(DesignFileTest, SaveWithoutAPictureWindowKeepsTheDesignsOwnAndLeavesNoStaleBytes) {
     writeBytes(path("sky.lmv"), std::string(5000, 'x'));
     AppState state;
-    ASSERT_EQ(SaveData(state, path("sky.lmv"), std::nullopt), std::nullopt);
+    ASSERT_EQ(saveData(state, path("sky.lmv"), std::nullopt), std::nullopt);
     EXPECT_EQ(readBytes(path("sky.lmv")), encodeDesign(Design()).bytes);
 }
 
@@ -106,13 +106,13 @@ TEST_F(DesignFileTest, PictureWindowAtTheEdgesOfThe16BitRange) {
     for (const Case& c : cases) {
         AppState state;
         const Design before = state.design;
-        const auto message = SaveData(state, path("edge.lmv"), c.window);
+        const auto message = saveData(state, path("edge.lmv"), c.window);
         if (c.fits) {
             EXPECT_EQ(message, std::nullopt);
             EXPECT_EQ(state.design.pictureLeft, 32767);
             EXPECT_EQ(state.design.pictureTop, -32768);
         } else {
-            EXPECT_EQ(message, "Error at SaveData 002") << c.window.left << " " << c.window.top;
+            EXPECT_EQ(message, (StepFailure{StepError::SaveData002, {}})) << c.window.left << " " << c.window.top;
             EXPECT_EQ(state.design, before);
         }
         std::error_code ec;
@@ -126,11 +126,11 @@ TEST_F(DesignFileTest, FailedSaveLeavesTheEarlierFileByteForByte) {
         const char* what;
         std::string longText;
         std::optional<PictureWindowRect> window;
-        std::string message;
+        std::optional<StepFailure> message;
     };
     const std::vector<Case> cases = {
-        {"text too long", std::string(65536, 't'), std::nullopt, "Error at SaveData 006"},
-        {"picture window outside 16 bits", "", PictureWindowRect{0, 0, 40000, 2000}, "Error at SaveData 002"},
+        {"text too long", std::string(65536, 't'), std::nullopt, StepFailure{StepError::SaveData006, {}}},
+        {"picture window outside 16 bits", "", PictureWindowRect{0, 0, 40000, 2000}, StepFailure{StepError::SaveData002, {}}},
     };
     const std::string earlier = encodeDesign(sampleDesign()).bytes;
     for (const Case& c : cases) {
@@ -138,7 +138,7 @@ TEST_F(DesignFileTest, FailedSaveLeavesTheEarlierFileByteForByte) {
         AppState state;
         state.design.textItems[9].text = c.longText;
         const Design before = state.design;
-        EXPECT_EQ(SaveData(state, path("kept.lmv"), c.window), c.message) << c.what;
+        EXPECT_EQ(saveData(state, path("kept.lmv"), c.window), c.message) << c.what;
         EXPECT_EQ(readBytes(path("kept.lmv")), earlier) << c.what;
         EXPECT_EQ(folderNames(), std::set<std::string>{"kept.lmv"}) << c.what;
         EXPECT_EQ(state.design, before) << c.what;
@@ -148,11 +148,11 @@ TEST_F(DesignFileTest, FailedSaveLeavesTheEarlierFileByteForByte) {
 TEST_F(DesignFileTest, TargetThatCannotBeReplacedLeavesNoTemporaryFile) {
     fs::create_directories(folder_ / "taken.lmv" / "inside");
     AppState state;
-    EXPECT_EQ(SaveData(state, path("taken.lmv"), std::nullopt), "Error at SaveData 001");
+    EXPECT_EQ(saveData(state, path("taken.lmv"), std::nullopt), (StepFailure{StepError::SaveData001, {}}));
     EXPECT_TRUE(fs::is_directory(folder_ / "taken.lmv" / "inside"));
     EXPECT_EQ(folderNames(), std::set<std::string>{"taken.lmv"});
 
-    EXPECT_EQ(SaveData(state, path("no such folder/sky.lmv"), std::nullopt), "Error at SaveData 001");
+    EXPECT_EQ(saveData(state, path("no such folder/sky.lmv"), std::nullopt), (StepFailure{StepError::SaveData001, {}}));
     EXPECT_FALSE(fs::exists(folder_ / "no such folder"));
 }
 
@@ -164,7 +164,7 @@ TEST_F(DesignFileTest, UnwritableFolderLeavesTheEarlierFileByteForByte) {
     const std::string target = path("kept.lmv");
     auto saveReportsStep001 = [&] {
         AppState state;
-        return SaveData(state, target, std::nullopt) == "Error at SaveData 001";
+        return saveData(state, target, std::nullopt) == StepFailure{StepError::SaveData001, {}};
     };
     if (::geteuid() == 0) {
         // Root writes through folder permissions: save from a child that has given them up.
@@ -186,7 +186,7 @@ TEST_F(DesignFileTest, FileThatCannotBeOpenedLeavesTheStateAndCreatesNothing) {
     for (const std::string name : {"absent.lmv", "a folder.lmv"}) {
         const AppState before = distinctiveState();
         AppState state = before;
-        EXPECT_EQ(ReadData(state, path(name)), "Error at ReadData 001") << name;
+        EXPECT_EQ(readData(state, path(name)), (StepFailure{StepError::ReadData001, {}})) << name;
         EXPECT_EQ(state.design, before.design) << name;
         EXPECT_EQ(state.working.rainbowPalette, before.working.rainbowPalette);
         EXPECT_EQ(state.working.rainbowInverse, before.working.rainbowInverse);
@@ -198,7 +198,7 @@ TEST_F(DesignFileTest, ShortFileLeavesTheStateUntouched) {
     writeBytes(path("short.lmv"), encodeDesign(sampleDesign()).bytes.substr(0, 100));
     const AppState before = distinctiveState();
     AppState state = before;
-    EXPECT_EQ(ReadData(state, path("short.lmv")), "Error at ReadData 007");
+    EXPECT_EQ(readData(state, path("short.lmv")), (StepFailure{StepError::ReadData007, {}}));
     EXPECT_EQ(state.design, before.design);
     EXPECT_EQ(state.working.rainbowInverse, before.working.rainbowInverse);
 }
@@ -216,7 +216,7 @@ TEST(DesignFileFixtures, StoredFilesMatchTheWriterAndReadBack) {
         EXPECT_EQ(readBytes(file), encodeDesign(design).bytes) << name;
 
         AppState state;
-        ASSERT_EQ(ReadData(state, file.string()), std::nullopt) << name;
+        ASSERT_EQ(readData(state, file.string()), std::nullopt) << name;
         Design expected = design;
         for (TextItem& item : expected.textItems)
             if (item.text == " ") item.text.clear();

@@ -18,7 +18,7 @@ TEST(TextPrinting, PrintsFromItemFifteenDownToItemZeroSkippingEmptyTexts) {
                            .italic = 0, .underline = 1, .strikethrough = 0, .x = 5, .y = -7};
     design.textItems[1].text = "shadow";
     design.textItems[15].text = "first\r\nsecond";
-    PrintTextItems(surface, design);
+    printTextItems(surface, design);
     const auto prints = surface.only(CallKind::Print);
     ASSERT_EQ(prints.size(), 3u);
     EXPECT_EQ(prints[0].text, "first\r\nsecond");
@@ -37,7 +37,7 @@ TEST(TextPrinting, ADesignWithoutTextsPrintsNothing) {
     Design design;
     design.textItems[3].fontName = "Nonexistent";
     design.textItems[3].color = {255, 0, 0};
-    PrintTextItems(surface, design);
+    printTextItems(surface, design);
     EXPECT_TRUE(surface.calls.empty());
 }
 

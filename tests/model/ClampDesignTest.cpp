@@ -5,18 +5,18 @@
 namespace lumivane {
 namespace {
 
-TEST(ClampDesign, ComponentsOutsideTheByteRangeBecomeZeroNotTheNearestBound) {
+TEST(clampDesign, ComponentsOutsideTheByteRangeBecomeZeroNotTheNearestBound) {
     Design d;
     d.colors[0] = {256, -1, 255};
     d.textItems[3].color = {-7, 0, 300};
     d.borders[2].color = {255, 1000, -1};
-    ClampDesign(d);
+    clampDesign(d);
     EXPECT_EQ(d.colors[0], (RgbColor{0, 0, 255}));
     EXPECT_EQ(d.textItems[3].color, (RgbColor{0, 0, 0}));
     EXPECT_EQ(d.borders[2].color, (RgbColor{255, 0, 0}));
 }
 
-TEST(ClampDesign, SizesFlagsAndWidthsOutsideTheirRanges) {
+TEST(clampDesign, SizesFlagsAndWidthsOutsideTheirRanges) {
     struct Case { std::int16_t fontSize, expectedSize, flag, expectedFlag, width, expectedWidth; };
     const Case cases[] = {
         {5, 18, -1, 0, 101, 0},
@@ -33,7 +33,7 @@ TEST(ClampDesign, SizesFlagsAndWidthsOutsideTheirRanges) {
         d.textItems[15].underline = c.flag;
         d.textItems[15].strikethrough = c.flag;
         d.borders[3].width = c.width;
-        ClampDesign(d);
+        clampDesign(d);
         EXPECT_EQ(d.textItems[15].fontSize, c.expectedSize) << c.fontSize;
         EXPECT_EQ(d.textItems[15].bold, c.expectedFlag) << c.flag;
         EXPECT_EQ(d.textItems[15].italic, c.expectedFlag);
@@ -43,7 +43,7 @@ TEST(ClampDesign, SizesFlagsAndWidthsOutsideTheirRanges) {
     }
 }
 
-TEST(ClampDesign, HeaderFieldsTextsAndPositionsAreTakenAsRead) {
+TEST(clampDesign, HeaderFieldsTextsAndPositionsAreTakenAsRead) {
     Design d;
     d.pattern = 99;
     d.orientation = 0;
@@ -57,7 +57,7 @@ TEST(ClampDesign, HeaderFieldsTextsAndPositionsAreTakenAsRead) {
     d.textItems[0].text = "keep";
     d.textItems[0].fontName = "";
     const Design before = d;
-    ClampDesign(d);
+    clampDesign(d);
     EXPECT_EQ(d, before);
 }
 

@@ -1,6 +1,6 @@
 // The bitmap writer against Qt's own: the same bytes for every row padding,
 // for pictures taller than one band of rows, and through saveImageFile.
-#include "platform/BmpWriter.h"
+#include "raster/BmpWriter.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ImageFile.h"
+#include "platform/PixelView.h"
 
 namespace lumivane {
 namespace {
@@ -32,9 +33,13 @@ QByteArray qtBitmap(const QImage& image) {
 
 QByteArray ourBitmap(const QImage& image) {
     QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(writeBmp24(image, buffer));
+    const auto view = pixelViewOf(image);
+    EXPECT_TRUE(view.has_value());
+    if (!view) return bytes;
+    EXPECT_TRUE(writeBmp24(*view, [&bytes](const unsigned char* data, std::size_t count) {
+        bytes.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+        return true;
+    }));
     return bytes;
 }
 
@@ -53,9 +58,12 @@ TEST(BmpWriter, WritesTheBytesOfQtsWriter) {
 }
 
 TEST(BmpWriter, LeavesOtherImagesToQt) {
-    EXPECT_FALSE(canWriteBmp24(QImage()));
-    EXPECT_FALSE(canWriteBmp24(QImage(4, 4, QImage::Format_ARGB32)));
-    EXPECT_TRUE(canWriteBmp24(QImage(4, 4, QImage::Format_RGB32)));
+    EXPECT_FALSE(pixelViewOf(QImage()).has_value());
+    EXPECT_FALSE(pixelViewOf(QImage(4, 4, QImage::Format_ARGB32)).has_value());
+    const auto view = pixelViewOf(QImage(4, 4, QImage::Format_RGB32));
+    ASSERT_TRUE(view.has_value());
+    EXPECT_TRUE(canWriteBmp24(*view));
+    EXPECT_FALSE(canWriteBmp24(PixelImageView{}));
 }
 
 TEST(BmpWriter, SavedBitmapAndPngReadBackAsThePicture) {

@@ -77,7 +77,7 @@ QImage plainBuild(AppState state, int width, int height) {
     for (const TileCopy& c :
          visibleTileCopies(width, height, tileW, tileH, state.design.repeatX, state.design.repeatY))
         picShow.copyBlockFrom(picSrc, c);
-    DrawBorders(picShow, state.design);
+    drawBorders(picShow, state.design);
     return picShow.image().copy();
 }
 

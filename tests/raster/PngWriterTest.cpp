@@ -13,27 +13,35 @@
 namespace lumivane {
 namespace {
 
-struct VectorSink : ByteSink {
+// Keeps what it is given; fails once it would hold more than `limit` bytes.
+struct VectorSink {
     std::vector<unsigned char> bytes;
-    std::size_t limit = SIZE_MAX;  // the sink fails once it would hold more
-    bool write(const void* data, std::size_t count) override {
-        if (bytes.size() + count > limit) return false;
-        const auto* from = static_cast<const unsigned char*>(data);
-        bytes.insert(bytes.end(), from, from + count);
-        return true;
+    std::size_t limit = SIZE_MAX;
+    ByteSink sink() {
+        return [this](const unsigned char* data, std::size_t count) {
+            if (bytes.size() + count > limit) return false;
+            bytes.insert(bytes.end(), data, data + count);
+            return true;
+        };
     }
 };
 
 struct Picture {
     std::vector<std::uint32_t> pixels;
     std::int32_t width, height, stride;
-    PixelView view() const { return {pixels.data(), stride, width, height}; }
+    int dpmX = 0, dpmY = 0;
+    PixelImageView view() const {
+        return {reinterpret_cast<const unsigned char*>(pixels.data()), width, height,
+                static_cast<std::ptrdiff_t>(stride) * 4, dpmX, dpmY};
+    }
 };
 
 // Every channel of every pixel different, so a swapped channel, row or
 // column shows; a stride wider than the row, whose extra pixels must not show.
 Picture patterned(std::int32_t width, std::int32_t height) {
     Picture p{{}, width, height, width + 3};
+    p.dpmX = 3780;
+    p.dpmY = 5905;
     p.pixels.assign(static_cast<std::size_t>(p.stride) * height, 0xdeadbeefu);
     for (std::int32_t y = 0; y < height; ++y)
         for (std::int32_t x = 0; x < width; ++x)
@@ -90,7 +98,7 @@ TEST(PngWriter, DecodesToThePixelsThroughEveryBandAndEveryRowWidth) {
     for (const Size s : sizes) {
         const Picture p = patterned(s.width, s.height);
         VectorSink sink;
-        ASSERT_TRUE(writePng(p.view(), sink, {.dotsPerMeterX = 3780, .dotsPerMeterY = 5905, .threads = 2}));
+        ASSERT_TRUE(writePng(p.view(), sink.sink(), {.threads = 2}));
         const Decoded d = decode(sink.bytes);
         EXPECT_EQ(d.chunkTypes, "IHDR pHYs IDAT IEND ");
         EXPECT_EQ(d.width, s.width);
@@ -111,12 +119,13 @@ TEST(PngWriter, DecodesToThePixelsThroughEveryBandAndEveryRowWidth) {
 }
 
 TEST(PngWriter, WritesTheSameBytesOnAnyNumberOfThreads) {
-    const Picture p = patterned(1500, 1200);  // about five bands
+    Picture p = patterned(1500, 1200);  // about five bands
+    p.dpmX = p.dpmY = 0;
     VectorSink one;
-    ASSERT_TRUE(writePng(p.view(), one, {.threads = 1}));
+    ASSERT_TRUE(writePng(p.view(), one.sink(), {.threads = 1}));
     for (const unsigned threads : {0u, 2u, 3u, 16u}) {
         VectorSink many;
-        ASSERT_TRUE(writePng(p.view(), many, {.threads = threads}));
+        ASSERT_TRUE(writePng(p.view(), many.sink(), {.threads = threads}));
         EXPECT_TRUE(many.bytes == one.bytes) << threads << " threads";
     }
     EXPECT_EQ(decode(one.bytes).chunkTypes, "IHDR IDAT IEND ");  // no resolution, no pHYs
@@ -124,20 +133,20 @@ TEST(PngWriter, WritesTheSameBytesOnAnyNumberOfThreads) {
 
 TEST(PngWriter, RefusesAnEmptyPictureAndStopsWhenTheSinkFails) {
     VectorSink sink;
-    EXPECT_FALSE(writePng({}, sink));
+    EXPECT_FALSE(writePng({}, sink.sink()));
     const Picture p = patterned(4, 0);
-    EXPECT_FALSE(writePng(p.view(), sink));
+    EXPECT_FALSE(writePng(p.view(), sink.sink()));
     EXPECT_TRUE(sink.bytes.empty());
 
     const Picture q = patterned(300, 300);
     VectorSink whole;
-    ASSERT_TRUE(writePng(q.view(), whole));
+    ASSERT_TRUE(writePng(q.view(), whole.sink()));
     // Failing at the signature, in a chunk's header, its data or its checksum, or at the end.
     for (const std::size_t limit : {std::size_t{0}, std::size_t{10}, std::size_t{40}, whole.bytes.size() - 6,
                                     whole.bytes.size() - 1}) {
         VectorSink failing;
         failing.limit = limit;
-        EXPECT_FALSE(writePng(q.view(), failing, {.threads = 2})) << limit;
+        EXPECT_FALSE(writePng(q.view(), failing.sink(), {.threads = 2})) << limit;
     }
 }
 

@@ -2,7 +2,7 @@
 // The tool tip's timer, whose time passes only when a test says so.
 #include <algorithm>
 
-#include "console/frmToolTip.h"
+#include "console/ui/ToolTipWindow.h"
 
 namespace lumivane::test {
 
@@ -16,14 +16,14 @@ public:
     bool isActive() const override { return active_; }
 
     // Lets `ms` pass, running the tip's tick each time a full interval is up.
-    void pass(frmToolTip& tip, int ms) {
+    void pass(ToolTipWindow& tip, int ms) {
         while (ms > 0 && active_) {
-            const int step = std::min(ms, frmToolTip::kInterval - elapsed_);
+            const int step = std::min(ms, ToolTipWindow::kInterval - elapsed_);
             elapsed_ += step;
             ms -= step;
-            if (elapsed_ >= frmToolTip::kInterval) {
+            if (elapsed_ >= ToolTipWindow::kInterval) {
                 elapsed_ = 0;
-                tip.tmrToolTip_Timer();
+                tip.onToolTipTick();
             }
         }
     }

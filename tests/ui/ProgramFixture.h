@@ -1,6 +1,6 @@
 #pragma once
 // The program as its entry point builds it: one state, one palette, the
-// picker, the rainbow options window and the console, started up afresh for
+// owner of the secondary windows and the console, started up afresh for
 // every test.
 #include <QCheckBox>
 #include <QLabel>
@@ -8,10 +8,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "app/ui/WindowOwner.h"
 #include "color/PaletteTable.h"
-#include "color/frmColor.h"
-#include "console/frmMain.h"
-#include "console/frmRainbow.h"
+#include "color/ui/ColorPicker.h"
+#include "console/ui/ConsoleWindow.h"
+#include "console/ui/RainbowWindow.h"
 #include "model/AppState.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Slider.h"
@@ -20,7 +21,8 @@ namespace lumivane::test {
 
 class ProgramTest : public ::testing::Test {
 protected:
-    ProgramTest() : palette(BuildPalette()), picker(state, palette), rainbow(state), console(state, palette, picker, rainbow) {
+    ProgramTest() : palette(buildPalette()), windows(state, palette), console(state, windows) {
+        windows.attachConsole(console);
         console.setEndProgram([this] { ++endRequests; });
         console.startUp();
     }
@@ -76,9 +78,10 @@ protected:
 
     AppState state;
     PaletteTable palette;
-    frmColor picker;
-    frmRainbow rainbow;
-    frmMain console;
+    WindowOwner windows;
+    ConsoleWindow console;
+    ColorPicker& picker = windows.picker();
+    RainbowWindow& rainbow = windows.rainbow();
     int endRequests = 0;
 };
 

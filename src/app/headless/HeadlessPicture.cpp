@@ -37,8 +37,8 @@ QImage renderPicture(AppState& state, const PictureOptions& options) {
     renderTiles(source, picShow, [&](const TileCopy& c) { copies.push_back(c); });
     // The source is not used again: a copy of all of it may simply take its pixels.
     if (!coversBoth(copies, picSrc, picShow) || !picShow.swapPixels(picSrc)) picShow.copyBlocksFrom(picSrc, copies);
-    if (options.withBorders) DrawBorders(picShow, state.design);
-    if (options.withText) PrintTextItems(picShow, state.design);
+    if (options.withBorders) drawBorders(picShow, state.design);
+    if (options.withText) printTextItems(picShow, state.design);
     return picShow.image();
 }
 

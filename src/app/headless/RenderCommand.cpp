@@ -40,11 +40,11 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
 
     AppState state = startupState();
     if (a.designPath) {
-        if (const auto message = ReadData(state, *a.designPath)) {
-            err << "lumivane-render: " << *a.designPath << ": " << withLineFeeds(*message) << "\n";
+        if (const auto message = readData(state, *a.designPath)) {
+            err << "lumivane-render: " << *a.designPath << ": " << withLineFeeds(message->message()) << "\n";
             return RenderDesignUnreadable;
         }
-        ClampDesign(state.design);
+        clampDesign(state.design);
     }
 
     PictureOptions options;

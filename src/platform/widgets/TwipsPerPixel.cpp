@@ -2,22 +2,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <cmath>
-
-#include "model/Numeric.h"
 
 namespace lumivane {
-namespace {
-
-constexpr std::int16_t kCommonTwipsPerPixel = 15;
-
-}  // namespace
-
-std::int16_t twipsPerPixelFromDpi(double dpi) {
-    if (!(dpi > 0.0) || !std::isfinite(dpi)) return kCommonTwipsPerPixel;
-    const std::int32_t t = rnd(1440.0 / dpi);
-    return t >= 1 ? clampToInt16(t) : kCommonTwipsPerPixel;
-}
 
 std::int16_t screenTwipsPerPixelX() {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -29,14 +15,15 @@ std::int16_t screenTwipsPerPixelY() {
     return twipsPerPixelFromDpi(screen ? screen->logicalDotsPerInchY() : 0.0);
 }
 
-int twipsToPixels(int twips, int twipsPerPixel) {
-    if (twipsPerPixel <= 0) twipsPerPixel = kCommonTwipsPerPixel;
-    return rnd(static_cast<double>(twips) / twipsPerPixel);
+int twipsToPixels(int twips, int twipsPerPixel) { return TwipScale{twipsPerPixel, twipsPerPixel}.toPixelsX(twips); }
+
+QRect twipsToPixels(const TwipRect& rect, const TwipScale& scale) {
+    const PixelRect p = scale.toPixels(rect);
+    return QRect(p.left, p.top, p.width, p.height);
 }
 
-QRect twipsToPixels(const TwipRect& r, int tpx, int tpy) {
-    return QRect(twipsToPixels(r.left, tpx), twipsToPixels(r.top, tpy), twipsToPixels(r.width, tpx),
-                 twipsToPixels(r.height, tpy));
+QRect twipsToPixels(const TwipRect& rect, int twipsPerPixelX, int twipsPerPixelY) {
+    return twipsToPixels(rect, TwipScale{twipsPerPixelX, twipsPerPixelY});
 }
 
 }  // namespace lumivane

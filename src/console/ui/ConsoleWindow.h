@@ -1,0 +1,125 @@
+#pragma once
+#include <QPoint>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "console/ConsoleLayout.h"
+#include "console/SecondaryWindows.h"
+#include "console/ui/ToolTipWindow.h"
+#include "model/AppState.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+namespace lumivane {
+
+class ConsoleToolbar;
+class PatternDrawer;
+class PictureBox;
+class Slider;
+
+// The console: the program's main window. Its start-up sets the shared
+// values, lays out the controls, resets the design, brings the controls into
+// line with it, draws the first preview and opens the colour picker beside
+// itself. Minimising it takes the other windows away; restoring brings back
+// those whose open flags are set; closing it ends the program. The toolbar
+// along its top starts the larger commands.
+class ConsoleWindow : public QWidget, public ToolTipHost {
+    Q_OBJECT
+public:
+    // The other windows come and go through `windows`, their one owner.
+    ConsoleWindow(AppState& state, SecondaryWindows& windows);
+
+    // The whole start-up, in order; run once, right after construction.
+    void startUp();
+
+    void layoutConsole();
+    // Brings every control into line with the design; fromRainbowBox is 1
+    // when the rainbow box's own click asks.
+    void refreshConsole(int fromRainbowBox);
+
+    // The console's colour box `index` shows pattern colour `index`.
+    void paintColorBox(int index);
+    // Shows the caption of colour `index` in bold and the other two plain;
+    // an index outside 0..2 leaves all three plain.
+    void setBoldColorLabel(int index);
+
+    // The Click of imgButton(index): the toolbar's command dispatcher.
+    void runToolbarCommand(int index);
+
+    // True while the console is the active one of the program's own windows.
+    bool consoleActive() const override { return consoleActive_; }
+    ToolbarPlace toolbarPlace() const override;
+    const ConsoleLayout& layout() const { return layout_; }
+    // What closing the console and the Exit command do; ends the program
+    // unless a test says otherwise.
+    void setEndProgram(std::function<void()> endProgram) { endProgram_ = std::move(endProgram); }
+    // Where the drawer and the tool tip read the pointer's screen position;
+    // the real pointer unless a test says otherwise.
+    void setPointerReader(std::function<QPoint()> pointer) { pointer_ = std::move(pointer); }
+
+    // Whether "Use Rainbow Colors" is ticked.
+    bool rainbowBoxTicked() const;
+    // Just under the "Use Rainbow Colors" box, at the colour frame's left,
+    // where the rainbow options window stands.
+    QPoint rainbowWindowPlace() const;
+
+    ConsoleToolbar& toolbar() const { return *toolbar_; }
+    PatternDrawer& drawer() const { return *drawer_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+
+    void patternClicked(int index);
+    void selectPatternOption(int index);
+    void slantMoved();
+    void repetitionMoved();
+    void rainbowClicked();
+    void rainbowPressed(Qt::MouseButtons buttons);
+    void previewClicked();
+    void drawPreviewNow();
+
+    QRect toPixels(const TwipRect& rect) const;
+
+    AppState& state_;
+    SecondaryWindows& windows_;
+    ConsoleLayout layout_;
+    bool consoleActive_ = false;
+    bool wasMinimised_ = false;
+    std::function<void()> endProgram_;
+    std::function<QPoint()> pointer_;
+
+    ConsoleToolbar* toolbar_ = nullptr;
+    PatternDrawer* drawer_ = nullptr;
+    QGroupBox* midFrame_ = nullptr;
+    QGroupBox* repetitionFrame_ = nullptr;
+    QGroupBox* slantFrame_ = nullptr;
+    QGroupBox* patternsFrame_ = nullptr;
+    QGroupBox* colorsFrame_ = nullptr;
+    Slider* midPositionSlider_ = nullptr;
+    Slider* repeatXSlider_ = nullptr;
+    Slider* repeatYSlider_ = nullptr;
+    Slider* upperSlantSlider_ = nullptr;
+    Slider* lowerSlantSlider_ = nullptr;
+    QLabel* repetitionLabel_ = nullptr;
+    QCheckBox* rainbowBox_ = nullptr;
+    PictureBox* preview_ = nullptr;
+    PictureBox* drawerWell_ = nullptr;
+    PictureBox* drawerSlide_ = nullptr;
+    PictureBox* shutArrow_ = nullptr;
+    PictureBox* openArrow_ = nullptr;
+    std::array<QRadioButton*, 12> patternOptions_{};
+    std::array<PictureBox*, 3> colorBoxes_{};
+    std::array<QLabel*, 3> colorLabel_{};
+};
+
+}  // namespace lumivane

@@ -1,0 +1,79 @@
+#pragma once
+#include <QObject>
+#include <QPoint>
+#include <array>
+#include <functional>
+
+#include "console/ConsoleLayout.h"
+#include "console/DrawerMotion.h"
+#include "model/WorkingValues.h"
+
+class QRadioButton;
+class QTimer;
+
+namespace lumivane {
+
+class PictureBox;
+
+// The console's controls that make up the pattern drawer.
+struct DrawerControls {
+    PictureBox* back = nullptr;       // picPatternBack, with options 6 to 11
+    PictureBox* drawer = nullptr;     // picPatternFore, with options 0 to 5 and the arrows
+    PictureBox* shutArrow = nullptr;  // imgShut, in the drawer's top-left corner
+    PictureBox* openArrow = nullptr;  // imgOpen, in its top-right corner
+    std::array<QRadioButton*, 12> options{};
+};
+
+// The sliding pattern drawer: the open arrow pushes it to the right edge so
+// that the options behind it can be reached, the shut arrow brings it back,
+// and dragging it makes it follow the pointer sideways. Mouse moves only
+// start and stop tmrMove; each 15 ms tick reads the pointer and places the
+// drawer. Only the drawer's left edge and width change.
+class PatternDrawer : public QObject {
+    Q_OBJECT
+public:
+    using PointerReader = std::function<QPoint()>;  // the pointer on the screen, pixels
+    static constexpr int kMoveInterval = 15;         // ms
+
+    // `layout` is the console's, kept up to date by it.
+    PatternDrawer(QWidget& console, const WorkingValues& working, const ConsoleLayout& layout,
+                  const DrawerControls& controls, PointerReader pointer);
+
+    // After the console is laid out: draws the arrows; the drawer stands shut.
+    void laidOut();
+
+    void shutArrowClicked();
+    void openArrowClicked();
+    // One tick of tmrMove.
+    void onDrawerTick();
+
+    bool dragging() const { return drag_.dragging; }
+    bool timerActive() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void pressed();
+    void movedOverDrawer();
+    void movedOverOption();
+    void released();
+    void runTimer(bool run);
+    void moveTo(const DrawerPlace& place);
+    void drawArrow(PictureBox& arrow, bool pointsRight);
+    ConsoleOnScreen consoleOnScreen() const;
+    int tp() const;
+    int tq() const;
+
+    QWidget& console_;
+    const WorkingValues& working_;
+    const ConsoleLayout& layout_;
+    DrawerControls controls_;
+    PointerReader pointer_;
+    QTimer* drawerTimer_ = nullptr;
+    DrawerDrag drag_;
+    int drawerLeft_ = 0;   // twips in the console
+    int lastCursorX_ = 0;  // the pointer's x at the previous tick, kept across drags
+};
+
+}  // namespace lumivane
