@@ -87,28 +87,44 @@ void QImageSurface::makeImage(std::int32_t width, std::int32_t height) {
     pendingFill_ = pixelOf(back_);
 }
 
-void QImageSurface::fillIfPending() const {
-    if (!pendingFill_) return;
-    const std::uint32_t pixel = *pendingFill_;
-    pendingFill_.reset();
+void QImageSurface::settle() const {
+    if (!pendingFill_ && strokes_.empty()) return;
+    const std::optional<std::uint32_t> fill = std::exchange(pendingFill_, std::nullopt);
+    const std::vector<Stroke> strokes = std::exchange(strokes_, {});
     if (image_.isNull()) return;
     // bits() copies the data first when it is shared.
-    auto* bits = reinterpret_cast<std::uint32_t*>(image_.bits());
-    const std::ptrdiff_t stride = image_.bytesPerLine() / 4;
-    const auto width = static_cast<std::size_t>(image_.width());
-    forEachRowBand(image_.height(), minBandRows(image_), threads_, [&](std::int64_t first, std::int64_t end) {
-        for (std::int64_t y = first; y < end; ++y) fillPixels(bits + y * stride, width, pixel);
+    const PixelRows all{reinterpret_cast<std::uint32_t*>(image_.bits()), image_.bytesPerLine() / 4, image_.width(),
+                        image_.height()};
+    forEachRowBand(all.height, minBandRows(image_), threads_, [&](std::int64_t first, std::int64_t end) {
+        if (fill) {
+            for (std::int64_t y = first; y < end; ++y)
+                fillPixels(all.bits + y * all.stride, static_cast<std::size_t>(all.width), *fill);
+        }
+        PixelRows band = all;
+        band.firstRow = first;
+        band.endRow = end;
+        for (const Stroke& draw : strokes) draw(band);
     });
 }
 
+void QImageSurface::stroke(Stroke draw) {
+    // Waiting pays only where there are bands to share among threads.
+    if (threads_ > 1 && image_.height() >= 2 * minBandRows(image_)) {
+        strokes_.push_back(std::move(draw));
+        return;
+    }
+    draw(pixelRows());
+}
+
 void QImageSurface::resize(std::int32_t width, std::int32_t height) {
+    strokes_.clear();
     hasPicture_ = false;
     picture_ = QImage();
     makeImage(width, height);
 }
 
 PixelRows QImageSurface::pixelRows() {
-    fillIfPending();
+    settle();
     if (image_.isNull()) return {};
     // bits() copies the data first when it is shared.
     auto* bits = reinterpret_cast<std::uint32_t*>(image_.bits());
@@ -119,8 +135,12 @@ void QImageSurface::copyBlockFrom(const QImageSurface& source, const TileCopy& b
     const QImage& from = source.image();
     const ClippedBlock c = clipBlock(block, from, image_);
     if (c.w <= 0 || c.h <= 0 || &source == this) return;
-    // A block over the whole image leaves nothing of a pending clear to show.
-    if (c.w == image_.width() && c.h == image_.height()) pendingFill_.reset();
+    // A block over the whole image leaves nothing of a pending clear or of
+    // waiting strokes to show.
+    if (c.w == image_.width() && c.h == image_.height()) {
+        pendingFill_.reset();
+        strokes_.clear();
+    }
     copyRows(c, from, pixelRows(), c.dy, c.dy + c.h);
 }
 
@@ -131,10 +151,15 @@ void QImageSurface::copyBlocksFrom(const QImageSurface& source, const std::vecto
     for (const TileCopy& block : blocks) {
         const ClippedBlock c = clipBlock(block, from, image_);
         if (c.w <= 0 || c.h <= 0) continue;
-        if (c.w == image_.width() && c.h == image_.height()) pendingFill_.reset();
+        if (c.w == image_.width() && c.h == image_.height()) {
+            pendingFill_.reset();
+            strokes_.clear();
+        }
         clipped.push_back(c);
     }
     if (clipped.empty()) return;
+    // Strokes drawn after a pending clear go before the copies, with it.
+    if (!strokes_.empty()) settle();
     // Each band fills its own rows if a clear is pending, then takes its
     // share of every block in order: the same pixels as one thread's copies.
     const std::optional<std::uint32_t> fill = std::exchange(pendingFill_, std::nullopt);
@@ -152,6 +177,7 @@ bool QImageSurface::swapPixels(QImageSurface& other) {
     if (image_.size() != other.image_.size()) return false;
     std::swap(image_, other.image_);
     std::swap(pendingFill_, other.pendingFill_);
+    std::swap(strokes_, other.strokes_);
     setResolution(image_, dpi_);
     setResolution(other.image_, other.dpi_);
     return true;
@@ -160,9 +186,11 @@ bool QImageSurface::swapPixels(QImageSurface& other) {
 void QImageSurface::setBackColor(RgbColor color) {
     back_ = color;
     pendingFill_ = pixelOf(color);
+    strokes_.clear();
 }
 
 void QImageSurface::clear() {
+    strokes_.clear();  // nothing drawn before a clear shows after it
     if (hasPicture_) {
         image_ = picture_;  // shared until the next stroke writes
         pendingFill_.reset();
@@ -177,27 +205,37 @@ void QImageSurface::keepAsPicture() {
 }
 
 void QImageSurface::line(Point from, Point to, RgbColor color) {
-    drawLine(pixelRows(), from, to, penWidth_, pixelOf(color));
+    stroke([=, width = penWidth_, pixel = pixelOf(color)](const PixelRows& rows) {
+        drawLine(rows, from, to, width, pixel);
+    });
     current_ = to;
 }
 
 void QImageSurface::lineTo(Point to, RgbColor color) { line(current_, to, color); }
 
 void QImageSurface::box(Point a, Point b, RgbColor color) {
-    drawBoxOutline(pixelRows(), a, b, penWidth_, penStyle_, pixelOf(color));
+    stroke([=, width = penWidth_, style = penStyle_, pixel = pixelOf(color)](const PixelRows& rows) {
+        drawBoxOutline(rows, a, b, width, style, pixel);
+    });
 }
 
 void QImageSurface::filledBox(Point a, Point b, RgbColor color) {
-    drawFilledBox(pixelRows(), a, b, penWidth_, penStyle_, pixelOf(color));
+    stroke([=, width = penWidth_, style = penStyle_, pixel = pixelOf(color)](const PixelRows& rows) {
+        drawFilledBox(rows, a, b, width, style, pixel);
+    });
 }
 
 void QImageSurface::drawOval(Point centre, std::int32_t radius, double rx, double ry, RgbColor color) {
     if (radius < 0) return;
     if (radius == 0) {
-        drawLine(pixelRows(), centre, centre, penWidth_, pixelOf(color));
+        stroke([=, width = penWidth_, pixel = pixelOf(color)](const PixelRows& rows) {
+            drawLine(rows, centre, centre, width, pixel);
+        });
         return;
     }
-    drawRing(pixelRows(), penRing(centre, rx, ry, penWidth_, penStyle_), nullptr, pixelOf(color));
+    stroke([ring = penRing(centre, rx, ry, penWidth_, penStyle_), pixel = pixelOf(color)](const PixelRows& rows) {
+        drawRing(rows, ring, nullptr, pixel);
+    });
 }
 
 void QImageSurface::circle(Point centre, std::int32_t radius, RgbColor color) {
@@ -216,8 +254,8 @@ void QImageSurface::ellipse(Point centre, std::int32_t radius, RgbColor color, f
 
 void QImageSurface::arc(Point centre, std::int32_t radius, RgbColor color, float start, float end) {
     if (radius < 0) return;
-    const ArcSector sector(start, end);
-    drawRing(pixelRows(), penRing(centre, radius, radius, penWidth_, penStyle_), &sector, pixelOf(color));
+    stroke([sector = ArcSector(start, end), ring = penRing(centre, radius, radius, penWidth_, penStyle_),
+            pixel = pixelOf(color)](const PixelRows& rows) { drawRing(rows, ring, &sector, pixel); });
 }
 
 // The Qt font is made only when text is printed, so surfaces that draw no
@@ -239,7 +277,7 @@ void QImageSurface::print(std::string_view text) {
                              left + metrics.horizontalAdvance(line) + lineHeight > 0;
         if (mayShow && !line.isEmpty() && !image_.isNull()) {
             if (!painter) {
-                fillIfPending();
+                settle();
                 painter.emplace(&image_);
                 painter->setFont(font);
                 painter->setPen(toQColor(fore_));

@@ -2,6 +2,7 @@
 #include <QFont>
 #include <QImage>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -55,15 +56,18 @@ namespace lumivane {
 // - Clearing is deferred: the image is filled with the back colour only when
 //   its pixels are next needed, so a surface cleared again before anything
 //   is drawn, or fully covered by a copy, is filled once or not at all.
-// - Fills and block copies of a large image may be split into bands of rows
-//   on several threads (setThreads); strokes are drawn on the calling thread.
+// - With several threads (setThreads) the strokes on a large image wait
+//   until its pixels are next needed and are then drawn band by band, each
+//   band of rows on its own thread, together with a pending clear; fills and
+//   block copies are split alike. Every row of a stroke is worked out on its
+//   own, so the pixels are those of one thread drawing each stroke in turn.
 class QImageSurface : public Surface {
 public:
     QImageSurface(std::int32_t width, std::int32_t height, RgbColor backColor = {},
                   PenStyle penStyle = PenStyle::Solid, int logicalDpi = 96);
 
     const QImage& image() const {
-        fillIfPending();
+        settle();
         return image_;
     }
     // A new size, cleared to the back colour; the kept picture is dropped.
@@ -74,8 +78,8 @@ public:
     // The blocks copied in order, as copyBlockFrom one after the other would
     // leave this image, with bands of rows shared among the threads.
     void copyBlocksFrom(const QImageSurface& source, const std::vector<TileCopy>& blocks);
-    // How many threads may fill and copy bands of rows of a large image (1:
-    // all on the calling one). The pixels are the same for any count.
+    // How many threads may draw, fill and copy bands of rows of a large image
+    // (1: all on the calling one). The pixels are the same for any count.
     void setThreads(unsigned threads) { threads_ = threads; }
     // Exchanges the pixels of two surfaces of the same size, as a copy of the
     // whole image would leave this one but at no cost, for when the other's
@@ -108,12 +112,17 @@ public:
     void print(std::string_view text) override;
 
 private:
-    // The pixels to write into; makes the image's data its own first, so
-    // copies handed out by image() and the kept picture stay as they were.
+    using Stroke = std::function<void(const PixelRows&)>;
+
+    // The pixels to write into, everything drawn so far in them; makes the
+    // image's data its own first, so copies handed out by image() and the
+    // kept picture stay as they were.
     PixelRows pixelRows();
     void makeImage(std::int32_t width, std::int32_t height);
-    // Writes the deferred clear, if any, into the image.
-    void fillIfPending() const;
+    // Draws the stroke now, or keeps it for settle() when strokes wait.
+    void stroke(Stroke draw);
+    // Writes the deferred clear and the waiting strokes, if any, into the image.
+    void settle() const;
     void drawOval(Point centre, std::int32_t radius, double rx, double ry, RgbColor color);
 
     // Filling the image when its pixels are needed changes nothing that can
@@ -121,6 +130,8 @@ private:
     mutable QImage image_;
     // The pixel every pixel of the image shows but that is not yet written.
     mutable std::optional<std::uint32_t> pendingFill_;
+    // Strokes drawn after that clear but not yet written, in order.
+    mutable std::vector<Stroke> strokes_;
     QImage picture_;
     bool hasPicture_ = false;
     int dpi_;

@@ -3,6 +3,7 @@
 // copies that overlap, leave gaps or cover everything.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -45,6 +46,57 @@ TEST(ParallelPicture, EveryExtremeDesignBuildsTheSameOnOneThreadAndOnMany) {
         ASSERT_TRUE(sameBytes(one, many)) << "design " << i << " pattern " << state.design.pattern << " tiles "
                                           << t.across << "x" << t.down;
     }
+}
+
+// Strokes of every kind, from ordinary to the ends of the 32-bit plane, with
+// clears, a kept picture and a change of back colour among them.
+void drawEverything(QImageSurface& s) {
+    constexpr std::int32_t lo = INT32_MIN, hi = INT32_MAX;
+    const float pi = 3.14159265f;
+    s.setDrawWidth(1);
+    s.line({lo, lo}, {hi, hi}, {255, 0, 0});
+    s.line({-40, 590}, {340, -15}, {0, 255, 0});
+    s.line({150, lo}, {152, hi}, {0, 0, 255});
+    s.setDrawWidth(9);
+    s.line({10, 20}, {290, 580}, {10, 20, 30});
+    s.line({lo, 300}, {hi, 301}, {40, 50, 60});
+    s.box({20, 30}, {280, 570}, {70, 80, 90});
+    s.keepAsPicture();
+    s.setPenStyle(PenStyle::InsideSolid);
+    s.filledBox({-5, 100}, {120, 700}, {100, 110, 120});
+    s.circle({150, 300}, 260, {130, 140, 150});
+    s.clear();  // back to the kept picture
+    s.setDrawWidth(hi);
+    s.line({3, 3}, {3, 3}, {1, 2, 3});
+    s.setDrawWidth(4);
+    s.ellipse({150, 300}, 200, {160, 170, 180}, 0.4f);
+    s.ellipse({150, 300}, 200, {190, 200, 210}, 2.5f);
+    s.arc({150, 300}, 120, {220, 230, 240}, 0.3f, 2.0f * pi - 0.3f);
+    s.arc({hi, lo}, hi, {250, 5, 5}, 1.0f, 2.0f);
+    s.setPenStyle(PenStyle::Solid);
+    s.setDrawWidth(lo);
+    s.box({lo, lo}, {hi, hi}, {5, 250, 5});
+    s.setDrawWidth(30);
+    s.lineTo({299, 0}, {5, 5, 250});
+}
+
+TEST(ParallelPicture, StrokesDrawnInBandsLeaveThePixelsOfStrokesDrawnInTurn) {
+    QImageSurface inTurn(300, 600, {9, 9, 9});
+    drawEverything(inTurn);
+    for (const unsigned threads : {2u, 5u}) {
+        QImageSurface inBands(300, 600, {9, 9, 9});
+        inBands.setThreads(threads);
+        drawEverything(inBands);
+        EXPECT_TRUE(sameBytes(inBands.image(), inTurn.image())) << threads << " threads";
+    }
+    // A new back colour drops what waits; what is drawn after it shows.
+    QImageSurface waiting(300, 600, {9, 9, 9});
+    waiting.setThreads(3);
+    waiting.filledBox({0, 0}, {299, 599}, {200, 0, 0});
+    waiting.setBackColor({0, 0, 200});
+    waiting.line({0, 0}, {0, 599}, {0, 200, 0});
+    EXPECT_EQ(waiting.image().pixel(1, 300), qRgb(0, 0, 200));
+    EXPECT_EQ(waiting.image().pixel(0, 300), qRgb(0, 200, 0));
 }
 
 TEST(ParallelPicture, CopiesInBandsLeaveWhatCopiesInTurnLeave) {
