@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -22,7 +23,11 @@ void forEachIndex(std::size_t count, unsigned threads, const std::function<void(
     };
     std::vector<std::jthread> pool;
     pool.reserve(helpers);
-    for (std::size_t t = 0; t < helpers; ++t) pool.emplace_back(drain);
+    try {
+        for (std::size_t t = 0; t < helpers; ++t) pool.emplace_back(drain);
+    } catch (const std::system_error&) {
+        // No more threads to be had: those started and this one do the rest.
+    }
     drain();
 }
 

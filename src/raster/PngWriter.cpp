@@ -143,7 +143,8 @@ void compressBand(const PixelImageView& picture, Band& band, bool last) {
     // A sync flush ends the part on a byte boundary without ending the
     // stream, so the next band's part follows it directly.
     const int status = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
-    band.ok = last ? status == Z_STREAM_END : status == Z_OK && z.avail_in == 0;
+    // Output space left over shows that the flush is complete.
+    band.ok = last ? status == Z_STREAM_END : status == Z_OK && z.avail_in == 0 && z.avail_out > 0;
     band.deflated.assign(out.begin(), out.end() - z.avail_out);
     deflateEnd(&z);
 }
