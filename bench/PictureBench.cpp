@@ -7,6 +7,7 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -28,7 +29,10 @@ struct Tiling {
     const char* name;
     double aim;  // the most the picture may cost, in floors
 };
-constexpr Tiling kTilings[] = {{1, 1, "1x1", 10.0}, {10, 6, "10x6", 12.0}};
+constexpr Tiling kTilings[] = {{1, 1, "1x1", 3.0}, {10, 6, "10x6", 3.0}};
+
+// The threads each picture may use (--threads=N; all the machine's by default).
+unsigned gThreads = hardwareThreads();
 
 const std::string kFloorName = "Floor/FillAndCopy";
 const std::string kFreshName = "Floor/FreshImages";
@@ -73,20 +77,22 @@ void wholePicture(benchmark::State& state, int pattern, Tiling tiling) {
         app.design.pattern = static_cast<std::int16_t>(pattern);
         app.design.repeatX = tiling.across;
         app.design.repeatY = tiling.down;
-        const QImage picture = renderPicture(app, {.width = kWidth, .height = kHeight});
+        const QImage picture = renderPicture(app, {.width = kWidth, .height = kHeight, .threads = gThreads});
         benchmark::DoNotOptimize(picture.constBits());
     }
 }
 
-// Shows every run as usual and keeps each benchmark's CPU time per
-// iteration: the median when runs are repeated, otherwise the one run.
+// Shows every run as usual and keeps each benchmark's wall time per
+// iteration (the picture's work may be shared among threads, so the
+// calling thread's CPU time would understate it): the median when runs are
+// repeated, otherwise the one run.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
             const std::string& name = run.run_name.function_name;
-            const double ms = run.GetAdjustedCPUTime() * timeUnitInMs(run.time_unit);
+            const double ms = run.GetAdjustedRealTime() * timeUnitInMs(run.time_unit);
             if (run.run_type == Run::RT_Aggregate) {
                 if (run.aggregate_name == "median") medians_[name] = ms;
             } else {
@@ -127,9 +133,10 @@ void printSummary(const SummaryReporter& reporter) {
         std::printf("\nNo floor measured (filtered out?): no ratios.\n");
         return;
     }
-    std::printf("\nFloor (fill one %dx%d image, copy it once): %.2f ms CPU\n", kWidth, kHeight, floorMs);
+    std::printf("\nFloor (fill one %dx%d image, copy it once, one thread): %.2f ms\n", kWidth, kHeight, floorMs);
     if (const double fresh = reporter.milliseconds(kFreshName); fresh > 0.0)
-        std::printf("The same into images made afresh: %.2f ms CPU (%.2f floors)\n", fresh, fresh / floorMs);
+        std::printf("The same into images made afresh: %.2f ms (%.2f floors)\n", fresh, fresh / floorMs);
+    std::printf("Pictures built on %u thread%s\n", gThreads, gThreads == 1 ? "" : "s");
     std::printf("%-16s", "pattern");
     for (const Tiling& t : kTilings) std::printf("  %9s ms %6s  aim", t.name, "ratio");
     std::printf("\n");
@@ -165,15 +172,21 @@ int main(int argc, char** argv) {
     char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
     args.push_back(repetitions);
     args.push_back(aggregatesOnly);
-    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--threads=", 10) == 0) {
+            gThreads = static_cast<unsigned>(std::max(1, std::atoi(argv[i] + 10)));
+            continue;
+        }
+        args.push_back(argv[i]);
+    }
     int count = static_cast<int>(args.size());
 
-    benchmark::RegisterBenchmark(kFloorName.c_str(), floorFillAndCopy)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(kFreshName.c_str(), freshFillAndCopy)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(kFloorName.c_str(), floorFillAndCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark(kFreshName.c_str(), freshFillAndCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
     for (int pattern = 0; pattern < patternKindCount; ++pattern) {
         for (const Tiling& t : kTilings) {
             benchmark::RegisterBenchmark(pictureName(pattern, t).c_str(), wholePicture, pattern, t)
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(benchmark::kMillisecond)->UseRealTime();
         }
     }
 

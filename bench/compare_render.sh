@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Times lumivane-render making a 3840x2160 bitmap of the default design, end
-# to end, against ImageMagick making a radial gradient bitmap of the same
-# size, and prints both medians and how many times faster lumivane-render is.
+# Times lumivane-render making a 3840x2160 picture of the default design, as
+# a bitmap and as a PNG, end to end, against ImageMagick's radial gradient
+# and GraphicsMagick's gradient of the same size in the same format, and
+# prints the medians, each ratio against its aim, and the peak memory of
+# lumivane-render for either format.
 #
 # usage: bench/compare_render.sh [RUNS]      (default 7 runs of each)
 #   LUMIVANE_RENDER  the lumivane-render to time (default: build/lumivane-render,
 #                    else the first build*/lumivane-render found)
-#   CONVERT          ImageMagick's convert (default: /usr/bin/convert; installed
-#                    with apt-get when missing and running as root)
+#   CONVERT          ImageMagick's convert (default: /usr/bin/convert)
+#   GM               GraphicsMagick's gm (default: /usr/bin/gm)
+# Either is installed with apt-get when missing and the script runs as root.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -17,7 +20,6 @@ if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 size=3840x2160
-aim=10
 
 render="${LUMIVANE_RENDER:-}"
 if [[ -z "$render" ]]; then
@@ -30,54 +32,70 @@ if [[ -z "$render" || ! -x "$render" ]]; then
   exit 1
 fi
 
-is_imagemagick() { "$1" -version 2>/dev/null | grep -q ImageMagick; }
-convert="${CONVERT:-/usr/bin/convert}"
-if ! is_imagemagick "$convert"; then
-  if [[ -z "${CONVERT:-}" ]] && [[ "$(id -u)" == 0 ]] && command -v apt-get >/dev/null; then
-    echo "installing imagemagick ..." >&2
-    apt-get update -qq >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq imagemagick >/dev/null
+# The tool at $1 when `$1 -version` names $2; else installs Debian package $3
+# (as root, when the variable $4 was not set) and tries again.
+find_tool() {
+  local path="$1" banner="$2" package="$3" given="$4"
+  is_tool() { "$path" -version 2>/dev/null | grep -q "$banner"; }
+  if ! is_tool && [[ -z "$given" ]] && [[ "$(id -u)" == 0 ]] && command -v apt-get >/dev/null; then
+    echo "installing $package ..." >&2
+    apt-get update -qq >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$package" >/dev/null
   fi
-  if ! is_imagemagick "$convert"; then
-    echo "ImageMagick's convert not found at $convert: install imagemagick or set CONVERT" >&2
+  if ! is_tool; then
+    echo "$banner not found at $path: install $package or set the variable for it" >&2
     exit 1
   fi
-fi
+}
+convert="${CONVERT:-/usr/bin/convert}"
+gm="${GM:-/usr/bin/gm}"
+find_tool "$convert" ImageMagick imagemagick "${CONVERT:-}"
+find_tool "$gm" GraphicsMagick graphicsmagick "${GM:-}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# Wall time of one run in milliseconds; a run that fails stops the script.
-TIMEFORMAT=%R
-time_ms() {
-  local seconds
-  if ! seconds="$( { time "$@" >/dev/null 2>"$work/err"; } 2>&1 )"; then
+# One run: its wall time and its CPU time (user and system) in milliseconds,
+# as "WALL CPU"; a run that fails stops the script. On a shared machine the
+# CPU time says more than the wall time about the program itself.
+run_ms() {
+  if ! /usr/bin/time -f '%e %U %S' -o "$work/time" "$@" >/dev/null 2>"$work/err"; then
     echo "failed: $*" >&2
     cat "$work/err" >&2
     exit 1
   fi
-  awk -v s="$seconds" 'BEGIN { printf "%.0f", s * 1000 }'
+  awk '{ printf "%.0f %.0f\n", $1 * 1000, ($2 + $3) * 1000 }' "$work/time"
 }
 
 median() {
   sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-ours=(env QT_QPA_PLATFORM=offscreen "$render" --size "$size" out.bmp)
-theirs=("$convert" -size "$size" radial-gradient:red-blue x.bmp)
+names=(ours.bmp im.bmp gm.bmp ours.png im.png gm.png)
+command_for() {
+  case "$1" in
+    ours.*) echo env QT_QPA_PLATFORM=offscreen "$render" --size "$size" "out.${1#ours.}" ;;
+    im.*) echo "$convert" -size "$size" radial-gradient:red-blue "x.${1#im.}" ;;
+    gm.*) echo "$gm" convert -size "$size" gradient:red-blue "y.${1#gm.}" ;;
+  esac
+}
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
-# One run of each first, so both start with their libraries in the cache.
-time_ms "${ours[@]}" >/dev/null
-time_ms "${theirs[@]}" >/dev/null
-# Alternate the two, so a change of load falls on both alike.
-: >ours.ms
-: >theirs.ms
+# One run of each first, so all start with their libraries in the cache.
+for name in "${names[@]}"; do
+  # shellcheck disable=SC2046
+  run_ms $(command_for "$name") >/dev/null
+  : >"$name.ms"
+  : >"$name.cpu"
+done
+# Alternate them all, so a change of load falls on each alike.
 for ((i = 0; i < runs; i++)); do
-  time_ms "${ours[@]}" >>ours.ms
-  echo >>ours.ms
-  time_ms "${theirs[@]}" >>theirs.ms
-  echo >>theirs.ms
+  for name in "${names[@]}"; do
+    # shellcheck disable=SC2046
+    read -r wall cpu < <(run_ms $(command_for "$name"))
+    echo "$wall" >>"$name.ms"
+    echo "$cpu" >>"$name.cpu"
+  done
 done
 echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
@@ -87,13 +105,44 @@ if [[ "$actual" != "$expected" ]]; then
   echo "lumivane-render wrote $actual bytes, not the $expected of a 24-bit $size bitmap" >&2
   exit 1
 fi
+if [[ "$(head -c 8 out.png | od -An -tx1 | tr -d ' \n')" != 89504e470d0a1a0a ]]; then
+  echo "lumivane-render did not write a PNG file" >&2
+  exit 1
+fi
 
-ours_ms=$(median <ours.ms)
-theirs_ms=$(median <theirs.ms)
-echo "lumivane-render --size $size out.bmp      runs: $(tr '\n' ' ' <ours.ms)ms"
-echo "convert -size $size radial-gradient:...   runs: $(tr '\n' ' ' <theirs.ms)ms"
-awk -v o="$ours_ms" -v t="$theirs_ms" -v n="$runs" -v aim="$aim" 'BEGIN {
-  printf "median of %d runs: lumivane-render %.0f ms, convert %.0f ms\n", n, o, t
-  ratio = (o > 0) ? t / o : 0
-  printf "lumivane-render is %.1f times as fast (aim: %d times): %s\n", ratio, aim, (ratio >= aim) ? "met" : "missed"
-}'
+declare -A ms cpu
+for name in "${names[@]}"; do
+  ms[$name]=$(median <"$name.ms")
+  cpu[$name]=$(median <"$name.cpu")
+  printf '%-9s median %5.0f ms wall, %5.0f ms CPU   wall of each run: %s\n' "$name" "${ms[$name]}" "${cpu[$name]}" \
+    "$(tr '\n' ' ' <"$name.ms")"
+done
+
+# Peak resident memory of one run of lumivane-render for each format.
+for format in bmp png; do
+  # shellcheck disable=SC2046
+  kb=$(/usr/bin/time -f %M $(command_for "ours.$format") 2>&1 >/dev/null | tail -1)
+  printf 'lumivane-render %s peak memory: %.0f MB (aim: at most 100 MB)\n' "$format" "$(awk -v k="$kb" 'BEGIN { print k / 1024 }')"
+done
+echo "PNG size: lumivane-render $(stat -c %s out.png) bytes, ImageMagick $(stat -c %s x.png), GraphicsMagick $(stat -c %s y.png)"
+
+# ratio LABEL OURS THEIRS AIM: how many times as fast ours is, against "at least" aim.
+ratio() {
+  awk -v label="$1" -v o="$2" -v t="$3" -v aim="$4" 'BEGIN {
+    r = (o > 0) ? t / o : 0
+    printf "%-32s %5.1f times as fast (aim: at least %s): %s\n", label, r, aim, (r >= aim) ? "met" : "missed"
+  }'
+}
+for view in wall CPU; do
+  if [[ "$view" == wall ]]; then declare -n t=ms; else declare -n t=cpu; fi
+  echo "by $view time:"
+  ratio "  BMP, against ImageMagick:" "${t[ours.bmp]}" "${t[im.bmp]}" 10
+  ratio "  BMP, against GraphicsMagick:" "${t[ours.bmp]}" "${t[gm.bmp]}" 6
+  ratio "  PNG, against ImageMagick:" "${t[ours.png]}" "${t[im.png]}" 15
+  ratio "  PNG, against GraphicsMagick:" "${t[ours.png]}" "${t[gm.png]}" 4
+  awk -v p="${t[ours.png]}" -v b="${t[ours.bmp]}" 'BEGIN {
+    r = (b > 0) ? p / b : 0
+    printf "%-32s %5.2f times our BMP time (aim: at most 2): %s\n", "  PNG, against our own BMP:", r, (r <= 2) ? "met" : "missed"
+  }'
+  unset -n t
+done

@@ -9,6 +9,7 @@
 
 #include "platform/PixelView.h"
 #include "raster/BmpWriter.h"
+#include "raster/PngWriter.h"
 
 namespace lumivane {
 namespace {
@@ -28,28 +29,29 @@ QFileDevice::Permissions newFilePermissions() {
     return p;
 }
 
-bool encode(const QImage& image, QIODevice& file, const char* format) {
-    if (QByteArray(format).toUpper() == "BMP") {
-        if (const auto view = pixelViewOf(image); view && canWriteBmp24(*view)) {
-            return writeBmp24(*view, [&file](const unsigned char* bytes, std::size_t count) {
-                return file.write(reinterpret_cast<const char*>(bytes), static_cast<qint64>(count)) ==
-                       static_cast<qint64>(count);
-            });
-        }
-    }
+bool encode(const QImage& image, QIODevice& file, const char* format, unsigned threads) {
+    const QByteArray name = QByteArray(format).toUpper();
+    const auto view = pixelViewOf(image);
+    const ByteSink sink = [&file](const unsigned char* bytes, std::size_t count) {
+        return file.write(reinterpret_cast<const char*>(bytes), static_cast<qint64>(count)) ==
+               static_cast<qint64>(count);
+    };
+    if (name == "BMP" && view && canWriteBmp24(*view)) return writeBmp24(*view, sink);
+    if (name == "PNG" && view) return writePng(*view, sink, {.threads = threads});
     // RGB888 makes the bitmap writer store three bytes a pixel.
     return image.convertToFormat(QImage::Format_RGB888).save(&file, format);
 }
 
 }  // namespace
 
-std::optional<std::string> saveImageFile(const QImage& image, const std::string& path, const char* format) {
+std::optional<std::string> saveImageFile(const QImage& image, const std::string& path, const char* format,
+                                         unsigned threads) {
     const QString target = QString::fromStdString(path);
     const QFileInfo info(target);
     // Beside the target, so the rename below stays within one file system.
     QTemporaryFile file(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
     if (!file.open()) return file.errorString().toStdString();
-    if (!encode(image, file, format)) return "the image could not be written as " + std::string(format);
+    if (!encode(image, file, format, threads)) return "the image could not be written as " + std::string(format);
     file.close();
     if (file.error() != QFileDevice::NoError) return file.errorString().toStdString();
     file.setPermissions(info.exists() ? info.permissions() : newFilePermissions());

@@ -2,8 +2,10 @@
 #include <QFont>
 #include <QImage>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "raster/PixelRows.h"
 #include "render/Surface.h"
@@ -54,13 +56,18 @@ namespace lumivane {
 // - Clearing is deferred: the image is filled with the back colour only when
 //   its pixels are next needed, so a surface cleared again before anything
 //   is drawn, or fully covered by a copy, is filled once or not at all.
+// - With several threads (setThreads) the strokes on a large image wait
+//   until its pixels are next needed and are then drawn band by band, each
+//   band of rows on its own thread, together with a pending clear; fills and
+//   block copies are split alike. Every row of a stroke is worked out on its
+//   own, so the pixels are those of one thread drawing each stroke in turn.
 class QImageSurface : public Surface {
 public:
     QImageSurface(std::int32_t width, std::int32_t height, RgbColor backColor = {},
                   PenStyle penStyle = PenStyle::Solid, int logicalDpi = 96);
 
     const QImage& image() const {
-        fillIfPending();
+        settle();
         return image_;
     }
     // A new size, cleared to the back colour; the kept picture is dropped.
@@ -68,6 +75,12 @@ public:
     Point currentPoint() const { return current_; }
     // A plain copy of a block of another surface's pixels, clipped to both images.
     void copyBlockFrom(const QImageSurface& source, const TileCopy& block);
+    // The blocks copied in order, as copyBlockFrom one after the other would
+    // leave this image, with bands of rows shared among the threads.
+    void copyBlocksFrom(const QImageSurface& source, const std::vector<TileCopy>& blocks);
+    // How many threads may draw, fill and copy bands of rows of a large image
+    // (1: all on the calling one). The pixels are the same for any count.
+    void setThreads(unsigned threads) { threads_ = threads; }
     // Exchanges the pixels of two surfaces of the same size, as a copy of the
     // whole image would leave this one but at no cost, for when the other's
     // pixels are no longer needed. Each keeps its back colour, pen, font and
@@ -99,12 +112,17 @@ public:
     void print(std::string_view text) override;
 
 private:
-    // The pixels to write into; makes the image's data its own first, so
-    // copies handed out by image() and the kept picture stay as they were.
+    using Stroke = std::function<void(const PixelRows&)>;
+
+    // The pixels to write into, everything drawn so far in them; makes the
+    // image's data its own first, so copies handed out by image() and the
+    // kept picture stay as they were.
     PixelRows pixelRows();
     void makeImage(std::int32_t width, std::int32_t height);
-    // Writes the deferred clear, if any, into the image.
-    void fillIfPending() const;
+    // Draws the stroke now, or keeps it for settle() when strokes wait.
+    void stroke(Stroke draw);
+    // Writes the deferred clear and the waiting strokes, if any, into the image.
+    void settle() const;
     void drawOval(Point centre, std::int32_t radius, double rx, double ry, RgbColor color);
 
     // Filling the image when its pixels are needed changes nothing that can
@@ -112,6 +130,8 @@ private:
     mutable QImage image_;
     // The pixel every pixel of the image shows but that is not yet written.
     mutable std::optional<std::uint32_t> pendingFill_;
+    // Strokes drawn after that clear but not yet written, in order.
+    mutable std::vector<Stroke> strokes_;
     QImage picture_;
     bool hasPicture_ = false;
     int dpi_;
@@ -119,6 +139,7 @@ private:
     RgbColor fore_{};
     PenStyle penStyle_;
     std::int32_t penWidth_ = 1;
+    unsigned threads_ = 1;
     Point current_{};
     FontSpec fontSpec_;
 };

@@ -27,7 +27,7 @@ void buildTiles(QImageSurface& picSrc, QImageSurface& picShow, AppState& state, 
     // The source is cleared before its next use: a copy of all of it may
     // simply take its pixels.
     if (!coversBoth(copies, picSrc, picShow) || !picShow.swapPixels(picSrc)) {
-        for (const TileCopy& c : copies) picShow.copyBlockFrom(picSrc, c);
+        picShow.copyBlocksFrom(picSrc, copies);
     }
 }
 

@@ -66,10 +66,12 @@ void drawThinLine(const PixelRows& rows, Point from, Point to, std::uint32_t pix
         std::swap(u0, u1);
         std::swap(v0, v1);
     }
-    const std::int64_t uSize = steep ? rows.height : rows.width;
+    // Steps run over the rows that may be written when they are rows.
+    const std::int64_t uBegin = steep ? rows.first() : 0;
+    const std::int64_t uEnd = steep ? rows.end() : rows.width;
     const std::int64_t vSize = steep ? rows.width : rows.height;
-    const std::int64_t uFirst = std::max<std::int64_t>(u0, 0);
-    const std::int64_t uLast = std::min<std::int64_t>(u1, uSize - 1);
+    const std::int64_t uFirst = std::max<std::int64_t>(u0, uBegin);
+    const std::int64_t uLast = std::min<std::int64_t>(u1, uEnd - 1);
     if (uFirst > uLast) return;
 
     const std::int64_t du = u1 - u0;
@@ -117,7 +119,8 @@ void drawWideLine(const PixelRows& rows, Point from, Point to, std::int32_t widt
     const double lengthSquared = dx * dx + dy * dy;
 
     const WholeRange band = wholeRange(std::min(y0, y1) - r, std::max(y0, y1) + r, rows.height);
-    for (std::int64_t y = std::max<std::int64_t>(band.first, 0); y <= band.last; ++y) {
+    const std::int64_t last = std::min(band.last, rows.end() - 1);
+    for (std::int64_t y = std::max(band.first, rows.first()); y <= last; ++y) {
         const double yc = static_cast<double>(y);
         // The capsule is convex, so the row meets it in one interval: the
         // hull of what it meets of the two caps and of the body between them.

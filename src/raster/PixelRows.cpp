@@ -3,8 +3,8 @@
 namespace lumivane {
 
 void PixelRows::rect(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, std::uint32_t pixel) const {
-    y0 = std::max<std::int64_t>(y0, 0);
-    y1 = std::min<std::int64_t>(y1, height - 1);
+    y0 = std::max(y0, first());
+    y1 = std::min(y1, end() - 1);
     for (std::int64_t y = y0; y <= y1; ++y) span(y, x0, x1, pixel);
 }
 

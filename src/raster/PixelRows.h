@@ -34,15 +34,26 @@ inline void fillPixels(std::uint32_t* at, std::size_t count, std::uint32_t pixel
 // them. Every write is clipped to the image, and positions are taken in 64
 // bits, so a stroke may run anywhere in the 32-bit plane and still cost no
 // more than the rows and pixels it actually touches.
+//
+// Writes may be held further to a band of rows (firstRow..endRow - 1), as
+// when a band of the image is drawn on its own thread. Each row of a stroke
+// is worked out on its own, so a stroke drawn band by band leaves exactly
+// the pixels it leaves drawn whole.
 struct PixelRows {
     std::uint32_t* bits = nullptr;
     std::ptrdiff_t stride = 0;  // pixels from the start of one row to the next
     std::int64_t width = 0;
     std::int64_t height = 0;
+    std::int64_t firstRow = 0;
+    std::int64_t endRow = INT64_MAX;
+
+    // The rows that may be written: first() .. end() - 1.
+    std::int64_t first() const { return std::max<std::int64_t>(firstRow, 0); }
+    std::int64_t end() const { return std::min(endRow, height); }
 
     // Colours pixels x0..x1 (both included) of row y.
     void span(std::int64_t y, std::int64_t x0, std::int64_t x1, std::uint32_t pixel) const {
-        if (y < 0 || y >= height) return;
+        if (y < first() || y >= end()) return;
         x0 = std::max<std::int64_t>(x0, 0);
         x1 = std::min<std::int64_t>(x1, width - 1);
         if (x0 > x1) return;

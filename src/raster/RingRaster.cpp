@@ -102,7 +102,8 @@ void drawRing(const PixelRows& rows, const Ring& ring, const ArcSector* sector, 
     const double cy = ring.centre.y;
     const bool hole = ring.innerX > 0.0 && ring.innerY > 0.0;
     const WholeRange band = wholeRange(cy - ring.outerY, cy + ring.outerY, rows.height);
-    for (std::int64_t y = std::max<std::int64_t>(band.first, 0); y <= band.last; ++y) {
+    const std::int64_t last = std::min(band.last, rows.end() - 1);
+    for (std::int64_t y = std::max(band.first, rows.first()); y <= last; ++y) {
         const double dy = static_cast<double>(y) - cy;
         const double outer = halfChord(ring.outerX, ring.outerY, dy);
         if (outer < 0.0) continue;

@@ -117,6 +117,10 @@ TEST_F(RenderCommandTest, UsageErrorsExitTwoWithAReasonAndTheUsage) {
         {"--size", "99999999999x2", path("a.bmp")},
         {"--size", "10", path("a.bmp")},
         {"--size"},
+        {"--threads", "0", path("a.bmp")},
+        {"--threads", "257", path("a.bmp")},
+        {"--threads", "two", path("a.bmp")},
+        {"--threads"},
         {path("a.jpg")},
         {},
         {"--bogus", path("a.bmp")},
@@ -129,6 +133,17 @@ TEST_F(RenderCommandTest, UsageErrorsExitTwoWithAReasonAndTheUsage) {
         EXPECT_NE(run.err.find("Usage: lumivane-render"), std::string::npos);
     }
     EXPECT_EQ(fileCount(), 0u);
+}
+
+TEST_F(RenderCommandTest, FilesAreTheSameOnOneThreadAndOnMany) {
+    for (const std::string format : {"bmp", "png"}) {
+        ASSERT_EQ(render({"--size", "700x500", "--threads", "1", path("one." + format)}).status, 0);
+        ASSERT_EQ(render({"--size", "700x500", "--threads", "5", path("many." + format)}).status, 0);
+        std::ifstream one(path("one." + format), std::ios::binary), many(path("many." + format), std::ios::binary);
+        const std::string a((std::istreambuf_iterator<char>(one)), {}), b((std::istreambuf_iterator<char>(many)), {});
+        EXPECT_GT(a.size(), 1000u) << format;
+        EXPECT_TRUE(a == b) << format;
+    }
 }
 
 TEST_F(RenderCommandTest, HelpPrintsTheUsage) {

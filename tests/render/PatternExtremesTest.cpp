@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "render/Renderers.h"
+#include "support/ExtremeDesigns.h"
 #include "support/RenderHarness.h"
 
 namespace lumivane {
 namespace {
 
+using test::extremeDesigns;
 using test::RenderHarness;
 
 // The most calls each pattern may make on a drawable rectangle, whatever the
@@ -54,23 +56,6 @@ std::vector<Rect> extremeRects() {
         }
     }
     return rects;
-}
-
-// Settings outside their ranges on both sides, and the edges of the ranges.
-// Only 1 sets the orientation apart, and only the plain gradation slants.
-std::vector<Design> extremeDesigns() {
-    const std::int16_t mids[] = {-32768, -1, 0, 1, 10, 20, 21, 32767};
-    const std::int16_t orientations[] = {-1, 0, 1, 32767};
-    const std::int16_t rainbows[] = {-32768, -1, 0, 1, 4, 5, 32767};
-    const std::int16_t slants[] = {-32768, 0, 32767};
-    std::vector<Design> designs;
-    for (const std::int16_t mid : mids)
-        for (const std::int16_t orientation : orientations)
-            for (const std::int16_t rainbow : rainbows)
-                for (const std::int16_t slant : slants)
-                    designs.push_back(
-                        {.orientation = orientation, .slant = slant, .midPosition = mid, .rainbowMode = rainbow});
-    return designs;
 }
 
 TEST(PatternExtremes, EveryPatternStaysBoundedAndDrawsNothingOnADegenerateRectangle) {

@@ -11,6 +11,8 @@ namespace lumivane {
 QImage renderPicture(AppState& state, const PictureOptions& options) {
     QImageSurface picShow(options.width, options.height, {}, PenStyle::InsideSolid);
     QImageSurface picSrc(options.width, options.height, {}, PenStyle::InsideSolid);
+    picShow.setThreads(options.threads);
+    picSrc.setThreads(options.threads);
     state.working.pictureScaleWidth = clampToInt16(picShow.scaleWidth());
     state.working.pictureScaleHeight = clampToInt16(picShow.scaleHeight());
     buildTiles(picSrc, picShow, state);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "model/AppState.h"
+#include "raster/ParallelWork.h"
 
 namespace lumivane {
 
@@ -11,6 +12,8 @@ struct PictureOptions {
     std::int32_t height = 172;
     bool withBorders = true;
     bool withText = true;
+    // Threads that fill and copy bands of rows; the picture is the same for any count.
+    unsigned threads = hardwareThreads();
 };
 
 // The finished picture as the picture window holds it after "Show on Main

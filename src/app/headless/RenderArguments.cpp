@@ -1,6 +1,7 @@
 #include "app/headless/RenderArguments.h"
 
 #include <charconv>
+#include <string>
 
 namespace lumivane {
 namespace {
@@ -14,13 +15,13 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return true;
 }
 
-// One side of --size: digits only, 1 to maxRenderSide.
-std::optional<std::int32_t> parseSide(std::string_view text) {
+// Digits only, 1 to most: a side of --size or the count of --threads.
+std::optional<std::int32_t> parseCount(std::string_view text, std::int32_t most) {
     if (text.empty() || text.size() > 6) return std::nullopt;
     std::int32_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    if (value < 1 || value > maxRenderSide) return std::nullopt;
+    if (value < 1 || value > most) return std::nullopt;
     return value;
 }
 
@@ -29,7 +30,7 @@ ParsedArguments fail(std::string why) { return {std::nullopt, std::move(why)}; }
 }  // namespace
 
 std::string renderUsage() {
-    return "Usage: lumivane-render [--design FILE.lmv] [--size WxH] [--no-text] [--no-borders] OUTPUT\n"
+    return "Usage: lumivane-render [--design FILE.lmv] [--size WxH] [--threads N] [--no-text] [--no-borders] OUTPUT\n"
            "Renders a design (the start-up default without --design) as the picture window\n"
            "shows it, with borders and texts, and writes OUTPUT as a .bmp or .png file.\n"
            "\n"
@@ -37,6 +38,9 @@ std::string renderUsage() {
            "      --design FILE.lmv  the design file to render\n"
            "      --size WxH         picture size in pixels, each side 1 to 16384 (default:\n"
            "                         the design's picture window at 15 twips per pixel)\n"
+           "      --threads N        threads that draw and write the picture, 1 to 256\n"
+           "                         (default: one for each processor); the file is the\n"
+           "                         same for any count\n"
            "      --no-text          leave the text items out\n"
            "      --no-borders       leave the borders out\n"
            "  -h, --help             show this help and exit\n"
@@ -62,16 +66,22 @@ ParsedArguments parseRenderArguments(const std::vector<std::string>& args) {
             out.version = true;
             return {out, {}};
         }
-        if (a == "--design" || a == "--size") {
+        if (a == "--design" || a == "--size" || a == "--threads") {
             if (i + 1 >= args.size()) return fail(a + " needs a value");
             const std::string& value = args[++i];
             if (a == "--design") {
                 out.designPath = value;
                 continue;
             }
+            if (a == "--threads") {
+                const auto n = parseCount(value, maxRenderThreads);
+                if (!n) return fail("--threads takes a count from 1 to " + std::to_string(maxRenderThreads) + ", not \"" + value + "\"");
+                out.threads = static_cast<unsigned>(*n);
+                continue;
+            }
             const auto x = value.find_first_of("xX");
-            const auto w = x == std::string::npos ? std::nullopt : parseSide(std::string_view(value).substr(0, x));
-            const auto h = x == std::string::npos ? std::nullopt : parseSide(std::string_view(value).substr(x + 1));
+            const auto w = x == std::string::npos ? std::nullopt : parseCount(std::string_view(value).substr(0, x), maxRenderSide);
+            const auto h = x == std::string::npos ? std::nullopt : parseCount(std::string_view(value).substr(x + 1), maxRenderSide);
             if (!w || !h) return fail("--size takes WxH with each side 1 to 16384, not \"" + value + "\"");
             out.width = w;
             out.height = h;

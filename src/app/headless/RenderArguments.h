@@ -7,6 +7,7 @@
 namespace lumivane {
 
 inline constexpr std::int32_t maxRenderSide = 16384;
+inline constexpr std::int32_t maxRenderThreads = 256;
 
 enum class ImageFormat { Bmp, Png };
 
@@ -18,6 +19,7 @@ struct RenderArguments {
     std::optional<std::int32_t> height;
     bool withText = true;
     bool withBorders = true;
+    std::optional<unsigned> threads;  // --threads; all the processors without it
     std::string output;
     ImageFormat format = ImageFormat::Bmp;
 };
@@ -28,7 +30,7 @@ struct ParsedArguments {
 };
 
 // Parses the renderer's command line (without the program name):
-// [--design FILE.lmv] [--size WxH] [--no-text] [--no-borders] OUTPUT.
+// [--design FILE.lmv] [--size WxH] [--threads N] [--no-text] [--no-borders] OUTPUT.
 ParsedArguments parseRenderArguments(const std::vector<std::string>& args);
 
 std::string renderUsage();

@@ -57,13 +57,14 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     options.height = a.height.value_or(sideFromTwips(state.design.pictureHeight));
     options.withText = a.withText;
     options.withBorders = a.withBorders;
+    options.threads = a.threads.value_or(hardwareThreads());
     const bool printsText = options.withText && std::any_of(state.design.textItems.begin(), state.design.textItems.end(),
                                                             [](const TextItem& t) { return !t.text.empty(); });
     if (printsText && prepareFonts) prepareFonts();
     const QImage picture = renderPicture(state, options);
 
     const char* format = a.format == ImageFormat::Png ? "PNG" : "BMP";
-    if (const auto why = saveImageFile(picture, a.output, format)) {
+    if (const auto why = saveImageFile(picture, a.output, format, options.threads)) {
         err << "lumivane-render: cannot write " << a.output << ": " << *why << "\n";
         return RenderOutputFailed;
     }

@@ -1,0 +1,45 @@
+#include "raster/ParallelWork.h"
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace lumivane {
+
+unsigned hardwareThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+void forEachIndex(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work) {
+    const std::size_t helpers = std::min<std::size_t>(threads > 1 ? threads - 1 : 0, count > 1 ? count - 1 : 0);
+    if (helpers == 0) {
+        for (std::size_t i = 0; i < count; ++i) work(i);
+        return;
+    }
+    // Each thread takes the next index left, so a slow one holds up no other.
+    std::atomic<std::size_t> next{0};
+    const auto drain = [&] {
+        for (std::size_t i = next++; i < count; i = next++) work(i);
+    };
+    std::vector<std::jthread> pool;
+    pool.reserve(helpers);
+    try {
+        for (std::size_t t = 0; t < helpers; ++t) pool.emplace_back(drain);
+    } catch (const std::system_error&) {
+        // No more threads to be had: those started and this one do the rest.
+    }
+    drain();
+}
+
+void forEachRowBand(std::int64_t rows, std::int64_t minRows, unsigned threads,
+                    const std::function<void(std::int64_t, std::int64_t)>& work) {
+    if (rows <= 0) return;
+    const std::int64_t most = std::max<std::int64_t>(1, rows / std::max<std::int64_t>(minRows, 1));
+    const std::int64_t bands = std::clamp<std::int64_t>(threads, 1, most);
+    forEachIndex(static_cast<std::size_t>(bands), static_cast<unsigned>(bands), [&](std::size_t i) {
+        const auto band = static_cast<std::int64_t>(i);
+        work(rows * band / bands, rows * (band + 1) / bands);
+    });
+}
+
+}  // namespace lumivane
