@@ -154,6 +154,7 @@ TEST_F(ToolbarTest, NoTipWhileAnotherOfTheProgramsWindowsIsActive) {
 
 TEST_F(ToolbarTest, AButtonLooksPressedWhileAMouseButtonIsDownOnIt) {
     for (int i = 0; i < kToolbarButtonCount; ++i) EXPECT_EQ(look(i), face(i, ButtonLook::Released)) << i;
+    commands().fileChooser = [](const FileDialogRequest&) { return std::optional<ChosenFile>(); };
     // Buttons whose commands leave the console as it is.
     for (int i : {1, 3, 7}) {
         for (Qt::MouseButton mouse : {Qt::LeftButton, Qt::RightButton}) {
@@ -169,6 +170,7 @@ TEST_F(ToolbarTest, AButtonLooksPressedWhileAMouseButtonIsDownOnIt) {
 TEST_F(ToolbarTest, EveryCommandStartsWithTheTipTakenAway) {
     // The file dialogs are cancelled.
     commands().fileChooser = [](const FileDialogRequest&) { return std::optional<ChosenFile>(); };
+    openRainbowWindow();
     const Design before = state.design;
     const struct {
         int button;
@@ -176,7 +178,12 @@ TEST_F(ToolbarTest, EveryCommandStartsWithTheTipTakenAway) {
     } cases[] = {{1, true}, {2, true}, {3, false}, {4, true}, {6, true}, {7, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
-        openRainbowWindow();
+        if (!rainbow.isVisible()) {
+            rightClickRainbowBox();
+            ASSERT_TRUE(rainbow.isVisible());
+            console.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&console));
+        }
         moveOver(button(c.button));
         pass(500);
         ASSERT_TRUE(tip().isVisible());
