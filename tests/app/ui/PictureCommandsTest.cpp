@@ -1,0 +1,177 @@
+// The toolbar's file and picture commands on the real windows, the user's
+// answers given by stand-ins.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTextEdit>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "app/headless/HeadlessPicture.h"
+#include "document/DesignCodec.h"
+#include "document/ui/BorderDialog.h"
+#include "document/ui/PictureWindow.h"
+#include "ui/ProgramFixture.h"
+
+namespace lumivane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PictureCommandsTest : public ProgramTest {
+protected:
+    PictureCommandsTest() : folder(fs::temp_directory_path() / ("lumivane-picture-commands-" + std::to_string(::getpid()))) {
+        fs::create_directories(folder);
+        commands().fileChooser = [this](const FileDialogRequest& r) {
+            requests.push_back(r);
+            return answer;
+        };
+        commands().bitmapQuestion = [this] { return saveBitmap; };
+        commands().messageShown = [this](const QString& m) { messages.push_back(m.toStdString()); };
+        state.design.textItems[0].text = "Tom & Jerry";
+        state.design.textItems[0].x = 20;
+        state.design.textItems[0].y = 10;
+        state.design.textItems[0].color = {255, 255, 0};
+        state.design.borders[0] = {3, {200, 0, 0}};
+    }
+    ~PictureCommandsTest() override {
+        std::error_code ec;
+        fs::permissions(folder, fs::perms::owner_all, ec);
+        fs::remove_all(folder, ec);
+    }
+
+    PictureWindow& picture() { return windows.pictureWindow(); }
+    QString label(int i) { return in<QLabel>(picture(), QStringLiteral("lblText(%1)").arg(i))->text(); }
+    // What lumivane-render makes of the design at the picture's size.
+    QImage rendered(bool withText) {
+        AppState copy = state;
+        const QSize size = picture().pictureSize();
+        return renderPicture(copy, {size.width(), size.height(), true, withText})
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+
+    fs::path folder;
+    std::optional<ChosenFile> answer;
+    bool saveBitmap = false;
+    std::vector<FileDialogRequest> requests;
+    std::vector<std::string> messages;
+};
+
+TEST_F(PictureCommandsTest, ShowOnMainScreenShowsWhatTheRendererMakes) {
+    click(in<QWidget>(console, QStringLiteral("imgButton(4)")));
+    ASSERT_TRUE(picture().isVisible());
+    EXPECT_TRUE(state.working.pictureWindowOpen);
+    EXPECT_FALSE(state.working.showProgress);
+    EXPECT_TRUE(state.working.progressOnResize);
+    EXPECT_EQ(picture().picture().convertToFormat(QImage::Format_RGB32), rendered(false));
+}
+
+TEST_F(PictureCommandsTest, CancelledOpenLeavesDesignPictureAndLabels) {
+    click(in<QWidget>(console, QStringLiteral("imgButton(4)")));
+    picture().applyTextItems();
+    const Design before = state.design;
+    const QImage shown = picture().picture();
+    click(in<QWidget>(console, QStringLiteral("imgButton(1)")));
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(state.design, before);
+    EXPECT_EQ(picture().picture(), shown);
+    EXPECT_EQ(label(0), QStringLiteral("Tom & Jerry "));
+    EXPECT_FALSE(state.working.loadingDesign);
+}
+
+TEST_F(PictureCommandsTest, OpenWithTheBorderDialogOpenShowsItAgainWithTheNewWidths) {
+    Design saved = state.design;
+    saved.borders[2].width = 17;
+    std::ofstream(path("wide.lmv"), std::ios::binary) << encodeDesign(saved).bytes;
+    click(in<QWidget>(console, QStringLiteral("imgButton(6)")));
+    ASSERT_NE(windows.borderDialog(), nullptr);
+    answer = ChosenFile{path("wide.lmv"), "wide.lmv"};
+    click(in<QWidget>(console, QStringLiteral("imgButton(1)")));
+
+    EXPECT_EQ(state.design.borders[2].width, 17);
+    EXPECT_TRUE(state.working.borderDialogOpen);
+    ASSERT_NE(windows.borderDialog(), nullptr);
+    EXPECT_TRUE(windows.borderDialog()->isVisible());
+    const auto* box = windows.borderDialog()->findChild<QTextEdit*>(QStringLiteral("txtBorder(2)"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->toPlainText().trimmed(), QStringLiteral("17"));
+    EXPECT_TRUE(picture().isVisible());
+    EXPECT_EQ(label(0), QStringLiteral("Tom & Jerry "));
+}
+
+TEST_F(PictureCommandsTest, ADamagedDesignIsReportedAndNothingChanges) {
+    click(in<QWidget>(console, QStringLiteral("imgButton(4)")));
+    picture().applyTextItems();
+    std::ofstream(path("short.lmv"), std::ios::binary) << encodeDesign(state.design).bytes.substr(0, 40);
+    const Design before = state.design;
+    const QImage shown = picture().picture();
+    console.openDesignFile(path("short.lmv"));
+    EXPECT_EQ(messages, (std::vector<std::string>{"Error at ReadData 006"}));
+    EXPECT_EQ(state.design, before);
+    EXPECT_EQ(picture().picture(), shown);
+    EXPECT_EQ(label(0), QStringLiteral("Tom & Jerry "));
+}
+
+TEST_F(PictureCommandsTest, ADesignNamedOnTheCommandLineOpensInThePictureWindow) {
+    Design saved = state.design;
+    saved.pattern = 7;
+    saved.repeatX = 3;
+    std::ofstream(path("sphere.lmv"), std::ios::binary) << encodeDesign(saved).bytes;
+    console.openDesignFile(path("sphere.lmv"));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(state.design.pattern, 7);
+    EXPECT_TRUE(picture().isVisible());
+    EXPECT_TRUE(in<QRadioButton>(console, QStringLiteral("optPattern(7)"))->isChecked());
+    EXPECT_EQ(label(0), QStringLiteral("Tom & Jerry "));
+}
+
+TEST_F(PictureCommandsTest, SaveWithYesWritesTheBitmapWithTheTextsBesideTheDesign) {
+    click(in<QWidget>(console, QStringLiteral("imgButton(4)")));
+    picture().applyTextItems();
+    answer = ChosenFile{path("sky.blue.lmv"), "sky.blue.lmv"};
+    saveBitmap = true;
+    click(in<QWidget>(console, QStringLiteral("imgButton(2)")));
+    EXPECT_TRUE(messages.empty());
+    ASSERT_TRUE(fs::exists(path("sky.blue.lmv")));
+    const QImage bitmap(QString::fromStdString(path("sky.bmp")));
+    ASSERT_FALSE(bitmap.isNull());
+    EXPECT_EQ(bitmap.convertToFormat(QImage::Format_RGB32), rendered(true));
+    EXPECT_EQ(label(0), QString());
+}
+
+TEST_F(PictureCommandsTest, ABitmapThatCannotBeWrittenIsReported) {
+    click(in<QWidget>(console, QStringLiteral("imgButton(4)")));
+    // A folder that is gone by the time of the save, as a removed drive leaves it.
+    answer = ChosenFile{path("gone/sky.lmv"), "sky.lmv"};
+    saveBitmap = true;
+    click(in<QWidget>(console, QStringLiteral("imgButton(2)")));
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], "Error at SaveData 001");
+    EXPECT_EQ(messages[1].rfind(path("gone/sky.bmp") + ": ", 0), 0u) << messages[1];
+    EXPECT_FALSE(fs::exists(path("gone")));
+}
+
+TEST_F(PictureCommandsTest, CopyPutsThePictureWithItsTextsOnTheClipboardTwice) {
+    click(in<QWidget>(console, QStringLiteral("imgButton(4)")));
+    picture().applyTextItems();
+    click(in<QWidget>(console, QStringLiteral("imgButton(3)")));
+    EXPECT_EQ(label(0), QString());
+    const QImage once = picture().picture().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(once, rendered(true));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), once);
+    // Printed again over the first print: the same pixels, the labels still empty.
+    click(in<QWidget>(console, QStringLiteral("imgButton(3)")));
+    EXPECT_EQ(picture().picture().convertToFormat(QImage::Format_RGB32), once);
+    EXPECT_EQ(label(0), QString());
+}
+
+TEST_F(PictureCommandsTest, ExitEndsTheProgramWithDialogsOpen) {
+    click(in<QWidget>(console, QStringLiteral("imgButton(6)")));
+    click(in<QWidget>(console, QStringLiteral("imgButton(7)")));
+    click(in<QWidget>(console, QStringLiteral("imgButton(0)")));
+    EXPECT_EQ(endRequests, 1);
+}
+
+}  // namespace
+}  // namespace lumivane::test
