@@ -13,7 +13,6 @@
 #include "console/ui/ConsoleWindow.h"
 #include "document/AppFolder.h"
 #include "model/AppState.h"
-#include "platform/AppIcon.h"
 
 namespace {
 
@@ -35,7 +34,6 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
-    QApplication::setWindowIcon(lumivane::appIcon());
     lumivane::AppState state;
     const lumivane::PaletteTable palette = lumivane::buildPalette();
     lumivane::WindowOwner windows(state, palette);

@@ -2,10 +2,12 @@
 
 #include "app/ui/PictureCommandWindows.h"
 
+#include <QApplication>
 #include <QEvent>
 
 #include "about/ui/AboutBox.h"
 #include "console/WindowRestore.h"
+#include "platform/AppIcon.h"
 #include "console/ui/ConsoleWindow.h"
 #include "document/ui/BorderDialog.h"
 #include "document/ui/PictureWindow.h"
@@ -17,7 +19,10 @@ namespace lumivane {
 WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette)
     : state_(state), picker_(state, palette), rainbow_(state), helpFile_(helpFilePath()),
       progress_(std::make_unique<ProgressWindow>(state.working, [this] { return consoleFrame(); })),
-      textDialog_(state, textValues_, *this), fontDialog_(state, fontNames_, *this) {}
+      textDialog_(state, textValues_, *this), fontDialog_(state, fontNames_, *this) {
+    // Every window of the program wears its icon.
+    QApplication::setWindowIcon(appIcon());
+}
 
 WindowOwner::~WindowOwner() {
     if (console_) console_->removeEventFilter(this);

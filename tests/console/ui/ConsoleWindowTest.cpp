@@ -1,4 +1,5 @@
 #include "console/ConsoleRefreshCases.h"
+#include "platform/AppIcon.h"
 #include "ui/ProgramFixture.h"
 
 namespace lumivane::test {
@@ -59,6 +60,12 @@ TEST_F(ConsoleTest, RefreshFollowsThePatternAndRainbowState) {
         }
         EXPECT_EQ(rainbowBox()->isChecked(), boxTicked);
     }
+}
+
+TEST_F(ConsoleTest, TheWindowsWearTheProgramsIcon) {
+    EXPECT_FALSE(console.windowIcon().isNull());
+    EXPECT_FALSE(picker.windowIcon().isNull());
+    EXPECT_EQ(console.windowIcon().pixmap(32).toImage(), appIconImage(32).convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST_F(ConsoleTest, SlidersShowTheirTickMarks) {
