@@ -1,5 +1,7 @@
 #include "raster/BmpWriter.h"
 
+#include "raster/RowPacking.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -7,10 +9,6 @@
 #include <limits>
 #include <vector>
 
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
-#include <tmmintrin.h>
-#define LUMIVANE_BMP_SHUFFLE 1
-#endif
 
 namespace lumivane {
 namespace {
@@ -63,54 +61,6 @@ std::array<unsigned char, kHeaderBytes> header(const PixelImageView& image) {
     return bytes;
 }
 
-// Pixels x.. of a row of 0xffRRGGBB pixels as blue, green, red bytes; four
-// pixels make three words, the last few go byte by byte.
-void packPixels(const std::uint32_t* from, int x, int width, unsigned char* to) {
-    from += x;
-    to += 3 * static_cast<std::size_t>(x);
-    for (; x + 4 <= width; x += 4, from += 4, to += 12) {
-        const std::uint32_t p0 = from[0], p1 = from[1], p2 = from[2], p3 = from[3];
-        const std::uint32_t words[3] = {(p0 & 0xffffffu) | (p1 << 24), ((p1 >> 8) & 0xffffu) | (p2 << 16),
-                                        ((p2 >> 16) & 0xffu) | (p3 << 8)};
-        std::memcpy(to, words, sizeof words);
-    }
-    for (; x < width; ++x, ++from, to += 3) {
-        to[0] = static_cast<unsigned char>(*from);
-        to[1] = static_cast<unsigned char>(*from >> 8);
-        to[2] = static_cast<unsigned char>(*from >> 16);
-    }
-}
-
-#ifdef LUMIVANE_BMP_SHUFFLE
-// The same with one byte shuffle for four pixels. Each store writes 16
-// bytes of which the last 4 are overwritten by the next, so the shuffled
-// part stops while a whole store still fits inside the row's own bytes.
-__attribute__((target("ssse3"))) void packRowShuffled(const std::uint32_t* from, int width, unsigned char* to) {
-    const __m128i dropAlpha = _mm_setr_epi8(0, 1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, -1, -1, -1, -1);
-    int x = 0;
-    for (; x + 6 <= width; x += 4) {
-        const __m128i quad = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 3 * static_cast<std::size_t>(x)),
-                         _mm_shuffle_epi8(quad, dropAlpha));
-    }
-    packPixels(from, x, width, to);
-}
-
-bool hasShuffle() {
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("ssse3") != 0;
-    }();
-    return has;
-}
-#endif
-
-void packRow(const std::uint32_t* from, int width, unsigned char* to) {
-#ifdef LUMIVANE_BMP_SHUFFLE
-    if (hasShuffle()) return packRowShuffled(from, width, to);
-#endif
-    packPixels(from, 0, width, to);
-}
 
 }  // namespace
 
@@ -131,7 +81,7 @@ bool writeBmp24(const PixelImageView& image, const ByteSink& sink) {
     for (int y = image.height - 1; y >= 0;) {
         std::size_t rows = 0;
         for (; rows < bandRows && y >= 0; ++rows, --y) {
-            packRow(image.row(y), image.width, band.data() + rows * rowBytes);
+            packRow24(image.row(y), image.width, band.data() + rows * rowBytes, PackedOrder::BlueGreenRed);
         }
         if (!sink(band.data(), rows * rowBytes)) return false;
     }

@@ -11,11 +11,8 @@
 #include <vector>
 
 #include "raster/ParallelWork.h"
+#include "raster/RowPacking.h"
 
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
-#include <tmmintrin.h>
-#define LUMIVANE_PNG_SHUFFLE 1
-#endif
 
 namespace lumivane {
 namespace {
@@ -65,48 +62,6 @@ bool writeChunk(const ByteSink& sink, std::string_view type, std::initializer_li
     return sink(tail, sizeof tail);
 }
 
-// Pixels x.. of a row of 0xffRRGGBB pixels as red, green, blue bytes.
-void unpackPixels(const std::uint32_t* from, std::int32_t x, std::int32_t width, unsigned char* to) {
-    to += 3 * static_cast<std::size_t>(x);
-    for (; x < width; ++x, to += 3) {
-        const std::uint32_t p = from[x];
-        to[0] = static_cast<unsigned char>(p >> 16);
-        to[1] = static_cast<unsigned char>(p >> 8);
-        to[2] = static_cast<unsigned char>(p);
-    }
-}
-
-#ifdef LUMIVANE_PNG_SHUFFLE
-// The same with one byte shuffle for four pixels. Each store writes 16
-// bytes of which the last 4 are overwritten by the next, so the shuffled
-// part stops while a whole store still fits inside the row's own bytes.
-__attribute__((target("ssse3"))) void unpackRowShuffled(const std::uint32_t* from, std::int32_t width,
-                                                         unsigned char* to) {
-    const __m128i toRgb = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
-    std::int32_t x = 0;
-    for (; x + 6 <= width; x += 4) {
-        const __m128i quad = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 3 * static_cast<std::size_t>(x)),
-                         _mm_shuffle_epi8(quad, toRgb));
-    }
-    unpackPixels(from, x, width, to);
-}
-
-bool hasShuffle() {
-    static const bool has = [] {
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("ssse3") != 0;
-    }();
-    return has;
-}
-#endif
-
-void unpackRow(const std::uint32_t* from, std::int32_t width, unsigned char* to) {
-#ifdef LUMIVANE_PNG_SHUFFLE
-    if (hasShuffle()) return unpackRowShuffled(from, width, to);
-#endif
-    unpackPixels(from, 0, width, to);
-}
 
 struct Band {
     std::int32_t firstRow = 0;
@@ -128,7 +83,7 @@ void compressBand(const PixelImageView& picture, Band& band, bool last) {
     for (std::int32_t r = 0; r < band.rows; ++r) {
         unsigned char* to = rows.data() + static_cast<std::size_t>(r) * rowBytes;
         to[0] = 0;
-        unpackRow(picture.row(band.firstRow + r), picture.width, to + 1);
+        packRow24(picture.row(band.firstRow + r), picture.width, to + 1, PackedOrder::RedGreenBlue);
     }
     band.rawBytes = rows.size();
     band.adler = adler32_z(1L, rows.data(), rows.size());
