@@ -23,6 +23,7 @@
 #include "model/PatternKind.h"
 #include "model/RainbowMode.h"
 #include "platform/widgets/Fonts.h"
+#include "platform/widgets/GroupFrame.h"
 #include "platform/QtColor.h"
 #include "platform/widgets/Hourglass.h"
 #include "platform/widgets/PictureBox.h"
@@ -68,16 +69,7 @@ void ConsoleWindow::createControls() {
     connect(toolbar_, &ConsoleToolbar::clicked, this, &ConsoleWindow::runToolbarCommand);
 
     const auto frame = [this](const char* name, const char* caption) {
-        auto* box = new QGroupBox(QString::fromLatin1(caption), this);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setFont(arial(8.25));
-        // Captions sit on the frame's top line, so the frame's whole height
-        // holds controls. Set on each frame, not on the console: a console's
-        // style sheet would restyle every dialog it owns, the About box too.
-        box->setStyleSheet(QStringLiteral(
-            "QGroupBox { border: 1px solid palette(mid); margin-top: 0.5em; }"
-            "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
-        return box;
+        return makeGroupFrame(QString::fromLatin1(caption), this, QString::fromLatin1(name));
     };
     midFrame_ = frame("Frame6", "Mid Color Position");
     repetitionFrame_ = frame("Frame5", "Repetition");
