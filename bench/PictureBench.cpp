@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/headless/HeadlessPicture.h"
+#include "platform/PictureImage.h"
 #include "model/Defaults.h"
 #include "model/PatternKind.h"
 
@@ -77,7 +77,7 @@ void wholePicture(benchmark::State& state, int pattern, Tiling tiling) {
         app.design.pattern = static_cast<std::int16_t>(pattern);
         app.design.repeatX = tiling.across;
         app.design.repeatY = tiling.down;
-        const QImage picture = renderPicture(app, {.width = kWidth, .height = kHeight, .threads = gThreads});
+        const QImage picture = renderPictureImage(app, {.width = kWidth, .height = kHeight, .threads = gThreads});
         benchmark::DoNotOptimize(picture.constBits());
     }
 }

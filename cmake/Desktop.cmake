@@ -3,7 +3,7 @@
 # where, the installed-layout test and the Debian package (`cpack -G DEB`).
 #
 # The layout is fixed relative to the prefix: programs in bin/, data in
-# share/lumivane/. The program looks for its help file in ../share/lumivane/
+# share/lumivane/, the renderer's text printer in lib/lumivane/. The program looks for its help file in ../share/lumivane/
 # beside its own folder, so the two must not be moved apart.
 
 set(LUMIVANE_APP_ID org.lumivane.Lumivane)
@@ -82,6 +82,8 @@ add_custom_target(lumivane_desktop_files ALL DEPENDS ${LUMIVANE_MAN_PAGES} ${CMA
 
 # --- install --------------------------------------------------------------
 install(TARGETS ${LUMIVANE_PROGRAMS} RUNTIME DESTINATION bin)
+# lumivane-render finds its text printer in ../lib/lumivane/ from its own folder.
+install(TARGETS lumivane-text LIBRARY DESTINATION lib/lumivane)
 install(FILES src/console/help/Hueloom.hlp DESTINATION share/lumivane)
 install(FILES data/${LUMIVANE_APP_ID}.desktop DESTINATION share/applications)
 install(FILES data/${LUMIVANE_APP_ID}.xml DESTINATION share/mime/packages)

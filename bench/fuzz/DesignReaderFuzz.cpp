@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/headless/HeadlessPicture.h"
+#include "platform/PictureImage.h"
 #include "document/DesignCodec.h"
 #include "model/ClampDesign.h"
 #include "model/Defaults.h"
@@ -86,6 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (lumivane::decodeDesign(bytes, state)) return 0;  // a short file is refused, state untouched
     lumivane::clampDesign(state.design);
     requireRoundTrip(state);
-    lumivane::renderPicture(state, pictureFor(state.design, size));
+    lumivane::renderPictureImage(state, pictureFor(state.design, size));
     return 0;
 }

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <random>
 
 #include "document/DesignCodec.h"
+#include "document/ReplacingFile.h"
 #include "model/Numeric.h"
 
 namespace lumivane {
@@ -38,29 +38,6 @@ bool takePictureWindow(Design& design, const PictureWindowRect& rect) {
     return true;
 }
 
-// A new file beside the target, opened exclusively ("x") so that another
-// writer's temporary file is never reused.
-std::FILE* createTemporaryBeside(const std::string& target, std::string& tempPath) {
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
-                      static_cast<unsigned long long>(random()));
-        tempPath = target + suffix;
-        if (std::FILE* f = std::fopen(tempPath.c_str(), "wbx")) return f;
-        std::error_code ec;
-        if (!fs::exists(tempPath, ec)) break;  // not a clash: the folder refuses us
-    }
-    tempPath.clear();
-    return nullptr;
-}
-
-void removeQuietly(const std::string& path) {
-    std::error_code ec;
-    fs::remove(path, ec);
-}
-
 }  // namespace
 
 std::optional<StepFailure> readData(AppState& state, const std::string& openPath) {
@@ -81,14 +58,9 @@ std::optional<StepFailure> readData(AppState& state, const std::string& openPath
 
 std::optional<StepFailure> saveData(AppState& state, const std::string& savePath,
                                     std::optional<PictureWindowRect> pictureWindow) {
-    std::string tempPath;
-    std::FILE* file = createTemporaryBeside(savePath, tempPath);
-    if (!file) return StepFailure{StepError::SaveData001, {}};
-    auto fail = [&](StepError step) -> std::optional<StepFailure> {
-        if (file) std::fclose(file);
-        removeQuietly(tempPath);
-        return StepFailure{step, {}};
-    };
+    ReplacingFile out(savePath);
+    if (!out.file()) return StepFailure{StepError::SaveData001, {}};
+    const auto fail = [](StepError step) -> std::optional<StepFailure> { return StepFailure{step, {}}; };
 
     Design saved = state.design;
     if (pictureWindow && !takePictureWindow(saved, *pictureWindow)) return fail(StepError::SaveData002);
@@ -96,22 +68,11 @@ std::optional<StepFailure> saveData(AppState& state, const std::string& savePath
     const EncodedDesign encoded = encodeDesign(saved);
     if (encoded.error) return fail(*encoded.error);
 
-    const std::size_t written = std::fwrite(encoded.bytes.data(), 1, encoded.bytes.size(), file);
+    const std::size_t written = std::fwrite(encoded.bytes.data(), 1, encoded.bytes.size(), out.file());
     if (written != encoded.bytes.size()) return fail(saveStageAt(encoded, written));
-    const bool flushed = std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    file = nullptr;
-    if (!flushed || !closed) return fail(StepError::SaveData012);
-
-    // A replaced file keeps the permissions it had.
-    std::error_code statusError;
-    const fs::file_status earlier = fs::status(savePath, statusError);
-    if (fs::is_regular_file(earlier)) fs::permissions(tempPath, earlier.permissions(), statusError);
-
-    std::error_code renameError;
-    fs::rename(tempPath, savePath, renameError);
+    if (!out.finish()) return fail(StepError::SaveData012);
     // The target itself could not be replaced (a folder of that name, say).
-    if (renameError) return fail(StepError::SaveData001);
+    if (!out.replace()) return fail(StepError::SaveData001);
 
     state.design = saved;
     return std::nullopt;

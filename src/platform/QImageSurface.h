@@ -1,147 +1,25 @@
 #pragma once
-#include <QFont>
 #include <QImage>
 #include <cstdint>
-#include <functional>
-#include <optional>
-#include <string_view>
-#include <vector>
 
-#include "raster/PixelRows.h"
-#include "render/Surface.h"
-#include "render/TiledPicture.h"
+#include "raster/RasterSurface.h"
 
 namespace lumivane {
 
-// A drawing surface over a 32-bit RGB image.
-//
-// How strokes become pixels:
-// - Nothing is anti-aliased, text included: every pixel a stroke touches
-//   takes its colour exactly, so bands stay crisp. Colour components are
-//   held to 0..255.
-// - Lines cover both end points. A pen of width 1 or less draws one-pixel
-//   lines; a wider pen draws round caps (consecutive lines join by their
-//   round caps). A line from a point to itself is a dot of the pen's width.
-//   An even width cannot be centred on a pixel and lies half a pixel up and
-//   left of the line.
-// - Box corners are inclusive and may come in any order. In solid style a
-//   box's stroke is centred on its outline (w / 2 pixels outwards); in
-//   inside-solid style it runs from the outline w pixels inwards. A filled
-//   box covers its inside and that stroke. Wide strokes make square corners.
-// - Circles, ellipses and arcs are outlines: in solid style the stroke is
-//   centred on the curve; in inside-solid style its outermost pixels lie on
-//   the curve. Radius 0 is a dot of the pen's width, a negative radius draws
-//   nothing. An arc's ends are cut along its radii; equal angles (or a whole
-//   turn apart) make the full circle, and a negative angle is taken as the
-//   plain angle.
-// - Only lines and print() move the current point; boxes, circles and arcs
-//   leave it.
-// - Text: font points become pixels at the surface's logical DPI (96 unless
-//   given; a DPI of 0 or less is taken as 96). Glyphs are drawn unhinted, so
-//   widths follow the face's metrics on every machine. print() starts at the
-//   current point (the text's top-left corner) with a transparent
-//   background; "\r\n", "\n" and "\r" each start a line one line height
-//   (the font's ascent plus descent) lower at the same left, and afterwards
-//   the current point is at the start of the next line. A line starting
-//   more than four million pixels out is not drawn.
-// - Coordinates, radii and pen widths may take any 32-bit value: every
-//   stroke is worked out in 64-bit integers or doubles and clipped row by
-//   row, so it costs at most the rows and pixels of the image it touches and
-//   needs no pen-width cap. Within a few million pixels of the image the
-//   pixels follow the rules above exactly; beyond, an edge pixel may shift.
-// - Strokes write the image's pixels directly (text goes through a painter
-//   that ends with the print), so image() always shows everything drawn.
-// - The kept picture stays through setBackColor(); clear() returns to it.
-//   resize() drops it, as it no longer fits.
-// - Clearing is deferred: the image is filled with the back colour only when
-//   its pixels are next needed, so a surface cleared again before anything
-//   is drawn, or fully covered by a copy, is filled once or not at all.
-// - With several threads (setThreads) the strokes on a large image wait
-//   until its pixels are next needed and are then drawn band by band, each
-//   band of rows on its own thread, together with a pending clear; fills and
-//   block copies are split alike. Every row of a stroke is worked out on its
-//   own, so the pixels are those of one thread drawing each stroke in turn.
-class QImageSurface : public Surface {
+// A drawing surface whose pixels Qt can show, with text printed in Qt's
+// fonts (QtTextPrinter): the pixel surface, seen as a 32-bit RGB image.
+class QImageSurface : public RasterSurface {
 public:
     QImageSurface(std::int32_t width, std::int32_t height, RgbColor backColor = {},
                   PenStyle penStyle = PenStyle::Solid, int logicalDpi = 96);
 
-    const QImage& image() const {
-        settle();
-        return image_;
-    }
-    // A new size, cleared to the back colour; the kept picture is dropped.
-    void resize(std::int32_t width, std::int32_t height);
-    Point currentPoint() const { return current_; }
-    // A plain copy of a block of another surface's pixels, clipped to both images.
-    void copyBlockFrom(const QImageSurface& source, const TileCopy& block);
-    // The blocks copied in order, as copyBlockFrom one after the other would
-    // leave this image, with bands of rows shared among the threads.
-    void copyBlocksFrom(const QImageSurface& source, const std::vector<TileCopy>& blocks);
-    // How many threads may draw, fill and copy bands of rows of a large image
-    // (1: all on the calling one). The pixels are the same for any count.
-    void setThreads(unsigned threads) { threads_ = threads; }
-    // Exchanges the pixels of two surfaces of the same size, as a copy of the
-    // whole image would leave this one but at no cost, for when the other's
-    // pixels are no longer needed. Each keeps its back colour, pen, font and
-    // kept picture. Returns false, changing nothing, when the sizes differ.
-    bool swapPixels(QImageSurface& other);
-
-    std::int32_t scaleWidth() const override { return image_.width(); }
-    std::int32_t scaleHeight() const override { return image_.height(); }
-
-    RgbColor backColor() const override { return back_; }
-    void setBackColor(RgbColor color) override;
-    void clear() override;
-    void keepAsPicture() override;
-
-    void setDrawWidth(std::int32_t width) override { penWidth_ = width; }
-    void setPenStyle(PenStyle style) override { penStyle_ = style; }
-
-    void line(Point from, Point to, RgbColor color) override;
-    void lineTo(Point to, RgbColor color) override;
-    void box(Point a, Point b, RgbColor color) override;
-    void filledBox(Point a, Point b, RgbColor color) override;
-    void circle(Point centre, std::int32_t radius, RgbColor color) override;
-    void ellipse(Point centre, std::int32_t radius, RgbColor color, float aspect) override;
-    void arc(Point centre, std::int32_t radius, RgbColor color, float start, float end) override;
-
-    void setFont(const FontSpec& font) override;
-    void setForeColor(RgbColor color) override { fore_ = color; }
-    void setCurrentPoint(Point at) override { current_ = at; }
-    void print(std::string_view text) override;
-
-private:
-    using Stroke = std::function<void(const PixelRows&)>;
-
-    // The pixels to write into, everything drawn so far in them; makes the
-    // image's data its own first, so copies handed out by image() and the
-    // kept picture stay as they were.
-    PixelRows pixelRows();
-    void makeImage(std::int32_t width, std::int32_t height);
-    // Draws the stroke now, or keeps it for settle() when strokes wait.
-    void stroke(Stroke draw);
-    // Writes the deferred clear and the waiting strokes, if any, into the image.
-    void settle() const;
-    void drawOval(Point centre, std::int32_t radius, double rx, double ry, RgbColor color);
-
-    // Filling the image when its pixels are needed changes nothing that can
-    // be seen, so const readers may do it.
-    mutable QImage image_;
-    // The pixel every pixel of the image shows but that is not yet written.
-    mutable std::optional<std::uint32_t> pendingFill_;
-    // Strokes drawn after that clear but not yet written, in order.
-    mutable std::vector<Stroke> strokes_;
-    QImage picture_;
-    bool hasPicture_ = false;
-    int dpi_;
-    RgbColor back_;
-    RgbColor fore_{};
-    PenStyle penStyle_;
-    std::int32_t penWidth_ = 1;
-    unsigned threads_ = 1;
-    Point current_{};
-    FontSpec fontSpec_;
+    // Everything drawn so far, at the surface's resolution. The image shares
+    // the surface's pixels without copying them and stays as it is: the
+    // surface's next stroke writes into a copy of its own.
+    QImage image() const;
 };
+
+// The same view of any pixel surface's pixels.
+QImage imageOf(const RasterSurface& surface);
 
 }  // namespace lumivane

@@ -11,6 +11,7 @@
 #include "app/headless/RenderCommand.h"
 #include "document/DesignCodec.h"
 #include "model/Design.h"
+#include "platform/QtTextPrinter.h"
 
 namespace lumivane {
 namespace {
@@ -23,10 +24,12 @@ struct RenderRun {
     std::string err;
 };
 
-RenderRun render(const std::vector<std::string>& args) {
+// Texts are printed in Qt's fonts, as the program's text module prints them.
+RenderRun render(const std::vector<std::string>& args, bool canPrintText = true) {
     std::ostringstream out, err;
     RenderRun run;
-    run.status = runRenderCommand(args, out, err);
+    const TextPrinterSource qtText = [](std::string&) -> const TextPrinter* { return &QtTextPrinter::shared(); };
+    run.status = runRenderCommand(args, out, err, canPrintText ? qtText : TextPrinterSource{});
     run.out = out.str();
     run.err = err.str();
     return run;
@@ -175,6 +178,19 @@ TEST_F(RenderCommandTest, UnwritableOutputExitsThreeAndKeepsTheEarlierFile) {
     EXPECT_EQ(fileCount(), 2u);
 }
 
+TEST_F(RenderCommandTest, TextsWithoutAPrinterExitThreeAndWriteNothing) {
+    Design design;
+    design.textItems[0] = {.text = "Hi", .fontName = "Arial", .fontSize = 12, .color = {200, 0, 0},
+                           .bold = 0, .italic = 0, .underline = 0, .strikethrough = 0, .x = 5, .y = 5};
+    writeFile("text.lmv", encodeDesign(design).bytes);
+    const RenderRun run = render({"--design", path("text.lmv"), "--size", "40x30", path("t.bmp")}, false);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "lumivane-render: cannot print the texts: no text printer\n");
+    EXPECT_FALSE(fs::exists(path("t.bmp")));
+    // Left out, the texts need no printer.
+    EXPECT_EQ(render({"--design", path("text.lmv"), "--size", "40x30", "--no-text", path("t.bmp")}, false).status, 0);
+}
+
 TEST_F(RenderCommandTest, TheProgramItselfExitsWithTheSameStatus) {
     QProcess process;
     process.start(QStringLiteral(LUMIVANE_RENDER_EXE), {"--size", "40x30", QString::fromStdString(path("p.bmp"))});
@@ -207,6 +223,29 @@ TEST_F(RenderCommandTest, TheProgramItselfPrintsTexts) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) red += image.pixel(x, y) == qRgb(200, 0, 0);
     EXPECT_GT(red, 30);
+}
+
+TEST_F(RenderCommandTest, TheProgramLoadsQtOnlyForAPictureWithTexts) {
+    Design design;
+    design.textItems[1] = {.text = "Qt", .fontName = "Arial", .fontSize = 12, .color = {0, 0, 0},
+                           .bold = 0, .italic = 0, .underline = 0, .strikethrough = 0, .x = 2, .y = 2};
+    writeFile("text.lmv", encodeDesign(design).bytes);
+    const auto loadsQt = [&](const QStringList& args) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_DEBUG", "files");
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(LUMIVANE_RENDER_EXE), args);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0);
+        return process.readAllStandardError().contains("libQt6Gui");
+    };
+    const QString designFile = QString::fromStdString(path("text.lmv"));
+    const QString out = QString::fromStdString(path("q.png"));
+    EXPECT_FALSE(loadsQt({"--size", "40x30", out}));
+    EXPECT_FALSE(loadsQt({"--design", designFile, "--no-text", "--size", "40x30", out}));
+    EXPECT_TRUE(loadsQt({"--design", designFile, "--size", "40x30", out}));
+    EXPECT_FALSE(loadsQt({"--help"}));
 }
 
 }  // namespace

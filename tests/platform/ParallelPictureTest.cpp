@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/headless/HeadlessPicture.h"
+#include "platform/PictureImage.h"
 #include "model/Defaults.h"
 #include "platform/QImageSurface.h"
 #include "support/ExtremeDesigns.h"
@@ -41,8 +41,8 @@ TEST(ParallelPicture, EveryExtremeDesignBuildsTheSameOnOneThreadAndOnMany) {
         if (i % 3 == 0) state.design.borders[BorderBottom] = {7, {1, 2, 3}};
         AppState copy = state;
         // Tall enough that every thread gets a band of rows.
-        const QImage one = renderPicture(state, {.width = 420, .height = 330, .threads = 1});
-        const QImage many = renderPicture(copy, {.width = 420, .height = 330, .threads = 3});
+        const QImage one = renderPictureImage(state, {.width = 420, .height = 330, .threads = 1});
+        const QImage many = renderPictureImage(copy, {.width = 420, .height = 330, .threads = 3});
         ASSERT_TRUE(sameBytes(one, many)) << "design " << i << " pattern " << state.design.pattern << " tiles "
                                           << t.across << "x" << t.down;
     }

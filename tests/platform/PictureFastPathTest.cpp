@@ -3,7 +3,7 @@
 // lone full copy of one tile taken as an exchange of pixels.
 #include <gtest/gtest.h>
 
-#include "app/headless/HeadlessPicture.h"
+#include "platform/PictureImage.h"
 #include "document/Borders.h"
 #include "model/Defaults.h"
 #include "platform/QImageSurface.h"
@@ -96,7 +96,7 @@ TEST(PictureFastPath, WholePictureIsThePlainBuildPixelForPixel) {
         state.design.rainbowMode = 1;
         state.design.borders[BorderLeft] = {3, {9, 8, 7}};
         AppState copy = state;
-        const QImage fast = renderPicture(state, {.width = 101, .height = 67});
+        const QImage fast = renderPictureImage(state, {.width = 101, .height = 67});
         EXPECT_TRUE(fast == plainBuild(copy, 101, 67)) << "pattern " << c.pattern << " " << c.repeatX << "x" << c.repeatY;
     }
 }

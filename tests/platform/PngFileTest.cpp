@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/headless/HeadlessPicture.h"
+#include "platform/PictureImage.h"
 #include "model/Defaults.h"
 #include "platform/ImageFile.h"
 
@@ -28,10 +28,10 @@ TEST(PngFile, DecodesToThePixelsOfTheBitmap) {
     for (const Case& c : cases) {
         AppState state = startupState();
         state.design.rainbowMode = c.rainbowMode;
-        const QImage picture = renderPicture(state, {.width = c.width, .height = c.height});
+        const QImage picture = renderPictureImage(state, {.width = c.width, .height = c.height});
         const QString bmp = dir.filePath("p.bmp"), png = dir.filePath("p.png");
-        ASSERT_FALSE(saveImageFile(picture, bmp.toStdString(), "BMP")) << c.name;
-        ASSERT_FALSE(saveImageFile(picture, png.toStdString(), "PNG")) << c.name;
+        ASSERT_FALSE(saveImageFile(picture, bmp.toStdString(), PictureFormat::Bmp)) << c.name;
+        ASSERT_FALSE(saveImageFile(picture, png.toStdString(), PictureFormat::Png)) << c.name;
         const QImage fromBmp = readBack(bmp), fromPng = readBack(png);
         ASSERT_EQ(fromPng.size(), QSize(c.width, c.height)) << c.name;
         EXPECT_TRUE(fromPng == fromBmp) << c.name;
@@ -46,10 +46,10 @@ TEST(PngFile, ReplacesAnEarlierFileWholeAndLeavesNothingBeside) {
     ASSERT_TRUE(dir.isValid());
     const QString png = dir.filePath("p.png");
     AppState state = startupState();
-    ASSERT_FALSE(saveImageFile(renderPicture(state, {.width = 40, .height = 30}), png.toStdString(), "PNG"));
+    ASSERT_FALSE(saveImageFile(renderPictureImage(state, {.width = 40, .height = 30}), png.toStdString(), PictureFormat::Png));
     state.design.rainbowMode = 2;
-    const QImage second = renderPicture(state, {.width = 64, .height = 48});
-    ASSERT_FALSE(saveImageFile(second, png.toStdString(), "PNG"));
+    const QImage second = renderPictureImage(state, {.width = 64, .height = 48});
+    ASSERT_FALSE(saveImageFile(second, png.toStdString(), PictureFormat::Png));
     EXPECT_TRUE(readBack(png) == second);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.png"});
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include "support/PixelProbe.h"
 
 namespace lumivane::test {
@@ -63,6 +65,19 @@ TEST(QImageSurface, CopiesOfTheImageDoNotChangeWithLaterStrokes) {
     EXPECT_EQ(extentOf(surface.image(), kRed).count, 7);
     surface.clear();
     EXPECT_EQ(extentOf(surface.image(), kRed).count, 0);
+}
+
+TEST(QImageSurface, TheImageSharesThePixelsButPaintingOnItLeavesTheSurface) {
+    QImageSurface surface(7, 5, kGreen);
+    QImage image = surface.image();
+    EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(image.constBits()), surface.pixels().pixels());
+    EXPECT_EQ(image.dotsPerMeterX(), 3780);
+    {
+        QPainter painter(&image);
+        painter.fillRect(image.rect(), Qt::red);
+    }
+    EXPECT_EQ(extentOf(image, kRed).count, 35);
+    EXPECT_EQ(extentOf(surface.image(), kGreen).count, 35);
 }
 
 TEST(QImageSurface, ResizeKeepsTheBackColourClearsAndDropsThePicture) {

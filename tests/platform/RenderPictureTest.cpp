@@ -1,7 +1,7 @@
 // The whole picture on image surfaces: tiles, borders and texts, checked on pixels.
 #include <gtest/gtest.h>
 
-#include "app/headless/HeadlessPicture.h"
+#include "platform/PictureImage.h"
 #include "model/Defaults.h"
 #include "platform/QImageSurface.h"
 #include "render/Renderers.h"
@@ -26,7 +26,7 @@ TEST(RenderPicture, EveryPixelShowsTheSourceAtItsOffsetWithinTheLastTileOrigin) 
         state.design.pattern = 0;  // upright bands: every source column its own colour
         state.design.midPosition = 20;
         state.design.repeatX = c.repeatX;
-        const QImage picture = renderPicture(state, sized(100, 20));
+        const QImage picture = renderPictureImage(state, sized(100, 20));
 
         QImageSurface source(100, 20, {}, PenStyle::InsideSolid);
         DrawContext ctx{source, state.design, state.working};
@@ -48,7 +48,7 @@ TEST(RenderPicture, OverlappingTopAndBottomBordersLeaveTheBottomOneOnTop) {
     AppState state = startupState();
     state.design.borders[BorderTop] = {100, {255, 0, 0}};
     state.design.borders[BorderBottom] = {100, {0, 0, 255}};
-    const QImage picture = renderPicture(state, sized(60, 150));
+    const QImage picture = renderPictureImage(state, sized(60, 150));
     EXPECT_TRUE(hasColor(picture, 30, 0, {255, 0, 0}));
     EXPECT_TRUE(hasColor(picture, 30, 49, {255, 0, 0}));
     EXPECT_TRUE(hasColor(picture, 30, 50, {0, 0, 255}));   // both reach here: the bottom one wins
@@ -59,7 +59,7 @@ TEST(RenderPicture, OverlappingTopAndBottomBordersLeaveTheBottomOneOnTop) {
 TEST(RenderPicture, TopBorderOfThreeCoversTheFirstThreeRowsOnly) {
     AppState state = startupState();
     state.design.borders[BorderTop] = {3, {255, 255, 0}};
-    const QImage picture = renderPicture(state, sized(50, 40));
+    const QImage picture = renderPictureImage(state, sized(50, 40));
     for (int y = 0; y < 3; ++y) EXPECT_TRUE(hasColor(picture, 25, y, {255, 255, 0})) << y;
     EXPECT_FALSE(hasColor(picture, 25, 3, {255, 255, 0}));
     // The ring at distance d runs from x = W - 1 - d to x = d.
@@ -81,7 +81,7 @@ TEST(RenderPicture, ItemZeroIsPrintedOverItemOne) {
     }
     state.design.textItems[0].color = {255, 0, 0};
     state.design.textItems[1].color = {0, 0, 255};
-    const QImage picture = renderPicture(state, sized(200, 80));
+    const QImage picture = renderPictureImage(state, sized(200, 80));
     EXPECT_GT(test::extentOf(picture, {255, 0, 0}).count, 50);
     EXPECT_EQ(test::extentOf(picture, {0, 0, 255}).count, 0);
 }
@@ -91,15 +91,15 @@ TEST(RenderPicture, EmptyTextsPrintNothingAndTheOptionsLeaveLayersOut) {
     state.design.textItems[4].fontSize = 200;
     state.design.textItems[4].color = {255, 0, 0};
     state.design.borders[BorderLeft] = {5, {0, 255, 0}};
-    const QImage plain = renderPicture(state, sized(120, 90));
+    const QImage plain = renderPictureImage(state, sized(120, 90));
     EXPECT_EQ(test::extentOf(plain, {255, 0, 0}).count, 0);
 
     state.design.textItems[4].text = "Hi";
     PictureOptions bare = sized(120, 90);
     bare.withText = false;
     bare.withBorders = false;
-    EXPECT_EQ(test::extentOf(renderPicture(state, bare), {0, 255, 0}).count, 0);
-    EXPECT_GT(test::extentOf(renderPicture(state, sized(120, 90)), {0, 255, 0}).count, 0);
+    EXPECT_EQ(test::extentOf(renderPictureImage(state, bare), {0, 255, 0}).count, 0);
+    EXPECT_GT(test::extentOf(renderPictureImage(state, sized(120, 90)), {0, 255, 0}).count, 0);
 }
 
 }  // namespace

@@ -100,9 +100,9 @@ ParsedArguments parseRenderArguments(const std::vector<std::string>& args) {
     }
     if (!haveOutput) return fail("OUTPUT is missing");
     if (endsWith(out.output, ".bmp")) {
-        out.format = ImageFormat::Bmp;
+        out.format = PictureFormat::Bmp;
     } else if (endsWith(out.output, ".png")) {
-        out.format = ImageFormat::Png;
+        out.format = PictureFormat::Png;
     } else {
         return fail("OUTPUT must end in .bmp or .png");
     }

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "document/PictureFile.h"
+
 namespace lumivane {
 
 inline constexpr std::int32_t maxRenderSide = 16384;
 inline constexpr std::int32_t maxRenderThreads = 256;
 
-enum class ImageFormat { Bmp, Png };
 
 struct RenderArguments {
     bool help = false;
@@ -21,7 +22,7 @@ struct RenderArguments {
     bool withBorders = true;
     std::optional<unsigned> threads;  // --threads; all the processors without it
     std::string output;
-    ImageFormat format = ImageFormat::Bmp;
+    PictureFormat format = PictureFormat::Bmp;
 };
 
 struct ParsedArguments {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/headless/HeadlessPicture.h"
 #include "app/headless/RenderArguments.h"
 #include "app/ProgramVersion.h"
 #include "document/DesignFile.h"
+#include "document/FinishedPicture.h"
+#include "document/PictureFile.h"
 #include "model/ClampDesign.h"
 #include "model/Defaults.h"
 #include "model/Numeric.h"
-#include "platform/ImageFile.h"
 
 namespace lumivane {
 namespace {
@@ -27,7 +27,7 @@ std::string withLineFeeds(std::string message) {
 }  // namespace
 
 int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     const std::function<void()>& prepareFonts) {
+                     const TextPrinterSource& textPrinter) {
     const ParsedArguments parsed = parseRenderArguments(args);
     if (!parsed.arguments) {
         err << "lumivane-render: " << parsed.error << "\n" << renderUsage();
@@ -58,13 +58,19 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     options.withText = a.withText;
     options.withBorders = a.withBorders;
     options.threads = a.threads.value_or(hardwareThreads());
-    const bool printsText = options.withText && std::any_of(state.design.textItems.begin(), state.design.textItems.end(),
-                                                            [](const TextItem& t) { return !t.text.empty(); });
-    if (printsText && prepareFonts) prepareFonts();
-    const QImage picture = renderPicture(state, options);
+    // Fonts are started only for a picture that prints texts.
+    const TextPrinter* printer = nullptr;
+    if (printsText(state.design, options)) {
+        std::string why = "no text printer";
+        if (textPrinter) printer = textPrinter(why);
+        if (!printer) {
+            err << "lumivane-render: cannot print the texts: " << why << "\n";
+            return RenderOutputFailed;
+        }
+    }
+    const RasterSurface picture = renderPicture(state, options, printer);
 
-    const char* format = a.format == ImageFormat::Png ? "PNG" : "BMP";
-    if (const auto why = saveImageFile(picture, a.output, format, options.threads)) {
+    if (const auto why = writePictureFile(picture.view(), a.output, a.format, options.threads)) {
         err << "lumivane-render: cannot write " << a.output << ": " << *why << "\n";
         return RenderOutputFailed;
     }

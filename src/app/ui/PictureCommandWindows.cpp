@@ -73,7 +73,7 @@ void PictureCommandWindows::reportStep(const StepFailure& failure) { tell(QStrin
 bool PictureCommandWindows::askSaveBitmap() { return bitmapQuestion ? bitmapQuestion() : askSaveBitmapQuestion(&console_); }
 
 std::optional<std::string> PictureCommandWindows::writeBitmap(const std::string& path) {
-    return saveImageFile(owner_.pictureWindow().picture(), path, "BMP");
+    return saveImageFile(owner_.pictureWindow().picture(), path, PictureFormat::Bmp);
 }
 
 void PictureCommandWindows::reportBitmapNotWritten(const std::string& path, const std::string& reason) {

@@ -17,7 +17,7 @@
 #include "document/ui/TextLabel.h"
 #include "model/Numeric.h"
 #include "model/TwipScale.h"
-#include "platform/TileBuild.h"
+#include "document/TileBuild.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/Hourglass.h"
 #include "platform/widgets/RaisedFrame.h"
@@ -219,7 +219,7 @@ void PictureWindow::printTextItems() {
     display_->update();
 }
 
-const QImage& PictureWindow::picture() const { return display_->surface().image(); }
+QImage PictureWindow::picture() const { return display_->surface().image(); }
 
 QSize PictureWindow::pictureSize() const {
     return {display_->surface().scaleWidth(), display_->surface().scaleHeight()};

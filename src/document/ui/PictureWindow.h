@@ -53,7 +53,7 @@ public:
     // Prints the texts into the picture at the labels' places.
     void printTextItems();
 
-    const QImage& picture() const;
+    QImage picture() const;
     QSize pictureSize() const;
 
 protected:

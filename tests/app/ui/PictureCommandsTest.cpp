@@ -7,7 +7,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/headless/HeadlessPicture.h"
+#include "platform/PictureImage.h"
 #include "document/DesignCodec.h"
 #include "document/ui/BorderDialog.h"
 #include "document/ui/PictureWindow.h"
@@ -46,7 +46,7 @@ protected:
     QImage rendered(bool withText) {
         AppState copy = state;
         const QSize size = picture().pictureSize();
-        return renderPicture(copy, {size.width(), size.height(), true, withText})
+        return renderPictureImage(copy, {size.width(), size.height(), true, withText})
             .convertToFormat(QImage::Format_RGB32);
     }
     std::string path(const std::string& name) const { return (folder / name).string(); }

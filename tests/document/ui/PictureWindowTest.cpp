@@ -7,7 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/headless/HeadlessPicture.h"
+#include "platform/PictureImage.h"
 #include "document/ui/PictureDisplay.h"
 #include "document/ui/PictureWindow.h"
 #include "document/ui/ProgressWindow.h"
@@ -247,11 +247,11 @@ TEST_F(PictureWindowTest, PictureIsTheHeadlessRenderersPixelForPixel) {
     window.drawBorders();
 
     AppState headless = state;
-    const QImage expected = renderPicture(headless, {331, 173, true, false});
+    const QImage expected = renderPictureImage(headless, {331, 173, true, false});
     EXPECT_TRUE(window.picture() == expected);
 
     window.printTextItems();
-    const QImage withText = renderPicture(headless, {331, 173, true, true});
+    const QImage withText = renderPictureImage(headless, {331, 173, true, true});
     EXPECT_TRUE(window.picture() == withText);
 }
 

@@ -2,7 +2,7 @@
 #include <functional>
 
 #include "model/AppState.h"
-#include "platform/QImageSurface.h"
+#include "raster/RasterSurface.h"
 
 namespace lumivane {
 
@@ -11,7 +11,7 @@ namespace lumivane {
 // progress window's fill bar, when given, follows every band. Tile sizes come
 // from pictureScaleWidth and pictureScaleHeight. The picture window and the
 // headless renderer share it, so both make the same pixels.
-void buildTiles(QImageSurface& picSrc, QImageSurface& picShow, AppState& state,
+void buildTiles(RasterSurface& picSrc, RasterSurface& picShow, AppState& state,
                 std::function<void(float)> fillBar = {});
 
 }  // namespace lumivane

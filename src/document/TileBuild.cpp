@@ -1,4 +1,4 @@
-#include "platform/TileBuild.h"
+#include "document/TileBuild.h"
 
 #include <vector>
 
@@ -8,7 +8,7 @@ namespace lumivane {
 namespace {
 
 // A lone copy of the whole source onto the whole display, as one tile makes.
-bool coversBoth(const std::vector<TileCopy>& copies, const QImageSurface& from, const QImageSurface& to) {
+bool coversBoth(const std::vector<TileCopy>& copies, const RasterSurface& from, const RasterSurface& to) {
     if (copies.size() != 1) return false;
     const TileCopy& c = copies.front();
     return c.sourceX == 0 && c.sourceY == 0 && c.destX == 0 && c.destY == 0 && c.width == to.scaleWidth() &&
@@ -18,7 +18,7 @@ bool coversBoth(const std::vector<TileCopy>& copies, const QImageSurface& from, 
 
 }  // namespace
 
-void buildTiles(QImageSurface& picSrc, QImageSurface& picShow, AppState& state, std::function<void(float)> fillBar) {
+void buildTiles(RasterSurface& picSrc, RasterSurface& picShow, AppState& state, std::function<void(float)> fillBar) {
     picSrc.clear();
     DrawContext source{picSrc, state.design, state.working, std::move(fillBar)};
     // The copies come after all drawing, so they may wait until the tile is done.

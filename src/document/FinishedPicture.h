@@ -1,9 +1,9 @@
 #pragma once
-#include <QImage>
 #include <cstdint>
 
 #include "model/AppState.h"
 #include "raster/ParallelWork.h"
+#include "raster/RasterSurface.h"
 
 namespace lumivane {
 
@@ -16,10 +16,14 @@ struct PictureOptions {
     unsigned threads = hardwareThreads();
 };
 
+// Whether the picture prints any text: only then is a text printer needed.
+bool printsText(const Design& design, const PictureOptions& options);
+
 // The finished picture as the picture window holds it after "Show on Main
 // Screen" and an export's text printing: the source surface cleared to
 // black, the tiled pattern on the display surface (black, inside-solid pen),
-// the borders, then the texts. Writes pictureScaleWidth and pictureScaleHeight.
-QImage renderPicture(AppState& state, const PictureOptions& options);
+// the borders, then the texts through `printer` (none printed without one).
+// Writes pictureScaleWidth and pictureScaleHeight.
+RasterSurface renderPicture(AppState& state, const PictureOptions& options, const TextPrinter* printer);
 
 }  // namespace lumivane

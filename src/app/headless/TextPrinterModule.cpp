@@ -1,0 +1,69 @@
+#include "app/headless/TextPrinterModule.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace lumivane {
+namespace fs = std::filesystem;
+namespace {
+
+using StartPrinter = const TextPrinter* (*)(int* argc, char** argv);
+using StopPrinter = void (*)();
+
+// Where the module may stand, from the running program's own folder.
+std::vector<fs::path> moduleCandidates() {
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const fs::path folder = program.parent_path();
+    return {folder / kTextModuleName, folder / ".." / "lib" / "lumivane" / kTextModuleName};
+}
+
+}  // namespace
+
+TextPrinterModule::~TextPrinterModule() {
+    // The font system is stopped, but the module stays loaded: Qt keeps
+    // handlers that run at exit.
+    if (stop_) stop_();
+}
+
+const TextPrinter* TextPrinterModule::printer(std::string& why) {
+    if (printer_) return printer_;
+    if (!handle_) {
+        const std::vector<fs::path> candidates = moduleCandidates();
+        if (candidates.empty()) {
+            why = "the program's own folder is unknown";
+            return nullptr;
+        }
+        std::string failures;
+        for (const fs::path& path : candidates) {
+            std::error_code ec;
+            if (!fs::is_regular_file(path, ec)) continue;
+            handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+            if (handle_) break;
+            failures = dlerror();
+        }
+        if (!handle_) {
+            why = failures.empty() ? std::string(kTextModuleName) + " is not installed beside the program" : failures;
+            return nullptr;
+        }
+    }
+    const auto start = reinterpret_cast<StartPrinter>(dlsym(handle_, kStartTextPrinter));
+    const auto stop = reinterpret_cast<StopPrinter>(dlsym(handle_, kStopTextPrinter));
+    if (!start || !stop) {
+        why = std::string(kTextModuleName) + " is not a text printer module";
+        return nullptr;
+    }
+    printer_ = start(&argc_, argv_);
+    if (!printer_) {
+        why = "the font system did not start";
+        return nullptr;
+    }
+    stop_ = stop;
+    return printer_;
+}
+
+}  // namespace lumivane

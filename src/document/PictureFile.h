@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "raster/ParallelWork.h"
+#include "raster/PixelImageView.h"
+
+namespace lumivane {
+
+enum class PictureFormat { Bmp, Png };
+
+// Writes a picture as a 24-bit Windows bitmap or a PNG (compressed on up to
+// `threads` threads). The file appears whole or not at all: it is written
+// beside the target and renamed over it when complete. Returns why it could
+// not be written.
+std::optional<std::string> writePictureFile(const PixelImageView& picture, const std::string& path,
+                                            PictureFormat format, unsigned threads = hardwareThreads());
+
+}  // namespace lumivane

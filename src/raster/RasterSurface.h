@@ -1,0 +1,156 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "raster/PixelBuffer.h"
+#include "raster/PixelImageView.h"
+#include "raster/PixelRows.h"
+#include "raster/TextPrinter.h"
+#include "render/Surface.h"
+#include "render/TiledPicture.h"
+
+namespace lumivane {
+
+// A drawing surface over 32-bit pixels in plain memory.
+//
+// How strokes become pixels:
+// - Nothing is anti-aliased, text included: every pixel a stroke touches
+//   takes its colour exactly, so bands stay crisp. Colour components are
+//   held to 0..255.
+// - Lines cover both end points. A pen of width 1 or less draws one-pixel
+//   lines; a wider pen draws round caps (consecutive lines join by their
+//   round caps). A line from a point to itself is a dot of the pen's width.
+//   An even width cannot be centred on a pixel and lies half a pixel up and
+//   left of the line.
+// - Box corners are inclusive and may come in any order. In solid style a
+//   box's stroke is centred on its outline (w / 2 pixels outwards); in
+//   inside-solid style it runs from the outline w pixels inwards. A filled
+//   box covers its inside and that stroke. Wide strokes make square corners.
+// - Circles, ellipses and arcs are outlines: in solid style the stroke is
+//   centred on the curve; in inside-solid style its outermost pixels lie on
+//   the curve. Radius 0 is a dot of the pen's width, a negative radius draws
+//   nothing. An arc's ends are cut along its radii; equal angles (or a whole
+//   turn apart) make the full circle, and a negative angle is taken as the
+//   plain angle.
+// - Only lines and print() move the current point; boxes, circles and arcs
+//   leave it.
+// - Text goes to the text printer the surface was given, at the surface's
+//   logical DPI (96 unless given; a DPI of 0 or less is taken as 96). A
+//   surface without one prints nothing and leaves the current point.
+// - Coordinates, radii and pen widths may take any 32-bit value: every
+//   stroke is worked out in 64-bit integers or doubles and clipped row by
+//   row, so it costs at most the rows and pixels of the image it touches and
+//   needs no pen-width cap. Within a few million pixels of the image the
+//   pixels follow the rules above exactly; beyond, an edge pixel may shift.
+// - The pixels handed out by pixels() stay as they were: the next stroke
+//   writes into a copy of its own while they are still held.
+// - The kept picture stays through setBackColor(); clear() returns to it.
+//   resize() drops it, as it no longer fits.
+// - Clearing is deferred: the pixels are filled with the back colour only
+//   when they are next needed, so a surface cleared again before anything
+//   is drawn, or fully covered by a copy, is filled once or not at all.
+// - With several threads (setThreads) the strokes on a large image wait
+//   until its pixels are next needed and are then drawn band by band, each
+//   band of rows on its own thread, together with a pending clear; fills and
+//   block copies are split alike. Every row of a stroke is worked out on its
+//   own, so the pixels are those of one thread drawing each stroke in turn.
+class RasterSurface : public Surface {
+public:
+    RasterSurface(std::int32_t width, std::int32_t height, RgbColor backColor = {},
+                  PenStyle penStyle = PenStyle::Solid, int logicalDpi = 96, const TextPrinter* printer = nullptr);
+
+    // Everything drawn so far. A copy shares the pixels with the surface
+    // until the surface next writes.
+    const PixelBuffer& pixels() const {
+        settle();
+        return buffer_;
+    }
+    // The pixels for the file writers, with the surface's resolution; valid
+    // until the surface next changes.
+    PixelImageView view() const;
+    int logicalDpi() const { return dpi_; }
+    void setTextPrinter(const TextPrinter* printer) { printer_ = printer; }
+
+    // A new size, cleared to the back colour; the kept picture is dropped.
+    void resize(std::int32_t width, std::int32_t height);
+    Point currentPoint() const { return current_; }
+    // A plain copy of a block of another surface's pixels, clipped to both images.
+    void copyBlockFrom(const RasterSurface& source, const TileCopy& block);
+    // The blocks copied in order, as copyBlockFrom one after the other would
+    // leave this image, with bands of rows shared among the threads.
+    void copyBlocksFrom(const RasterSurface& source, const std::vector<TileCopy>& blocks);
+    // How many threads may draw, fill and copy bands of rows of a large image
+    // (1: all on the calling one). The pixels are the same for any count.
+    void setThreads(unsigned threads) { threads_ = threads; }
+    // Exchanges the pixels of two surfaces of the same size, as a copy of the
+    // whole image would leave this one but at no cost, for when the other's
+    // pixels are no longer needed. Each keeps its back colour, pen, font and
+    // kept picture. Returns false, changing nothing, when the sizes differ.
+    bool swapPixels(RasterSurface& other);
+
+    std::int32_t scaleWidth() const override { return buffer_.width(); }
+    std::int32_t scaleHeight() const override { return buffer_.height(); }
+
+    RgbColor backColor() const override { return back_; }
+    void setBackColor(RgbColor color) override;
+    void clear() override;
+    void keepAsPicture() override;
+
+    void setDrawWidth(std::int32_t width) override { penWidth_ = width; }
+    void setPenStyle(PenStyle style) override { penStyle_ = style; }
+
+    void line(Point from, Point to, RgbColor color) override;
+    void lineTo(Point to, RgbColor color) override;
+    void box(Point a, Point b, RgbColor color) override;
+    void filledBox(Point a, Point b, RgbColor color) override;
+    void circle(Point centre, std::int32_t radius, RgbColor color) override;
+    void ellipse(Point centre, std::int32_t radius, RgbColor color, float aspect) override;
+    void arc(Point centre, std::int32_t radius, RgbColor color, float start, float end) override;
+
+    void setFont(const FontSpec& font) override { fontSpec_ = font; }
+    const FontSpec& font() const { return fontSpec_; }
+    void setForeColor(RgbColor color) override { fore_ = color; }
+    void setCurrentPoint(Point at) override { current_ = at; }
+    void print(std::string_view text) override;
+
+private:
+    using Stroke = std::function<void(const PixelRows&)>;
+
+    // The pixels to write into, everything drawn so far in them; made this
+    // surface's own first, so pixels handed out and the kept picture stay as
+    // they were.
+    PixelRows pixelRows();
+    // Draws the stroke now, or keeps it for settle() when strokes wait.
+    void stroke(Stroke draw);
+    // Writes the deferred clear and the waiting strokes, if any, into the pixels.
+    void settle() const;
+    void drawOval(Point centre, std::int32_t radius, double rx, double ry, RgbColor color);
+    std::int64_t minBandRows() const;
+
+    // Filling the pixels when they are needed changes nothing that can be
+    // seen, so const readers may do it.
+    mutable PixelBuffer buffer_;
+    // The pixel every pixel shows but that is not yet written.
+    mutable std::optional<std::uint32_t> pendingFill_;
+    // Strokes drawn after that clear but not yet written, in order.
+    mutable std::vector<Stroke> strokes_;
+    PixelBuffer picture_;
+    bool hasPicture_ = false;
+    int dpi_;
+    const TextPrinter* printer_;
+    RgbColor back_;
+    RgbColor fore_{};
+    PenStyle penStyle_;
+    std::int32_t penWidth_ = 1;
+    unsigned threads_ = 1;
+    Point current_{};
+    FontSpec fontSpec_;
+};
+
+// The 32-bit pixel of a colour, each component held to 0..255.
+std::uint32_t pixelOf(RgbColor color);
+
+}  // namespace lumivane

@@ -1,0 +1,90 @@
+// The pixel surface without any platform: text goes to the printer it was
+// given (or nowhere), and pixels handed out never change under their holder.
+#include "raster/RasterSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace lumivane {
+namespace {
+
+constexpr RgbColor kBlue{0, 0, 255};
+constexpr RgbColor kRed{255, 0, 0};
+
+std::uint32_t at(const PixelBuffer& p, int x, int y) { return p.pixels()[y * p.width() + x]; }
+
+// Records what it is asked to print and marks the pixel at the text's corner.
+struct MarkingPrinter final : TextPrinter {
+    mutable std::string text;
+    mutable int dpi = 0;
+    mutable std::uint32_t seenCorner = 0;
+    Point print(const PixelRows& pixels, int surfaceDpi, const FontSpec&, RgbColor fore, Point at,
+                std::string_view printed) const override {
+        text = printed;
+        dpi = surfaceDpi;
+        seenCorner = pixels.bits[at.y * pixels.stride + at.x];
+        pixels.bits[at.y * pixels.stride + at.x] = pixelOf(fore);
+        return {at.x, at.y + 10};
+    }
+};
+
+TEST(RasterSurface, PrintsThroughItsPrinterOntoSettledPixels) {
+    const MarkingPrinter printer;
+    RasterSurface surface(6, 4, kBlue, PenStyle::Solid, 120, &printer);
+    surface.setForeColor(kRed);
+    surface.setCurrentPoint({2, 1});
+    surface.print("Hi");
+    EXPECT_EQ(printer.text, "Hi");
+    EXPECT_EQ(printer.dpi, 120);
+    EXPECT_EQ(printer.seenCorner, pixelOf(kBlue));  // the pending clear came first
+    EXPECT_EQ(at(surface.pixels(), 2, 1), pixelOf(kRed));
+    EXPECT_EQ(surface.currentPoint(), (Point{2, 11}));
+}
+
+TEST(RasterSurface, WithoutAPrinterTextLeavesPixelsAndCurrentPoint) {
+    RasterSurface surface(6, 4, kBlue);
+    surface.setCurrentPoint({2, 1});
+    surface.print("Hi\nthere");
+    EXPECT_EQ(surface.currentPoint(), (Point{2, 1}));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) EXPECT_EQ(at(surface.pixels(), x, y), pixelOf(kBlue));
+}
+
+TEST(RasterSurface, PixelsHandedOutStayAsTheyWere) {
+    RasterSurface surface(5, 5, kBlue);
+    surface.setThreads(4);
+    const PixelBuffer before = surface.pixels();
+    surface.filledBox({0, 0}, {4, 4}, kRed);
+    EXPECT_EQ(at(before, 2, 2), pixelOf(kBlue));
+    EXPECT_EQ(at(surface.pixels(), 2, 2), pixelOf(kRed));
+    EXPECT_NE(before.pixels(), surface.pixels().pixels());
+    // Once nobody else holds them, strokes write in place.
+    const std::uint32_t* own = surface.pixels().pixels();
+    surface.line({0, 0}, {4, 0}, kBlue);
+    EXPECT_EQ(surface.pixels().pixels(), own);
+}
+
+TEST(RasterSurface, AViewCarriesTheResolution) {
+    const RasterSurface surface(3, 2, kBlue, PenStyle::Solid, 96);
+    const PixelImageView view = surface.view();
+    EXPECT_EQ(view.width, 3);
+    EXPECT_EQ(view.height, 2);
+    EXPECT_EQ(view.stride, 12);
+    EXPECT_EQ(view.dotsPerMeterX, 3780);
+    EXPECT_EQ(view.row(1)[2], pixelOf(kBlue));
+}
+
+TEST(RasterSurface, SidesThatCannotBeHeldGiveAnEmptySurface) {
+    for (const auto& [w, h] : {std::pair{0, 5}, {5, -1}, {1 << 30, 1 << 30}}) {
+        RasterSurface surface(w, h);
+        surface.filledBox({0, 0}, {4, 4}, kRed);
+        surface.print("x");
+        EXPECT_EQ(surface.scaleWidth(), 0) << w << "x" << h;
+        EXPECT_TRUE(surface.pixels().isEmpty());
+        EXPECT_EQ(surface.view().pixels, nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace lumivane
