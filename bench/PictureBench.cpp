@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PictureImage.h"
+#include "document/ui/PictureImage.h"
 #include "model/Defaults.h"
 #include "model/PatternKind.h"
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/PictureImage.h"
+#include "document/ui/PictureImage.h"
 #include "document/DesignCodec.h"
 #include "model/ClampDesign.h"
 #include "model/Defaults.h"

@@ -89,8 +89,9 @@ TEST(ProgramArguments, TheUsageNamesEveryOptionTheParserTakes) {
     const std::string usage = programUsage();
     for (const char* option : {"-h, --help", "--version", "--help-file", "--", "DESIGN.lmv"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
-        if (std::string(option).rfind("--", 0) == 0 && std::string(option).size() > 2)
+        if (std::string(option).rfind("--", 0) == 0 && std::string(option).size() > 2) {
             EXPECT_NE(parseProgramArguments({option}).action, ProgramAction::UsageError) << option;
+        }
     }
 }
 

@@ -3,7 +3,7 @@
 // lone full copy of one tile taken as an exchange of pixels.
 #include <gtest/gtest.h>
 
-#include "platform/PictureImage.h"
+#include "document/ui/PictureImage.h"
 #include "document/Borders.h"
 #include "model/Defaults.h"
 #include "platform/QImageSurface.h"

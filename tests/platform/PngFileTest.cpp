@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/PictureImage.h"
+#include "document/ui/PictureImage.h"
 #include "model/Defaults.h"
-#include "platform/ImageFile.h"
+#include "document/ui/ImageFile.h"
 
 namespace lumivane {
 namespace {

@@ -6,8 +6,8 @@
 #include "console/ui/ConsoleWindow.h"
 #include "document/ui/PictureWindow.h"
 #include "platform/Clipboard.h"
-#include "platform/ImageFile.h"
-#include "platform/widgets/FileDialogs.h"
+#include "document/ui/ImageFile.h"
+#include "console/ui/FileDialogs.h"
 #include "platform/widgets/MessageBox.h"
 
 namespace lumivane {

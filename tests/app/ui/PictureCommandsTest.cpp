@@ -7,7 +7,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "platform/PictureImage.h"
+#include "document/ui/PictureImage.h"
 #include "document/DesignCodec.h"
 #include "document/ui/BorderDialog.h"
 #include "document/ui/PictureWindow.h"

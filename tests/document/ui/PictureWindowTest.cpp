@@ -7,7 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "platform/PictureImage.h"
+#include "document/ui/PictureImage.h"
 #include "document/ui/PictureDisplay.h"
 #include "document/ui/PictureWindow.h"
 #include "document/ui/ProgressWindow.h"

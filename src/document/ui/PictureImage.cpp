@@ -1,4 +1,4 @@
-#include "platform/PictureImage.h"
+#include "document/ui/PictureImage.h"
 
 #include "platform/QImageSurface.h"
 #include "platform/QtTextPrinter.h"

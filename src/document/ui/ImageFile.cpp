@@ -1,4 +1,4 @@
-#include "platform/ImageFile.h"
+#include "document/ui/ImageFile.h"
 
 #include "platform/PixelView.h"
 

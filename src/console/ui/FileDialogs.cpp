@@ -1,4 +1,4 @@
-#include "platform/widgets/FileDialogs.h"
+#include "console/ui/FileDialogs.h"
 
 #include <QDir>
 #include <QFileDialog>
