@@ -6,7 +6,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev
+  libdeflate-dev zlib1g-dev
   fonts-liberation2 fontconfig
   desktop-file-utils appstream shared-mime-info help2man dpkg-dev file lintian
 )

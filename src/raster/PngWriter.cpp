@@ -1,18 +1,19 @@
 #include "raster/PngWriter.h"
 
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "raster/DeflateJoin.h"
 #include "raster/ParallelWork.h"
 #include "raster/RowPacking.h"
-
 
 namespace lumivane {
 namespace {
@@ -22,12 +23,11 @@ namespace {
 // compressor's window at each band costs little.
 constexpr std::size_t kBandBytes = std::size_t{1} << 20;
 // The pictures are runs of equal pixels along diagonal, curved or straight
-// band edges. Unfiltered, deflate's level 6 packs them as small as Qt's
-// writer does (which tries every filter), and lower levels give up much of
-// that: level 5 makes a third more, level 4 twice as much.
-constexpr int kLevel = 6;
-constexpr int kWindowBits = 15;
-constexpr int kMemLevel = 8;
+// band edges. Unfiltered, libdeflate's level 7 packs them about as small as
+// Qt's writer does (which tries every filter) in two thirds of the time
+// zlib's level 6 takes for the same size; lower levels give up much of
+// that (level 6 makes up to a third more, level 5 half as much again).
+constexpr int kLevel = 7;
 
 constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
@@ -51,25 +51,42 @@ bool writeChunk(const ByteSink& sink, std::string_view type, std::initializer_li
     put32(head, static_cast<std::uint32_t>(size));
     std::memcpy(head + 4, type.data(), 4);
     if (!sink(head, sizeof head)) return false;
-    uLong crc = crc32(0L, head + 4, 4);
+    std::uint32_t crc = libdeflate_crc32(0, head + 4, 4);
     for (const Piece& p : pieces) {
         if (p.size == 0) continue;
-        crc = crc32_z(crc, p.data, p.size);
+        crc = libdeflate_crc32(crc, p.data, p.size);
         if (!sink(p.data, p.size)) return false;
     }
     unsigned char tail[4];
-    put32(tail, static_cast<std::uint32_t>(crc));
+    put32(tail, crc);
     return sink(tail, sizeof tail);
 }
 
+
+// The Adler-32 of two pieces of data one after the other, from each
+// piece's own and the second's length: the first sum adds up, and every
+// byte of the second adds the first piece's sum (less the starting 1) to
+// the second sum once more.
+std::uint32_t adlerOfBoth(std::uint32_t first, std::uint32_t second, std::size_t secondLength) {
+    constexpr std::uint64_t kModulus = 65521;
+    const std::uint64_t a1 = first & 0xffff, b1 = first >> 16;
+    const std::uint64_t a2 = second & 0xffff, b2 = second >> 16;
+    const std::uint64_t a = (a1 + a2 + kModulus - 1) % kModulus;
+    const std::uint64_t b = (b1 + b2 + (secondLength % kModulus) * ((a1 + kModulus - 1) % kModulus)) % kModulus;
+    return static_cast<std::uint32_t>(b << 16 | a);
+}
 
 struct Band {
     std::int32_t firstRow = 0;
     std::int32_t rows = 0;
     std::vector<unsigned char> deflated;  // a flushed part of the stream; the last part ends it
-    uLong adler = 1;                      // Adler-32 of the band's raw rows
+    std::uint32_t adler = 1;              // Adler-32 of the band's raw rows
     std::size_t rawBytes = 0;
     bool ok = false;
+};
+
+struct CompressorRelease {
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
 };
 
 void compressBand(const PixelImageView& picture, Band& band, bool last) {
@@ -77,6 +94,9 @@ void compressBand(const PixelImageView& picture, Band& band, bool last) {
     // would cost a page fault every few kilobytes.
     thread_local std::vector<unsigned char> rows;
     thread_local std::vector<unsigned char> out;
+    thread_local std::unique_ptr<libdeflate_compressor, CompressorRelease> compressor(
+        libdeflate_alloc_compressor(kLevel));
+    if (!compressor) return;
     // Each row: its filter type (0, none), then its pixels.
     const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 3 + 1;
     rows.resize(rowBytes * static_cast<std::size_t>(band.rows));
@@ -86,22 +106,14 @@ void compressBand(const PixelImageView& picture, Band& band, bool last) {
         packRow24(picture.row(band.firstRow + r), picture.width, to + 1, PackedOrder::RedGreenBlue);
     }
     band.rawBytes = rows.size();
-    band.adler = adler32_z(1L, rows.data(), rows.size());
+    band.adler = libdeflate_adler32(1, rows.data(), rows.size());
 
-    z_stream z{};
-    if (deflateInit2(&z, kLevel, Z_DEFLATED, -kWindowBits, kMemLevel, Z_DEFAULT_STRATEGY) != Z_OK) return;
-    out.resize(deflateBound(&z, rows.size()) + 16);
-    z.next_in = rows.data();
-    z.avail_in = static_cast<uInt>(rows.size());
-    z.next_out = out.data();
-    z.avail_out = static_cast<uInt>(out.size());
-    // A sync flush ends the part on a byte boundary without ending the
-    // stream, so the next band's part follows it directly.
-    const int status = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
-    // Output space left over shows that the flush is complete.
-    band.ok = last ? status == Z_STREAM_END : status == Z_OK && z.avail_in == 0 && z.avail_out > 0;
-    band.deflated.assign(out.begin(), out.end() - z.avail_out);
-    deflateEnd(&z);
+    out.resize(libdeflate_deflate_compress_bound(compressor.get(), rows.size()));
+    const std::size_t size = libdeflate_deflate_compress(compressor.get(), rows.data(), rows.size(), out.data(), out.size());
+    band.deflated.assign(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(size));
+    // Every band is a whole stream of its own; all but the last are opened
+    // at their end so that the next follows them as one stream.
+    band.ok = size > 0 && (last || openDeflateEnd(band.deflated));
 }
 
 }  // namespace
@@ -109,8 +121,8 @@ void compressBand(const PixelImageView& picture, Band& band, bool last) {
 bool writePng(const PixelImageView& picture, const ByteSink& sink, const PngOptions& options) {
     if (!picture.pixels || picture.width <= 0 || picture.height <= 0) return false;
     const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 3 + 1;
-    // One band's rows go to zlib in one call, whose counts are 32-bit.
-    if (rowBytes > std::numeric_limits<uInt>::max() / 2) return false;
+    // A PNG's sides are 31-bit; a row must also fit in memory with its band.
+    if (picture.width > std::numeric_limits<std::int32_t>::max() / 4) return false;
 
     if (!sink(kSignature.data(), kSignature.size())) return false;
     unsigned char header[13];
@@ -145,13 +157,13 @@ bool writePng(const PixelImageView& picture, const ByteSink& sink, const PngOpti
     // zlib's two-byte header for a 32 KiB window and the default level, and
     // the Adler-32 of all raw rows at the end.
     const unsigned char zlibHeader[2] = {0x78, 0x9c};
-    uLong adler = 1;
+    std::uint32_t adler = 1;
     for (const Band& band : bands) {
         if (!band.ok) return false;
-        adler = adler32_combine(adler, band.adler, static_cast<z_off_t>(band.rawBytes));
+        adler = adlerOfBoth(adler, band.adler, band.rawBytes);
     }
     unsigned char trailer[4];
-    put32(trailer, static_cast<std::uint32_t>(adler));
+    put32(trailer, adler);
     // One IDAT chunk a band, the stream's header before the first and its check after the last.
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const Piece head = i == 0 ? Piece{zlibHeader, sizeof zlibHeader} : Piece{nullptr, 0};
