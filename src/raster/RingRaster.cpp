@@ -222,24 +222,60 @@ struct ShiftedRow {
     Offsets runs[4];
 };
 
+// The whole part of a half chord (0 or more), when every bound made of it
+// is sure: then cx - chord starts a closed run at -whole and ends an open
+// one at -whole - 1, and cx + chord ends a closed run at whole and starts
+// an open one at whole + 1, whatever the centre.
+bool chordOffset(double chord, std::int32_t& whole) {
+    if (!(chord <= kOffsetReach)) return false;
+    whole = static_cast<std::int32_t>(chord);
+    const double fraction = chord - whole;
+    return fraction == 0.0 || (fraction > kMargin && fraction < 1.0 - kMargin);
+}
+
+// The row's runs before any sector: one across, or two beside the hole.
+bool ringRuns(double outer, double inner, Offsets runs[2]) {
+    std::int32_t out = 0;
+    if (!chordOffset(outer, out)) return false;
+    if (inner < 0.0) {
+        runs[0] = {-out, out};
+        return true;
+    }
+    std::int32_t in = 0;
+    if (inner > outer) {
+        // The hole's bounds pass the ring's: the general rule sorts out whether they still meet.
+        return offsetRange(-outer, -inner, false, true, runs[0]) && offsetRange(inner, outer, true, false, runs[1]);
+    }
+    if (!chordOffset(inner, in)) return false;
+    runs[0] = {-out, -in - 1};
+    runs[1] = {in + 1, out};
+    return true;
+}
+
 bool shiftedRow(const Ring& ring, bool hole, const ArcSector* sector, double dy, ShiftedRow& row) {
     row.count = 0;
     double outer, inner;
     halfChords(ring, hole, dy, outer, inner);
     if (outer < 0.0) return true;
     Offsets runs[2];
-    if (inner < 0.0) {
-        if (!offsetRange(-outer, outer, false, false, runs[0])) return false;
-    } else if (!offsetRange(-outer, -inner, false, true, runs[0]) || !offsetRange(inner, outer, true, false, runs[1])) {
-        return false;
+    if (!ringRuns(outer, inner, runs)) return false;
+    if (!sector) {
+        // Sorted and apart already.
+        int count = 0;
+        for (const Offsets& run : runs) {
+            if (run.empty()) continue;
+            row.runs[count].first = run.first;
+            row.runs[count].last = run.last;
+            ++count;
+        }
+        row.count = static_cast<std::uint8_t>(count);
+        return true;
     }
-    Offsets allowed[2] = {{-kUnbounded, kUnbounded}, {}};
-    if (sector) {
-        double lo[2], hi[2];
-        sector->rowOffsets(dy, lo, hi);
-        for (int s = 0; s < 2; ++s)
-            if (!offsetRange(lo[s], hi[s], false, false, allowed[s])) return false;
-    }
+    Offsets allowed[2];
+    double lo[2], hi[2];
+    sector->rowOffsets(dy, lo, hi);
+    for (int s = 0; s < 2; ++s)
+        if (!offsetRange(lo[s], hi[s], false, false, allowed[s])) return false;
     // The union of every run's part in every allowed interval: pixels met
     // twice are drawn once. Parts go by field: a whole part read back just
     // after its two halves were written would wait for every pending pixel
