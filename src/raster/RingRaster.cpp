@@ -36,7 +36,8 @@ void halfChords(const Ring& ring, bool hole, double dy, double& outer, double& i
     const __m128d rx = _mm_set_pd(ring.innerX, ring.outerX);
     const __m128d ry = _mm_set_pd(ring.innerY, ring.outerY);
     const __m128d va = _mm_set1_pd(a);
-    const __m128d chords = _mm_div_pd(_mm_mul_pd(rx, _mm_sqrt_pd(_mm_mul_pd(_mm_sub_pd(ry, va), _mm_add_pd(ry, va)))), ry);
+    const __m128d squared = _mm_mul_pd(_mm_sub_pd(ry, va), _mm_add_pd(ry, va));
+    const __m128d chords = _mm_div_pd(_mm_mul_pd(rx, _mm_sqrt_pd(squared)), ry);
     outer = (a <= ring.outerY && ring.outerY > 0.0) ? _mm_cvtsd_f64(chords) : -1.0;
     inner = (hole && a <= ring.innerY && ring.innerY > 0.0) ? _mm_cvtsd_f64(_mm_unpackhi_pd(chords, chords)) : -1.0;
 #else

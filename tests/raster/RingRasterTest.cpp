@@ -59,8 +59,9 @@ std::vector<std::pair<std::string, Ring>> ringShapes() {
         for (double aspect : {1.0, 0.6, 1.7}) {
             for (std::int32_t width : {1, 2, 7, 19}) {
                 for (PenStyle style : {PenStyle::Solid, PenStyle::InsideSolid}) {
-                    const std::string name = "pen " + std::to_string(width) + (style == PenStyle::Solid ? " solid" : " inside") +
-                                             " rx " + std::to_string(rx) + " aspect " + std::to_string(aspect);
+                    const std::string name = "pen " + std::to_string(width) +
+                                             (style == PenStyle::Solid ? " solid" : " inside") + " rx " +
+                                             std::to_string(rx) + " aspect " + std::to_string(aspect);
                     shapes.emplace_back(name, penRing({}, rx, rx * aspect, width, style));
                 }
             }
@@ -68,7 +69,8 @@ std::vector<std::pair<std::string, Ring>> ringShapes() {
     }
     shapes.emplace_back("chords on whole numbers", Ring{{}, 5.0, 5.0, 3.0, 3.0});
     shapes.emplace_back("bounds just past whole numbers", Ring{{}, 10.0000001, 9.0000000001, 4.9999999, 3.0000002});
-    shapes.emplace_back("bounds a tolerance from whole numbers", Ring{{}, 12.0 - 1.5e-7, 8.0 - 3e-7, 6.0 + 1.5e-7, 2.0});
+    shapes.emplace_back("bounds a tolerance from whole numbers",
+                        Ring{{}, 12.0 - 1.5e-7, 8.0 - 3e-7, 6.0 + 1.5e-7, 2.0});
     shapes.emplace_back("no hole", Ring{{}, 9.5, 14.5, 0.0, 3.0});
     shapes.emplace_back("hole wider than the ring", Ring{{}, 6.0, 6.0, 9.0, 9.0});
     shapes.emplace_back("taller than the table keeps", Ring{{}, 30.0, 40000.0, 20.0, 39990.0});
