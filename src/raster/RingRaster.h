@@ -38,6 +38,8 @@ public:
     // lies in the sector: at most two intervals, the second empty if unused.
     void rowOffsets(double dy, double lo[2], double hi[2]) const;
 
+    friend bool operator==(const ArcSector&, const ArcSector&) = default;
+
 private:
     bool all_ = false;
     bool none_ = false;
@@ -46,6 +48,19 @@ private:
 };
 
 // Draws the ring, or only its part inside `sector` when one is given.
+//
+// A row's pixels depend on the centre's column only through a shift, except
+// where a bound lies so near a whole number that the rounding tolerance
+// (which grows with the distance from the origin) decides it; so each
+// thread keeps the rows of the last ring shape it drew as offsets from the
+// centre and moves them to the next centre, working out afresh only the
+// rows it cannot be sure of. Rings of one shape drawn one after another at
+// different centres, as a wave's arcs are, then cost little more than their
+// pixels.
 void drawRing(const PixelRows& rows, const Ring& ring, const ArcSector* sector, std::uint32_t pixel);
+
+// The same pixels, every row worked out from its own absolute position:
+// the plain rasteriser that drawRing must match.
+void drawRingRowByRow(const PixelRows& rows, const Ring& ring, const ArcSector* sector, std::uint32_t pixel);
 
 }  // namespace lumivane
