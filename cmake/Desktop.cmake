@@ -3,8 +3,9 @@
 # where, the installed-layout test and the Debian package (`cpack -G DEB`).
 #
 # The layout is fixed relative to the prefix: programs in bin/, data in
-# share/lumivane/, the renderer's text printer in lib/lumivane/. The program looks for its help file in ../share/lumivane/
-# beside its own folder, so the two must not be moved apart.
+# share/lumivane/, the renderer's text printer in lib/lumivane/plugins/. The
+# programs look for the help file and the text printer from their own
+# folder, so the three must not be moved apart.
 
 set(LUMIVANE_APP_ID org.lumivane.Lumivane)
 # The metainfo names a screenshot there, screenshots/console.png: data/screenshots/console.png.
@@ -82,8 +83,10 @@ add_custom_target(lumivane_desktop_files ALL DEPENDS ${LUMIVANE_MAN_PAGES} ${CMA
 
 # --- install --------------------------------------------------------------
 install(TARGETS ${LUMIVANE_PROGRAMS} RUNTIME DESTINATION bin)
-# lumivane-render finds its text printer in ../lib/lumivane/ from its own folder.
-install(TARGETS lumivane-text LIBRARY DESTINATION lib/lumivane)
+# lumivane-render finds its text printer in ../lib/lumivane/plugins/ from its
+# own folder. A module of its own, not a library others link: a folder below
+# lib/lumivane/ keeps the package from running ldconfig for it.
+install(TARGETS lumivane-text LIBRARY DESTINATION lib/lumivane/plugins)
 install(FILES src/console/help/Hueloom.hlp DESTINATION share/lumivane)
 install(FILES data/${LUMIVANE_APP_ID}.desktop DESTINATION share/applications)
 install(FILES data/${LUMIVANE_APP_ID}.xml DESTINATION share/mime/packages)

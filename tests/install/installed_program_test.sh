@@ -66,12 +66,12 @@ check "the installed renderer writes a BMP of a saved design" \
   bash -c '"$1" --design "$2" --size 40x30 "$3" && [ "$(head -c 2 "$3")" = "BM" ] && [ "$(stat -c %s "$3")" -gt 3600 ]' \
   _ "$bin/lumivane-render" "$design" "$prefix/design.bmp"
 
-# Texts are printed by the text printer the renderer loads from lib/lumivane/.
+# Texts are printed by the text printer the renderer loads from lib/lumivane/plugins/.
 check "the installed renderer prints the texts of a saved design" \
   bash -c '"$1" --design "$2" "$3" && "$1" --design "$2" --no-text "$4" &&
            ! cmp -s "$3" "$4"' \
   _ "$bin/lumivane-render" "$source/tests/document/data/sampler.lmv" "$prefix/texts.bmp" "$prefix/plain.bmp"
-check "the text printer is installed in lib/lumivane" test -s "$prefix/lib/lumivane/lumivane-text.so"
+check "the text printer is installed in lib/lumivane/plugins" test -s "$prefix/lib/lumivane/plugins/lumivane-text.so"
 
 # The help file: installed in share/lumivane/, and found there by the program.
 check "the help file is installed" test -s "$share/lumivane/Hueloom.hlp"

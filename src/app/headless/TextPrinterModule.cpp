@@ -19,7 +19,7 @@ std::vector<fs::path> moduleCandidates() {
     const fs::path program = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
     const fs::path folder = program.parent_path();
-    return {folder / kTextModuleName, folder / ".." / "lib" / "lumivane" / kTextModuleName};
+    return {folder / kTextModuleName, folder / ".." / "lib" / "lumivane" / "plugins" / kTextModuleName};
 }
 
 }  // namespace

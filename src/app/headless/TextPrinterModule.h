@@ -10,7 +10,7 @@ namespace lumivane {
 // picture with texts, so a picture without any starts no font system and
 // loads none of its libraries.
 //
-// The module is looked for beside the program, then in ../lib/lumivane/ from
+// The module is looked for beside the program, then in ../lib/lumivane/plugins/ from
 // the program's folder (the installed layout); never on a search path the
 // environment could change.
 class TextPrinterModule {
