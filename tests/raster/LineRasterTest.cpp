@@ -30,9 +30,8 @@ struct LineCase {
 };
 
 // Lines through the image at many slopes (the pleats turn about the centre),
-// with ends on whole and half pixels, level, upright and zero-length ones,
-// ends far outside and past the reach where bounds are estimated, and
-// slopes whose bounds land exactly on whole numbers.
+// level, upright and zero-length ones, whole-number lengths, and ends far
+// outside, within and past the reach where bounds are estimated.
 std::vector<LineCase> lineCases() {
     std::vector<LineCase> cases = {
         {"level", {-5, 20}, {80, 20}},
@@ -41,12 +40,16 @@ std::vector<LineCase> lineCases() {
         {"a dot outside", {-3, 60}, {-3, 60}},
         {"falling diagonal", {0, 0}, {66, 52}},
         {"rising diagonal", {0, 52}, {52, 0}},
-        {"slope two, whole-number bounds", {10, 0}, {36, 52}},
+        {"slope two", {10, 0}, {36, 52}},
+        {"sides 3-4-5", {0, 0}, {39, 52}},
+        {"sides 4-3-5", {-3, 1}, {49, 40}},
+        {"sides 5-12-13", {50, -2}, {30, 46}},
         {"slope one half", {0, 10}, {66, 43}},
         {"nearly level", {-40, 25}, {110, 27}},
         {"nearly upright", {31, -40}, {32, 95}},
         {"short and steep", {20, 20}, {23, 29}},
         {"ends far outside", {-100000, -77777}, {100003, 77790}},
+        {"ends far outside, nearly level", {-16000000, 20}, {16000001, 33}},
         {"past the estimated reach", {-20000000, 26}, {20000000, 30}},
         {"ends at the plane's corners", {INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}},
         {"one end at the plane's edge", {20, 20}, {INT32_MAX, 25}},
