@@ -160,12 +160,12 @@ struct WideLine {
 // allowed for it.
 constexpr double kEstimateReach = 1 << 24;
 
-// How far an estimated bound sits above a whole number once moved by `nudge`
-// (the edge tolerance, rounded toward the estimate's own direction) and
-// held to `lo..hi`; `whole` receives that number plus `kLift`. Bounds
-// below -1 or past the image's width give the same clamped pixel
-// wherever they lie, so they are held close to it, where the conversion
-// truncates as a floor would.
+// How far an estimated bound, moved by `nudge` (the edge tolerance, down
+// for a first pixel and up for a last one) and held to lo..hi, lies above
+// a whole number; `whole` receives that number plus kLift. Bounds below -1
+// or past the image's width clamp to the same pixel wherever they lie, so
+// holding them close keeps the conversion defined, and the lift keeps the
+// value positive, where truncation is the floor.
 constexpr double kLift = 4.0;
 inline double aboveWhole(double bound, double nudge, double lo, double hi, std::int64_t& whole) {
     const double lifted = std::clamp(bound, lo, hi) + (kLift + nudge);
@@ -189,7 +189,8 @@ void drawWideLine(const PixelRows& rows, Point from, Point to, std::int32_t widt
     const bool reachable = std::fabs(line.x0) <= kEstimateReach && std::fabs(line.y0) <= kEstimateReach &&
                            std::fabs(line.x1) <= kEstimateReach && std::fabs(line.y1) <= kEstimateReach &&
                            line.r <= kEstimateReach;
-    // Level and upright lines are few and cheap; their rows are solved.
+    // The estimate needs both extents; level and upright lines, and lines
+    // out of its reach, are solved row by row.
     if (!reachable || line.dx == 0.0 || line.dy == 0.0) {
         drawWideLineRowByRow(rows, from, to, width, pixel);
         return;
