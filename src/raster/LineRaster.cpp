@@ -106,21 +106,37 @@ void drawThinLine(const PixelRows& rows, Point from, Point to, std::uint32_t pix
     }
 }
 
-void drawWideLine(const PixelRows& rows, Point from, Point to, std::int32_t width, std::uint32_t pixel) {
-    const double shift = (width % 2 == 0) ? -0.5 : 0.0;
-    const double x0 = from.x + shift;
-    const double y0 = from.y + shift;
-    const double dx = static_cast<double>(to.x) - from.x;
-    const double dy = static_cast<double>(to.y) - from.y;
-    const double x1 = x0 + dx;
-    const double y1 = y0 + dy;
-    const double r = width / 2.0;
-    const double length = std::hypot(dx, dy);
-    const double lengthSquared = dx * dx + dy * dy;
+namespace {
 
-    const WholeRange band = wholeRange(std::min(y0, y1) - r, std::max(y0, y1) + r, rows.height);
-    const std::int64_t last = std::min(band.last, rows.end() - 1);
-    for (std::int64_t y = std::max(band.first, rows.first()); y <= last; ++y) {
+// A round-capped line of some pen width, shifted as its width requires,
+// and how any row meets it.
+struct WideLine {
+    double x0, y0, x1, y1;  // the ends, shifted half a pixel for even widths
+    double dx, dy;
+    double r;
+    double length, lengthSquared;
+
+    WideLine(Point from, Point to, std::int32_t width) {
+        const double shift = (width % 2 == 0) ? -0.5 : 0.0;
+        x0 = from.x + shift;
+        y0 = from.y + shift;
+        dx = static_cast<double>(to.x) - from.x;
+        dy = static_cast<double>(to.y) - from.y;
+        x1 = x0 + dx;
+        y1 = y0 + dy;
+        r = width / 2.0;
+        length = std::hypot(dx, dy);
+        lengthSquared = dx * dx + dy * dy;
+    }
+
+    // The rows the line may touch within the rows that may be written.
+    WholeRange rowsTouched(const PixelRows& rows) const {
+        const WholeRange band = wholeRange(std::min(y0, y1) - r, std::max(y0, y1) + r, rows.height);
+        return {std::max(band.first, rows.first()), std::min(band.last, rows.end() - 1)};
+    }
+
+    // The pixels of row y, worked out from its absolute position.
+    WholeRange rowPixels(std::int64_t y, std::int64_t limit) const {
         const double yc = static_cast<double>(y);
         // The capsule is convex, so the row meets it in one interval: the
         // hull of what it meets of the two caps and of the body between them.
@@ -134,7 +150,108 @@ void drawWideLine(const PixelRows& rows, Point from, Point to, std::int32_t widt
             const Interval body = meet(along, across);
             if (!body.empty()) cover = hull(cover, {x0 + body.lo, x0 + body.hi});
         }
-        if (!cover.empty()) rows.span(y, wholeRange(cover.lo, cover.hi, rows.width), pixel);
+        if (cover.empty()) return {};
+        return wholeRange(cover.lo, cover.hi, limit);
+    }
+};
+
+// A line's coordinates and pen, and an image's width, within this reach
+// keep every rounding slip of the estimated bounds far below the slack
+// allowed for it.
+constexpr double kEstimateReach = 1 << 24;
+
+// How far an estimated bound, moved by `nudge` (the edge tolerance, down
+// for a first pixel and up for a last one) and held to lo..hi, lies above
+// a whole number; `whole` receives that number plus kLift. Bounds below -1
+// or past the image's width clamp to the same pixel wherever they lie, so
+// holding them close keeps the conversion defined, and the lift keeps the
+// value positive, where truncation is the floor.
+constexpr double kLift = 4.0;
+inline double aboveWhole(double bound, double nudge, double lo, double hi, std::int64_t& whole) {
+    const double lifted = std::clamp(bound, lo, hi) + (kLift + nudge);
+    whole = static_cast<std::int64_t>(lifted);
+    return lifted - static_cast<double>(whole);
+}
+
+}  // namespace
+
+void drawWideLineRowByRow(const PixelRows& rows, Point from, Point to, std::int32_t width, std::uint32_t pixel) {
+    const WideLine line(from, to, width);
+    const WholeRange band = line.rowsTouched(rows);
+    for (std::int64_t y = band.first; y <= band.last; ++y) {
+        const WholeRange xs = line.rowPixels(y, rows.width);
+        if (!xs.empty()) rows.span(y, xs, pixel);
+    }
+}
+
+void drawWideLine(const PixelRows& rows, Point from, Point to, std::int32_t width, std::uint32_t pixel) {
+    const WideLine line(from, to, width);
+    const bool reachable = std::fabs(line.x0) <= kEstimateReach && std::fabs(line.y0) <= kEstimateReach &&
+                           std::fabs(line.x1) <= kEstimateReach && std::fabs(line.y1) <= kEstimateReach &&
+                           line.r <= kEstimateReach;
+    // The estimate needs both extents; level and upright lines, and lines
+    // out of its reach, are solved row by row.
+    if (!reachable || line.dx == 0.0 || line.dy == 0.0) {
+        drawWideLineRowByRow(rows, from, to, width, pixel);
+        return;
+    }
+    const WholeRange band = line.rowsTouched(rows);
+    if (band.empty()) return;
+    // Away from the caps a row meets only the body. At t = y - y0 its bounds
+    // are x0 + max(along-, across-) and x0 + min(along+, across+), with
+    // along± = -t dy/dx + (|d|²/dx or 0) and across± = t dx/dy ± r |d| / |dy|:
+    // straight lines in t. The exact solve rounds each of them a few times,
+    // and so does this estimate; `slack` bounds both slips with a wide
+    // margin, and the tolerance's share that grows with the bound as well.
+    // A row whose estimate lies within the slack of a decision (a whole
+    // number after the tolerance, or an empty body) is solved exactly.
+    const double alongSlope = -line.dy / line.dx;
+    const double alongEnd = line.lengthSquared / line.dx;
+    const double acrossSlope = line.dx / line.dy;
+    const double acrossHalf = line.r * line.length / std::fabs(line.dy);
+    const double imageWidth = static_cast<double>(rows.width);
+    const double reachT = std::max(std::fabs(static_cast<double>(band.first) - line.y0),
+                                   std::fabs(static_cast<double>(band.last) - line.y0));
+    const double scale = std::fabs(line.x0) + reachT * (std::fabs(alongSlope) + std::fabs(acrossSlope)) +
+                         std::fabs(alongEnd) + acrossHalf + imageWidth + 8.0;
+    const double slack = 1e-13 * scale + 1e-12 * (imageWidth + 3.0);
+    if (!(slack < 1e-3) || !(imageWidth <= kEstimateReach)) {
+        drawWideLineRowByRow(rows, from, to, width, pixel);
+        return;
+    }
+    const double alongLo = line.x0 + std::min(alongEnd, 0.0);
+    const double alongHi = line.x0 + std::max(alongEnd, 0.0);
+    const double acrossLo = line.x0 - acrossHalf;
+    const double acrossHi = line.x0 + acrossHalf;
+    const double capReach = line.r + 1.0;
+    const double keepLo = -2.5;
+    const double keepHi = imageWidth + 2.5;
+    const std::int64_t limit = rows.width;
+    for (std::int64_t y = band.first; y <= band.last; ++y) {
+        const double yc = static_cast<double>(y);
+        const double t = yc - line.y0;
+        WholeRange xs;
+        bool settled = false;
+        if (std::fabs(t) > capReach && std::fabs(yc - line.y1) > capReach) {
+            const double lo = std::max(alongLo + t * alongSlope, acrossLo + t * acrossSlope);
+            const double hi = std::min(alongHi + t * alongSlope, acrossHi + t * acrossSlope);
+            const double gap = hi - lo;
+            if (gap < -2.0 * slack) {
+                settled = true;  // the row misses the line
+            } else if (gap > 2.0 * slack) {
+                // The first pixel is ceil(lo - tolerance), the last floor(hi + tolerance).
+                std::int64_t first, last;
+                const double loPart = aboveWhole(lo, -1e-7, keepLo, keepHi, first);
+                const double hiPart = aboveWhole(hi, 1e-7, keepLo, keepHi, last);
+                if (loPart > slack && loPart < 1.0 - slack && hiPart > slack && hiPart < 1.0 - slack) {
+                    xs = {std::clamp<std::int64_t>(first + 1 - static_cast<std::int64_t>(kLift), -1, limit),
+                          std::clamp<std::int64_t>(last - static_cast<std::int64_t>(kLift), -1, limit)};
+                    settled = true;
+                }
+            }
+        }
+        if (!settled) xs = line.rowPixels(y, limit);
+        if (!xs.empty()) rows.span(y, xs, pixel);
     }
 }
 

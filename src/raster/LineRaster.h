@@ -19,6 +19,10 @@ void drawThinLine(const PixelRows& rows, Point from, Point to, std::uint32_t pix
 // itself is a round dot of that width.
 void drawWideLine(const PixelRows& rows, Point from, Point to, std::int32_t width, std::uint32_t pixel);
 
+// The same pixels, every row solved from its absolute position: the plain
+// rasteriser drawWideLine is checked against.
+void drawWideLineRowByRow(const PixelRows& rows, Point from, Point to, std::int32_t width, std::uint32_t pixel);
+
 // A one-pixel line for widths of 1 or less, a round-capped one otherwise.
 void drawLine(const PixelRows& rows, Point from, Point to, std::int32_t width, std::uint32_t pixel);
 

@@ -1,0 +1,118 @@
+// Wide lines drawn from estimated row bounds against the plain rasteriser
+// that solves every row from its absolute position: the same pixels for
+// every pen, slope and end point, far outside the image too, band by band,
+// and on several threads at once.
+#include "raster/LineRaster.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace lumivane {
+namespace {
+
+constexpr std::int64_t kWidth = 67;
+constexpr std::int64_t kHeight = 53;
+
+struct Image {
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kWidth * kHeight, 0);
+    PixelRows rows(std::int64_t firstRow = 0, std::int64_t endRow = INT64_MAX) {
+        return {pixels.data(), kWidth, kWidth, kHeight, firstRow, endRow};
+    }
+};
+
+struct LineCase {
+    const char* name;
+    Point from, to;
+};
+
+// Lines through the image at many slopes (the pleats turn about the centre),
+// level, upright and zero-length ones, whole-number lengths, and ends far
+// outside, within and past the reach where bounds are estimated.
+std::vector<LineCase> lineCases() {
+    std::vector<LineCase> cases = {
+        {"level", {-5, 20}, {80, 20}},
+        {"upright", {30, -9}, {30, 70}},
+        {"a dot", {33, 26}, {33, 26}},
+        {"a dot outside", {-3, 60}, {-3, 60}},
+        {"falling diagonal", {0, 0}, {66, 52}},
+        {"rising diagonal", {0, 52}, {52, 0}},
+        {"slope two", {10, 0}, {36, 52}},
+        {"sides 3-4-5", {0, 0}, {39, 52}},
+        {"sides 4-3-5", {-3, 1}, {49, 40}},
+        {"sides 5-12-13", {50, -2}, {30, 46}},
+        {"slope one half", {0, 10}, {66, 43}},
+        {"nearly level", {-40, 25}, {110, 27}},
+        {"nearly upright", {31, -40}, {32, 95}},
+        {"short and steep", {20, 20}, {23, 29}},
+        {"ends far outside", {-100000, -77777}, {100003, 77790}},
+        {"ends far outside, nearly level", {-16000000, 20}, {16000001, 33}},
+        {"past the estimated reach", {-20000000, 26}, {20000000, 30}},
+        {"ends at the plane's corners", {INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MAX}},
+        {"one end at the plane's edge", {20, 20}, {INT32_MAX, 25}},
+        {"left of the image", {-90, -10}, {-60, 70}},
+        {"below the image", {10, 200}, {50, 90}},
+    };
+    // The pleats: lines about the centre, the top end moving right.
+    for (std::int32_t p = 0; p <= kWidth; p += 6)
+        cases.push_back({"turning", {p, 0}, {static_cast<std::int32_t>(kWidth) - p, static_cast<std::int32_t>(kHeight)}});
+    for (std::int32_t p = 0; p <= kHeight; p += 5)
+        cases.push_back({"turning down", {0, p}, {static_cast<std::int32_t>(kWidth), static_cast<std::int32_t>(kHeight) - p}});
+    return cases;
+}
+
+const std::int32_t kWidths[] = {2, 3, 4, 7, 16, 17, 33, 120, 100000};
+
+TEST(LineRaster, EstimatedRowsGiveThePixelsOfThePlainRasteriser) {
+    for (std::int32_t width : kWidths) {
+        Image fast, plain;
+        std::uint32_t pixel = 1;
+        for (const LineCase& lc : lineCases()) {
+            for (const auto& [from, to] : {std::pair{lc.from, lc.to}, std::pair{lc.to, lc.from}}) {
+                drawWideLine(fast.rows(), from, to, width, pixel);
+                drawWideLineRowByRow(plain.rows(), from, to, width, pixel);
+                ++pixel;  // each line its own colour, so one drawn in the wrong order shows
+                ASSERT_EQ(fast.pixels, plain.pixels) << lc.name << ", width " << width << ", from " << from.x
+                                                     << "," << from.y << " to " << to.x << "," << to.y;
+            }
+        }
+    }
+}
+
+TEST(LineRaster, BandsDrawnOneByOneLeaveThePixelsOfTheWhole) {
+    for (std::int64_t bandRows : {1, 7, 20}) {
+        Image banded, whole;
+        std::uint32_t pixel = 1;
+        for (std::int32_t width : kWidths) {
+            for (const LineCase& lc : lineCases()) {
+                for (std::int64_t first = 0; first < kHeight; first += bandRows)
+                    drawWideLine(banded.rows(first, first + bandRows), lc.from, lc.to, width, pixel);
+                drawWideLineRowByRow(whole.rows(), lc.from, lc.to, width, pixel);
+                ++pixel;
+            }
+        }
+        EXPECT_EQ(banded.pixels, whole.pixels) << "bands of " << bandRows << " rows";
+    }
+}
+
+TEST(LineRaster, ThreadsDrawingBandsAtOnceLeaveThePixelsOfOne) {
+    const auto drawAll = [](const PixelRows& rows) {
+        std::uint32_t pixel = 1;
+        for (std::int32_t width : kWidths)
+            for (const LineCase& lc : lineCases()) drawLine(rows, lc.from, lc.to, width, pixel++);
+    };
+    Image one, many;
+    drawAll(one.rows());
+    {
+        std::vector<std::jthread> threads;
+        for (std::int64_t first = 0; first < kHeight; first += 9)
+            threads.emplace_back([&, first] { drawAll(many.rows(first, first + 9)); });
+    }
+    EXPECT_EQ(many.pixels, one.pixels);
+}
+
+}  // namespace
+}  // namespace lumivane
