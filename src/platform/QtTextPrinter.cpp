@@ -3,11 +3,11 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <cmath>
 #include <optional>
 
 #include "platform/QtColor.h"
 #include "platform/SurfaceText.h"
+#include "raster/RasterSurface.h"
 
 namespace lumivane {
 namespace {
@@ -18,7 +18,7 @@ constexpr std::int64_t kTextReach = std::int64_t{1} << 22;
 
 // Fonts take their point-to-pixel scale from the image they are drawn on.
 void setResolution(QImage& image, int dpi) {
-    const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
+    const int dpm = dotsPerMeter(dpi);
     image.setDotsPerMeterX(dpm);
     image.setDotsPerMeterY(dpm);
 }

@@ -13,8 +13,6 @@
 namespace lumivane {
 namespace {
 
-int dotsPerMeter(int dpi) { return static_cast<int>(std::lround(dpi / 0.0254)); }
-
 // A band of rows handed to another thread holds at least this many bytes:
 // below it, starting the thread costs more than the band.
 constexpr std::int64_t kBandBytes = std::int64_t{1} << 16;
@@ -56,6 +54,8 @@ void fillRows(const PixelRows& rows, std::int64_t first, std::int64_t end, std::
 }
 
 }  // namespace
+
+int dotsPerMeter(int dpi) { return static_cast<int>(std::lround(dpi / 0.0254)); }
 
 std::uint32_t pixelOf(RgbColor color) {
     const auto c = [](std::int32_t v) { return static_cast<std::uint32_t>(std::clamp<std::int32_t>(v, 0, 255)); };

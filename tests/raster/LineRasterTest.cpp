@@ -8,20 +8,21 @@
 
 #include <climits>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "support/PixelCanvas.h"
 
 namespace lumivane {
 namespace {
 
+using test::drawBandsOnThreads;
+using test::drawInBands;
+
 constexpr std::int64_t kWidth = 67;
 constexpr std::int64_t kHeight = 53;
 
-struct Image {
-    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kWidth * kHeight, 0);
-    PixelRows rows(std::int64_t firstRow = 0, std::int64_t endRow = INT64_MAX) {
-        return {pixels.data(), kWidth, kWidth, kHeight, firstRow, endRow};
-    }
+struct Image : test::PixelCanvas {
+    Image() : PixelCanvas(kWidth, kHeight) {}
 };
 
 struct LineCase {
@@ -88,8 +89,8 @@ TEST(LineRaster, BandsDrawnOneByOneLeaveThePixelsOfTheWhole) {
         std::uint32_t pixel = 1;
         for (std::int32_t width : kWidths) {
             for (const LineCase& lc : lineCases()) {
-                for (std::int64_t first = 0; first < kHeight; first += bandRows)
-                    drawWideLine(banded.rows(first, first + bandRows), lc.from, lc.to, width, pixel);
+                drawInBands(banded, bandRows,
+                            [&](const PixelRows& band) { drawWideLine(band, lc.from, lc.to, width, pixel); });
                 drawWideLineRowByRow(whole.rows(), lc.from, lc.to, width, pixel);
                 ++pixel;
             }
@@ -106,11 +107,7 @@ TEST(LineRaster, ThreadsDrawingBandsAtOnceLeaveThePixelsOfOne) {
     };
     Image one, many;
     drawAll(one.rows());
-    {
-        std::vector<std::jthread> threads;
-        for (std::int64_t first = 0; first < kHeight; first += 9)
-            threads.emplace_back([&, first] { drawAll(many.rows(first, first + 9)); });
-    }
+    drawBandsOnThreads(many, 9, drawAll);
     EXPECT_EQ(many.pixels, one.pixels);
 }
 

@@ -11,20 +11,21 @@
 #include <cstring>
 #include <numbers>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include "support/PixelCanvas.h"
 
 namespace lumivane {
 namespace {
 
+using test::drawBandsOnThreads;
+using test::drawInBands;
+
 constexpr std::int64_t kWidth = 61;
 constexpr std::int64_t kHeight = 47;
 
-struct Image {
-    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(kWidth * kHeight, 0);
-    PixelRows rows(std::int64_t firstRow = 0, std::int64_t endRow = INT64_MAX) {
-        return {pixels.data(), kWidth, kWidth, kHeight, firstRow, endRow};
-    }
+struct Image : test::PixelCanvas {
+    Image() : PixelCanvas(kWidth, kHeight) {}
 };
 
 struct SectorCase {
@@ -115,8 +116,8 @@ TEST(RingRaster, BandsDrawnOneByOneLeaveThePixelsOfTheWhole) {
                 for (const Point& centre : {Point{30, 23}, Point{5, 40}, Point{58, 2}}) {
                     Ring ring = shape;
                     ring.centre = centre;
-                    for (std::int64_t first = 0; first < kHeight; first += bandRows)
-                        drawRing(banded.rows(first, first + bandRows), ring, sector, pixel);
+                    drawInBands(banded, bandRows,
+                                [&](const PixelRows& band) { drawRing(band, ring, sector, pixel); });
                     drawRingRowByRow(whole.rows(), ring, sector, pixel);
                     ++pixel;
                 }
@@ -142,11 +143,7 @@ TEST(RingRaster, ThreadsDrawingBandsAtOnceLeaveThePixelsOfOne) {
     };
     Image one, many;
     drawAll(one.rows());
-    {
-        std::vector<std::jthread> threads;
-        for (std::int64_t first = 0; first < kHeight; first += 12)
-            threads.emplace_back([&, first] { drawAll(many.rows(first, first + 12)); });
-    }
+    drawBandsOnThreads(many, 12, drawAll);
     EXPECT_EQ(many.pixels, one.pixels);
 }
 
