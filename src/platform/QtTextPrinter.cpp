@@ -7,7 +7,7 @@
 
 #include "platform/QtColor.h"
 #include "platform/SurfaceText.h"
-#include "raster/RasterSurface.h"
+#include "raster/PixelImageView.h"
 
 namespace lumivane {
 namespace {

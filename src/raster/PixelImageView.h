@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -20,6 +21,9 @@ struct PixelImageView {
         return reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
     }
 };
+
+// A resolution in dots per inch as image files state it, in dots per metre.
+inline int dotsPerMeter(int dpi) { return static_cast<int>(std::lround(dpi / 0.0254)); }
 
 // Where encoded bytes go; false when it took less than it was given.
 using ByteSink = std::function<bool(const unsigned char* bytes, std::size_t count)>;

@@ -55,8 +55,6 @@ void fillRows(const PixelRows& rows, std::int64_t first, std::int64_t end, std::
 
 }  // namespace
 
-int dotsPerMeter(int dpi) { return static_cast<int>(std::lround(dpi / 0.0254)); }
-
 std::uint32_t pixelOf(RgbColor color) {
     const auto c = [](std::int32_t v) { return static_cast<std::uint32_t>(std::clamp<std::int32_t>(v, 0, 255)); };
     return 0xff000000u | c(color.red) << 16 | c(color.green) << 8 | c(color.blue);

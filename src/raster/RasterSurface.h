@@ -153,7 +153,4 @@ private:
 // The 32-bit pixel of a colour, each component held to 0..255.
 std::uint32_t pixelOf(RgbColor color);
 
-// A resolution in dots per inch as image files state it, in dots per metre.
-int dotsPerMeter(int dpi);
-
 }  // namespace lumivane
