@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "document/ui/PictureImage.h"
+#include "picture/ui/PictureImage.h"
 #include "model/Defaults.h"
 #include "model/PatternKind.h"
 

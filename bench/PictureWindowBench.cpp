@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QRect>
 
-#include "document/ui/PictureWindow.h"
-#include "document/ui/ProgressWindow.h"
+#include "picture/ui/PictureWindow.h"
+#include "picture/ui/ProgressWindow.h"
 #include "model/Defaults.h"
 
 namespace lumivane {

@@ -82,7 +82,7 @@ design() {
 seeds="$build/seeds"
 mkdir -p "$seeds" "$build/corpus" "$build/findings" "$build/logs"
 rm -f "$seeds"/*
-cp "$here"/tests/document/data/*.lmv "$seeds"/
+cp "$here"/tests/design/data/*.lmv "$seeds"/
 n=0
 while read -r args; do
   n=$((n + 1))

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "document/ui/PictureImage.h"
-#include "document/DesignCodec.h"
+#include "picture/ui/PictureImage.h"
+#include "design/DesignCodec.h"
 #include "model/ClampDesign.h"
 #include "model/Defaults.h"
 

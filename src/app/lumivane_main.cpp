@@ -11,7 +11,7 @@
 #include "app/ui/WindowOwner.h"
 #include "color/PaletteTable.h"
 #include "console/ui/ConsoleWindow.h"
-#include "document/AppFolder.h"
+#include "install/AppFolder.h"
 #include "model/AppState.h"
 
 namespace {

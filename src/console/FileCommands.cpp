@@ -1,7 +1,7 @@
 #include "console/FileCommands.h"
 
 #include "console/HelpFile.h"
-#include "document/AppFolder.h"
+#include "install/AppFolder.h"
 #include "model/ClampDesign.h"
 
 namespace lumivane {

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "document/DesignFile.h"
+#include "design/DesignFile.h"
 #include "model/AppState.h"
 #include "model/StepError.h"
 

@@ -2,16 +2,13 @@
 
 #include <filesystem>
 
-#include "document/AppFolder.h"
+#include "install/AppFolder.h"
 
 namespace lumivane {
 namespace fs = std::filesystem;
 
 std::vector<std::string> helpFileCandidates(const std::string& appFolder) {
-    const std::string beside = withTrailingSlash(appFolder) + kHelpFileName;
-    // Written without "bin/.." so that messages show the folder a user knows.
-    const fs::path shared = (fs::path(withTrailingSlash(appFolder)) / ".." / "share" / "lumivane" / kHelpFileName);
-    return {beside, shared.lexically_normal().string()};
+    return dataFileCandidates(appFolder, kHelpFileName);
 }
 
 bool isRegularFile(const std::string& path) {

@@ -1,6 +1,6 @@
 #include "text/StorableText.h"
 
-#include "document/Cp1252.h"
+#include "design/Cp1252.h"
 
 namespace lumivane {
 namespace {

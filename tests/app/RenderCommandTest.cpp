@@ -9,7 +9,7 @@
 
 #include "app/ProgramVersion.h"
 #include "app/headless/RenderCommand.h"
-#include "document/DesignCodec.h"
+#include "design/DesignCodec.h"
 #include "model/Design.h"
 #include "platform/QtTextPrinter.h"
 

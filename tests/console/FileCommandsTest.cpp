@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "document/DesignCodec.h"
-#include "document/DesignSamples.h"
+#include "design/DesignCodec.h"
+#include "design/DesignSamples.h"
 
 namespace lumivane {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/HelpFile.h"
-#include "document/AppFolder.h"
+#include "install/AppFolder.h"
 
 namespace lumivane {
 namespace {

@@ -58,7 +58,7 @@ check "an unknown option exits 2 with a reason and the usage on stderr" \
            printf "%s\n" "$err" | grep -q "^Usage: lumivane "' _ "$bin/lumivane"
 
 # The installed renderer draws a saved design and the default one.
-design="$(ls "$source"/tests/document/data/*.lmv 2>/dev/null | head -n 1)"
+design="$(ls "$source"/tests/design/data/*.lmv 2>/dev/null | head -n 1)"
 check "the installed renderer writes a PNG of the default design" \
   bash -c '"$1" --size 64x48 "$2" && [ "$(head -c 4 "$2" | od -An -tx1 | tr -d " ")" = "89504e47" ]' \
   _ "$bin/lumivane-render" "$prefix/default.png"
@@ -70,7 +70,7 @@ check "the installed renderer writes a BMP of a saved design" \
 check "the installed renderer prints the texts of a saved design" \
   bash -c '"$1" --design "$2" "$3" && "$1" --design "$2" --no-text "$4" &&
            ! cmp -s "$3" "$4"' \
-  _ "$bin/lumivane-render" "$source/tests/document/data/sampler.lmv" "$prefix/texts.bmp" "$prefix/plain.bmp"
+  _ "$bin/lumivane-render" "$source/tests/design/data/sampler.lmv" "$prefix/texts.bmp" "$prefix/plain.bmp"
 check "the text printer is installed in lib/lumivane/plugins" test -s "$prefix/lib/lumivane/plugins/lumivane-text.so"
 
 # The help file: installed in share/lumivane/, and found there by the program.

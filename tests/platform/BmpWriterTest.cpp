@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "document/ui/ImageFile.h"
+#include "picture/ui/ImageFile.h"
 #include "platform/PixelView.h"
 
 namespace lumivane {

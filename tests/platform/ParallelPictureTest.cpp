@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "document/ui/PictureImage.h"
+#include "picture/ui/PictureImage.h"
 #include "model/Defaults.h"
 #include "platform/QImageSurface.h"
 #include "support/ExtremeDesigns.h"

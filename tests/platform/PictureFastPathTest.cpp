@@ -3,8 +3,8 @@
 // lone full copy of one tile taken as an exchange of pixels.
 #include <gtest/gtest.h>
 
-#include "document/ui/PictureImage.h"
-#include "document/Borders.h"
+#include "picture/ui/PictureImage.h"
+#include "picture/Borders.h"
 #include "model/Defaults.h"
 #include "platform/QImageSurface.h"
 #include "render/Renderers.h"

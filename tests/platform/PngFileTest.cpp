@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "document/ui/PictureImage.h"
+#include "picture/ui/PictureImage.h"
 #include "model/Defaults.h"
-#include "document/ui/ImageFile.h"
+#include "picture/ui/ImageFile.h"
 
 namespace lumivane {
 namespace {

@@ -1,7 +1,7 @@
 // The whole picture on image surfaces: tiles, borders and texts, checked on pixels.
 #include <gtest/gtest.h>
 
-#include "document/ui/PictureImage.h"
+#include "picture/ui/PictureImage.h"
 #include "model/Defaults.h"
 #include "platform/QImageSurface.h"
 #include "render/Renderers.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "document/PictureFile.h"
+#include "picture/PictureFile.h"
 
 namespace lumivane {
 

@@ -4,9 +4,9 @@
 
 #include "app/headless/RenderArguments.h"
 #include "app/ProgramVersion.h"
-#include "document/DesignFile.h"
-#include "document/FinishedPicture.h"
-#include "document/PictureFile.h"
+#include "design/DesignFile.h"
+#include "picture/FinishedPicture.h"
+#include "picture/PictureFile.h"
 #include "model/ClampDesign.h"
 #include "model/Defaults.h"
 #include "model/Numeric.h"

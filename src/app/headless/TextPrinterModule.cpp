@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "install/ProgramFiles.h"
+
 namespace lumivane {
 namespace fs = std::filesystem;
 namespace {
@@ -14,12 +16,10 @@ using StartPrinter = const TextPrinter* (*)(int* argc, char** argv);
 using StopPrinter = void (*)();
 
 // Where the module may stand, from the running program's own folder.
-std::vector<fs::path> moduleCandidates() {
-    std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    const fs::path folder = program.parent_path();
-    return {folder / kTextModuleName, folder / ".." / "lib" / "lumivane" / "plugins" / kTextModuleName};
+std::vector<std::string> textModuleCandidates() {
+    const auto folder = programFolder();
+    if (!folder) return {};
+    return moduleCandidates(*folder, kTextModuleName);
 }
 
 }  // namespace
@@ -33,13 +33,13 @@ TextPrinterModule::~TextPrinterModule() {
 const TextPrinter* TextPrinterModule::printer(std::string& why) {
     if (printer_) return printer_;
     if (!handle_) {
-        const std::vector<fs::path> candidates = moduleCandidates();
+        const std::vector<std::string> candidates = textModuleCandidates();
         if (candidates.empty()) {
             why = "the program's own folder is unknown";
             return nullptr;
         }
         std::string failures;
-        for (const fs::path& path : candidates) {
+        for (const std::string& path : candidates) {
             std::error_code ec;
             if (!fs::is_regular_file(path, ec)) continue;
             handle_ = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

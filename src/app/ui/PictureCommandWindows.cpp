@@ -4,9 +4,9 @@
 
 #include "app/ui/WindowOwner.h"
 #include "console/ui/ConsoleWindow.h"
-#include "document/ui/PictureWindow.h"
+#include "picture/ui/PictureWindow.h"
 #include "platform/Clipboard.h"
-#include "document/ui/ImageFile.h"
+#include "picture/ui/ImageFile.h"
 #include "console/ui/FileDialogs.h"
 #include "platform/widgets/MessageBox.h"
 

@@ -9,9 +9,9 @@
 #include "console/WindowRestore.h"
 #include "platform/AppIcon.h"
 #include "console/ui/ConsoleWindow.h"
-#include "document/ui/BorderDialog.h"
-#include "document/ui/PictureWindow.h"
-#include "document/ui/ProgressWindow.h"
+#include "picture/ui/BorderDialog.h"
+#include "picture/ui/PictureWindow.h"
+#include "picture/ui/ProgressWindow.h"
 #include "platform/widgets/MessageBox.h"
 
 namespace lumivane {

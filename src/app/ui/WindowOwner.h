@@ -8,7 +8,7 @@
 #include "console/SecondaryWindows.h"
 #include "console/ui/HelpViewer.h"
 #include "console/ui/RainbowWindow.h"
-#include "document/ui/BorderDialogHost.h"
+#include "picture/ui/BorderDialogHost.h"
 #include "model/AppState.h"
 #include "text/FontNameCache.h"
 #include "text/TextDialogValues.h"

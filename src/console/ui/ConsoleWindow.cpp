@@ -16,7 +16,7 @@
 #include "console/PatternControls.h"
 #include "console/ToolbarCommands.h"
 #include "console/WindowRestore.h"
-#include "document/AppFolder.h"
+#include "install/AppFolder.h"
 #include "console/ui/PatternDrawer.h"
 #include "console/ui/ConsoleToolbar.h"
 #include "model/Defaults.h"

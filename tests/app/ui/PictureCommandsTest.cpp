@@ -7,10 +7,10 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "document/ui/PictureImage.h"
-#include "document/DesignCodec.h"
-#include "document/ui/BorderDialog.h"
-#include "document/ui/PictureWindow.h"
+#include "picture/ui/PictureImage.h"
+#include "design/DesignCodec.h"
+#include "picture/ui/BorderDialog.h"
+#include "picture/ui/PictureWindow.h"
 #include "ui/ProgramFixture.h"
 
 namespace lumivane::test {

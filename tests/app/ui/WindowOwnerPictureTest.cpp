@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "document/ui/BorderDialog.h"
-#include "document/ui/PictureWindow.h"
+#include "picture/ui/BorderDialog.h"
+#include "picture/ui/PictureWindow.h"
 #include "model/PatternKind.h"
 #include "ui/ProgramFixture.h"
 

@@ -13,7 +13,7 @@
 #include "console/ui/ButtonFaces.h"
 #include "console/ui/HelpViewer.h"
 #include "console/ui/ConsoleToolbar.h"
-#include "document/AppFolder.h"
+#include "install/AppFolder.h"
 #include "platform/QImageSurface.h"
 #include "render/Renderers.h"
 #include "ui/HandTimer.h"

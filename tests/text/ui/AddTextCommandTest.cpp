@@ -2,8 +2,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "document/TextLabels.h"
-#include "document/ui/PictureWindow.h"
+#include "picture/TextLabels.h"
+#include "picture/ui/PictureWindow.h"
 #include "ui/ProgramFixture.h"
 
 namespace lumivane::test {

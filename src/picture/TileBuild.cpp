@@ -1,0 +1,34 @@
+#include "picture/TileBuild.h"
+
+#include <vector>
+
+#include "render/TiledPicture.h"
+
+namespace lumivane {
+namespace {
+
+// A lone copy of the whole source onto the whole display, as one tile makes.
+bool coversBoth(const std::vector<TileCopy>& copies, const RasterSurface& from, const RasterSurface& to) {
+    if (copies.size() != 1) return false;
+    const TileCopy& c = copies.front();
+    return c.sourceX == 0 && c.sourceY == 0 && c.destX == 0 && c.destY == 0 && c.width == to.scaleWidth() &&
+           c.height == to.scaleHeight() && from.scaleWidth() == to.scaleWidth() &&
+           from.scaleHeight() == to.scaleHeight();
+}
+
+}  // namespace
+
+void buildTiles(RasterSurface& picSrc, RasterSurface& picShow, AppState& state, std::function<void(float)> fillBar) {
+    picSrc.clear();
+    DrawContext source{picSrc, state.design, state.working, std::move(fillBar)};
+    // The copies come after all drawing, so they may wait until the tile is done.
+    std::vector<TileCopy> copies;
+    renderTiles(source, picShow, [&](const TileCopy& c) { copies.push_back(c); });
+    // The source is cleared before its next use: a copy of all of it may
+    // simply take its pixels.
+    if (!coversBoth(copies, picSrc, picShow) || !picShow.swapPixels(picSrc)) {
+        picShow.copyBlocksFrom(picSrc, copies);
+    }
+}
+
+}  // namespace lumivane

@@ -1,0 +1,75 @@
+#include "picture/ui/PictureDisplay.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPainter>
+
+#include "picture/ui/TextLabel.h"
+
+namespace lumivane {
+
+PictureDisplay::PictureDisplay(QWidget* parent) : PictureBox(parent, 0, RgbColor{0, 0, 0}) {
+    setObjectName(QStringLiteral("picShow"));
+    surface().setPenStyle(PenStyle::InsideSolid);
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+bool PictureDisplay::takes(const QDropEvent& event) const {
+    if (!event.mimeData()->hasFormat(TextLabel::dragFormat())) return false;
+    return !(refuses_ && refuses_(event.position().toPoint()));
+}
+
+void PictureDisplay::showDragOutline(const QRect& outline) {
+    if (outline == outline_) return;
+    update(outline_);
+    outline_ = outline;
+    update(outline_);
+}
+
+void PictureDisplay::hideDragOutline() {
+    if (outline_.isNull()) return;
+    update(outline_);
+    outline_ = QRect();
+}
+
+void PictureDisplay::holdPainting(bool hold) {
+    held_ = hold;
+    if (!hold) update();
+}
+
+void PictureDisplay::paintEvent(QPaintEvent* event) {
+    if (held_) return;
+    PictureBox::paintEvent(event);
+    if (outline_.isNull()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(outline_.adjusted(0, 0, -1, -1));
+}
+
+void PictureDisplay::dragEnterEvent(QDragEnterEvent* event) {
+    // Entered even where it refuses: the refusal may end further on.
+    if (!event->mimeData()->hasFormat(TextLabel::dragFormat())) return;
+    event->acceptProposedAction();
+    emit draggedOver(event->position());
+}
+
+void PictureDisplay::dragMoveEvent(QDragMoveEvent* event) {
+    if (event->mimeData()->hasFormat(TextLabel::dragFormat())) emit draggedOver(event->position());
+    if (takes(*event)) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void PictureDisplay::dropEvent(QDropEvent* event) {
+    if (!takes(*event)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    emit labelDropped(event->position());
+}
+
+}  // namespace lumivane

@@ -1,0 +1,351 @@
+#include "picture/ui/PictureWindow.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "picture/Borders.h"
+#include "picture/LabelMoves.h"
+#include "picture/SizeReadout.h"
+#include "picture/TextLabels.h"
+#include "picture/TextPrinting.h"
+#include "picture/ui/PictureDisplay.h"
+#include "picture/ui/ProgressWindow.h"
+#include "picture/ui/TextLabel.h"
+#include "model/Numeric.h"
+#include "model/TwipScale.h"
+#include "picture/TileBuild.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/Hourglass.h"
+#include "platform/widgets/RaisedFrame.h"
+#include "render/Renderers.h"
+
+namespace lumivane {
+namespace {
+
+// The read-out stands 30 twips from the picture's top-left corner.
+constexpr int kReadoutOffsetTwips = 30;
+
+NudgeKey nudgeKeyOf(int key) {
+    switch (key) {
+        case Qt::Key_Left: return NudgeKey::Left;
+        case Qt::Key_Right: return NudgeKey::Right;
+        case Qt::Key_Up: return NudgeKey::Up;
+        case Qt::Key_Down: return NudgeKey::Down;
+        default: return NudgeKey::Other;
+    }
+}
+
+}  // namespace
+
+PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), state_(state), progress_(progress),
+      source_(1, 1, {}, PenStyle::InsideSolid) {
+    setObjectName(QStringLiteral("frmPicture"));
+    setWindowTitle(QString());
+    setMouseTracking(true);  // the sizing border shows which way it resizes
+
+    display_ = new PictureDisplay(this);
+    display_->installEventFilter(this);
+    setFocusProxy(display_);
+
+    sizeReadout_ = new QLabel(display_);
+    sizeReadout_->setObjectName(QStringLiteral("lblSize"));
+    sizeReadout_->setTextFormat(Qt::PlainText);
+    sizeReadout_->setFont(arial(8.25));
+    QPalette p = sizeReadout_->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    sizeReadout_->setPalette(p);
+    // Presses and double-clicks on the read-out act as on the picture.
+    sizeReadout_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    display_->setDropRefusal([this](QPoint at) {
+        return !sizeReadout_->text().isEmpty() && sizeReadout_->geometry().contains(at);
+    });
+    connect(display_, &PictureDisplay::labelDropped, this, &PictureWindow::droppedOnPicture);
+    connect(display_, &PictureDisplay::draggedOver, this, &PictureWindow::dragOutlineAt);
+
+    for (int i = 0; i < textItemCount; ++i) {
+        auto* label = new TextLabel(i, display_);
+        connect(label, &TextLabel::pressed, this, &PictureWindow::labelPressed);
+        connect(label, &TextLabel::droppedOn, this, &PictureWindow::droppedOnLabel);
+        connect(label, &TextLabel::draggedOver, this,
+                [this, label](QPointF at) { dragOutlineAt(label->mapTo(display_, at)); });
+        connect(label, &TextLabel::dragEnded, display_, &PictureDisplay::hideDragOutline);
+        labels_[static_cast<std::size_t>(i)] = label;
+    }
+    load();
+}
+
+QRect PictureWindow::pixelsOf(int left, int top, int width, int height) const {
+    const TwipScale scale = TwipScale::of(state_.working);
+    // A design may hold any size; the window keeps room for its border and one pixel.
+    const int least = 2 * kSizingBorder + 1;
+    return {scale.toPixelsX(left), scale.toPixelsY(top), std::max(scale.toPixelsX(width), least),
+            std::max(scale.toPixelsY(height), least)};
+}
+
+QSize PictureWindow::innerSizeFor(QSize outer) const {
+    return {std::max(outer.width() - 2 * kSizingBorder, 1), std::max(outer.height() - 2 * kSizingBorder, 1)};
+}
+
+void PictureWindow::load() {
+    const Design& d = state_.design;
+    setGeometry(pixelsOf(d.pictureLeft, d.pictureTop, d.pictureWidth, d.pictureHeight));
+    const QSize inner = innerSizeFor(size());
+    display_->place(QRect(QPoint(kSizingBorder, kSizingBorder), inner));
+    for (int i = 0; i < textItemCount; ++i) {
+        labels_[static_cast<std::size_t>(i)]->apply(
+            textLabelLook(d.textItems[static_cast<std::size_t>(i)], CaptionRule::AsStored));
+    }
+    source_.resize(inner.width(), inner.height());
+    DrawContext ctx{source_, state_.design, state_.working};
+    drawPattern(ctx, 0, 0, clampToInt16(source_.scaleWidth()), clampToInt16(source_.scaleHeight()));
+    const TwipScale scale = TwipScale::of(state_.working);
+    sizeReadout_->move(scale.toPixelsX(kReadoutOffsetTwips), scale.toPixelsY(kReadoutOffsetTwips));
+}
+
+void PictureWindow::setPlaceTwips(int left, int top, int width, int height) {
+    setGeometry(pixelsOf(left, top, width, height));
+    // A hidden window hears of its new size only when shown; the picture follows now.
+    if (display_->size() != innerSizeFor(size())) resized();
+}
+
+PicturePlaceTwips PictureWindow::placeInTwips() const {
+    const QRect g = geometry();
+    const TwipScale scale = TwipScale::of(state_.working);
+    return pictureRectFromPixels(g.x(), g.y(), g.width(), g.height(), scale.perPixelX(), scale.perPixelY());
+}
+
+void PictureWindow::showPicture() {
+    state_.working.pictureWindowOpen = true;
+    show();
+    raise();
+}
+
+void PictureWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    resized();
+}
+
+// A size that arrives while a rebuild runs (the rebuild lets window
+// messages run) is not built on its own: the running rebuild goes round
+// once more at the newest size, so stale sizes are never built.
+void PictureWindow::resized() {
+    if (resizing_) {
+        resizeAgain_ = true;
+        return;
+    }
+    resizing_ = true;
+    do {
+        resizeAgain_ = false;
+        resizeSteps();
+    } while (resizeAgain_);
+    resizing_ = false;
+}
+
+void PictureWindow::resizeSteps() {
+    WorkingValues& w = state_.working;
+    const QSize inner = innerSizeFor(size());
+    // The new size clears the picture; the screen keeps the last one until the tiles are in.
+    display_->holdPainting(true);
+    display_->place(QRect(QPoint(kSizingBorder, kSizingBorder), inner));
+    if (source_.scaleWidth() != inner.width() || source_.scaleHeight() != inner.height())
+        source_.resize(inner.width(), inner.height());
+    writeSizeReadout();
+    w.pictureScaleWidth = clampToInt16(display_->surface().scaleWidth());
+    w.pictureScaleHeight = clampToInt16(display_->surface().scaleHeight());
+    QCoreApplication::processEvents();
+    buildTiledPicture();
+    display_->holdPainting(false);
+    QCoreApplication::processEvents();
+    if (!w.loadingDesign) drawBorders();
+    // Governs the next build, not the one just made.
+    w.showProgress = w.progressOnResize;
+}
+
+void PictureWindow::enlargeForTiles() {
+    const TwipScale scale = TwipScale::of(state_.working);
+    const auto grown =
+        enlargedForTiles({width() * scale.perPixelX(), height() * scale.perPixelY()}, state_.design, state_.working);
+    if (!grown) return;
+    resize(std::max(scale.toPixelsX(grown->width), width()), std::max(scale.toPixelsY(grown->height), height()));
+    // A visible window has run its resize handling by now; a hidden one runs it here.
+    if (display_->size() != innerSizeFor(size())) resized();
+}
+
+void PictureWindow::buildTiledPicture() {
+    Hourglass hourglass;
+    enlargeForTiles();
+    progress_.prepare();
+    if (state_.working.showProgress) progress_.show();
+    buildTiles(source_, display_->surface(), state_, [this](float f) { progress_.setFraction(f); });
+    display_->update();
+    QCoreApplication::processEvents();
+    progress_.finish();
+}
+
+void PictureWindow::writeSizeReadout() {
+    sizeReadout_->setText(QString::fromStdString(
+        sizeReadout(display_->surface().scaleWidth(), display_->surface().scaleHeight())));
+    sizeReadout_->adjustSize();
+}
+
+void PictureWindow::applyTextItems() {
+    for (int i = 0; i < textItemCount; ++i) {
+        labels_[static_cast<std::size_t>(i)]->apply(
+            textLabelLook(state_.design.textItems[static_cast<std::size_t>(i)], CaptionRule::TrailingSpace));
+    }
+}
+
+void PictureWindow::drawBorders() {
+    lumivane::drawBorders(display_->surface(), state_.design);
+    display_->update();
+}
+
+void PictureWindow::clearPicture() {
+    display_->surface().clear();
+    display_->update();
+}
+
+void PictureWindow::clearLabels() {
+    for (TextLabel* label : labels_) label->clearCaption();
+}
+
+void PictureWindow::printTextItems() {
+    lumivane::printTextItems(display_->surface(), state_.design);
+    display_->update();
+}
+
+QImage PictureWindow::picture() const { return display_->surface().image(); }
+
+QSize PictureWindow::pictureSize() const {
+    return {display_->surface().scaleWidth(), display_->surface().scaleHeight()};
+}
+
+void PictureWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintRaisedFrame(painter, *this);
+}
+
+void PictureWindow::mousePressEvent(QMouseEvent* event) { edges_.press(*event); }
+
+void PictureWindow::mouseMoveEvent(QMouseEvent* event) {
+    edges_.move(*event);
+    if (event->buttons() != Qt::NoButton) return;
+    const Qt::Edges e = edges_.edgesAt(event->position().toPoint());
+    const bool across = e & (Qt::LeftEdge | Qt::RightEdge);
+    const bool down = e & (Qt::TopEdge | Qt::BottomEdge);
+    if (across && down) {
+        const bool falling = (e.testFlag(Qt::LeftEdge) && e.testFlag(Qt::TopEdge)) ||
+                             (e.testFlag(Qt::RightEdge) && e.testFlag(Qt::BottomEdge));
+        setCursor(falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
+    } else if (across) {
+        setCursor(Qt::SizeHorCursor);
+    } else if (down) {
+        setCursor(Qt::SizeVerCursor);
+    } else {
+        unsetCursor();
+    }
+}
+
+void PictureWindow::mouseReleaseEvent(QMouseEvent*) { edges_.release(); }
+
+bool PictureWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != display_) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick: pictureMouse(*event); return true;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            nudge(key->key(), key->modifiers());
+            return true;
+        }
+        default: return QWidget::eventFilter(watched, event);
+    }
+}
+
+// The picture and the read-out: the left button drags the window, the right
+// one hides it, a double-click empties the read-out.
+void PictureWindow::pictureMouse(QEvent& event) {
+    auto& mouse = static_cast<QMouseEvent&>(event);
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+            display_->setFocus();
+            if (mouse.button() == Qt::LeftButton) {
+                drag_.press(mouse);
+            } else if (mouse.button() == Qt::RightButton) {
+                state_.working.pictureWindowOpen = false;
+                hide();
+            }
+            break;
+        case QEvent::MouseMove: drag_.move(mouse); break;
+        case QEvent::MouseButtonRelease: drag_.release(); break;
+        case QEvent::MouseButtonDblClick:
+            if (mouse.button() == Qt::LeftButton) {
+                sizeReadout_->setText(QString());
+                sizeReadout_->adjustSize();
+            }
+            break;
+        default: break;
+    }
+}
+
+void PictureWindow::nudge(int key, Qt::KeyboardModifiers modifiers) {
+    const std::int16_t selected = state_.working.selectedTextItem;
+    if (selected < 0 || selected >= textItemCount) return;
+    const TextItem& item = state_.design.textItems[static_cast<std::size_t>(selected)];
+    const KeyModifiers held{modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+                            modifiers.testFlag(Qt::AltModifier)};
+    if (const auto moved = nudged({item.x, item.y}, nudgeKeyOf(key), held)) moveSelectedLabel(moved->x, moved->y);
+}
+
+void PictureWindow::labelPressed(int index, QPointF at) {
+    state_.working.selectedTextItem = static_cast<std::int16_t>(index);
+    const TwipScale scale = TwipScale::of(state_.working);
+    pressXTwips_ = at.x() * scale.perPixelX();
+    pressYTwips_ = at.y() * scale.perPixelY();
+    display_->setFocus();
+}
+
+// The dragged label's outline, held where the label was pressed.
+void PictureWindow::dragOutlineAt(QPointF at) {
+    const std::int16_t selected = state_.working.selectedTextItem;
+    if (selected < 0 || selected >= textItemCount) return;
+    const TwipScale scale = TwipScale::of(state_.working);
+    const QPointF grip(pressXTwips_ / scale.perPixelX(), pressYTwips_ / scale.perPixelY());
+    display_->showDragOutline(QRect((at - grip).toPoint(), labels_[static_cast<std::size_t>(selected)]->size()));
+}
+
+void PictureWindow::droppedOnLabel(int target, QPointF at) {
+    const TwipScale scale = TwipScale::of(state_.working);
+    const TextLabel* onto = labels_[static_cast<std::size_t>(target)];
+    const LabelGrip grip{pressXTwips_, pressYTwips_, scale.perPixelX(), scale.perPixelY()};
+    const LabelPosition p = dropOnLabel({clampToInt16(onto->x()), clampToInt16(onto->y())},
+                                        at.x() * scale.perPixelX(), at.y() * scale.perPixelY(), grip);
+    display_->hideDragOutline();
+    moveSelectedLabel(p.x, p.y);
+}
+
+void PictureWindow::droppedOnPicture(QPointF at) {
+    const TwipScale scale = TwipScale::of(state_.working);
+    const LabelPosition p =
+        dropOnPicture(at.x(), at.y(), {pressXTwips_, pressYTwips_, scale.perPixelX(), scale.perPixelY()});
+    display_->hideDragOutline();
+    moveSelectedLabel(p.x, p.y);
+}
+
+void PictureWindow::moveSelectedLabel(std::int16_t x, std::int16_t y) {
+    const std::int16_t selected = state_.working.selectedTextItem;
+    if (selected < 0 || selected >= textItemCount) return;
+    TextItem& item = state_.design.textItems[static_cast<std::size_t>(selected)];
+    item.x = x;
+    item.y = y;
+    labels_[static_cast<std::size_t>(selected)]->move(x, y);
+}
+
+}  // namespace lumivane

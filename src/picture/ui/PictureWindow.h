@@ -1,0 +1,97 @@
+#pragma once
+#include <QWidget>
+#include <array>
+
+#include "picture/PicturePlace.h"
+#include "model/AppState.h"
+#include "platform/QImageSurface.h"
+#include "platform/widgets/BodyDrag.h"
+#include "platform/widgets/EdgeResize.h"
+
+class QLabel;
+
+namespace lumivane {
+
+class PictureDisplay;
+class ProgressWindow;
+class TextLabel;
+
+// The picture window: the design at full size, tiled, with its borders and
+// the sixteen text items floating over it as labels the user drags or
+// nudges with the arrow keys. Captionless and sizable by the border it
+// draws itself; dragging the picture moves it, a right press hides it, and
+// every new size rebuilds the picture. Created on first use, then only
+// hidden and shown.
+class PictureWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Pixels of sizing border on each side of the picture.
+    static constexpr int kSizingBorder = 4;
+
+    // Creating the window loads it: its place from the design, the labels
+    // with their texts as stored, the pattern drawn once into the source surface.
+    PictureWindow(AppState& state, ProgressWindow& progress);
+
+    // Outer place and size on the screen in twips; a new size rebuilds.
+    void setPlaceTwips(int left, int top, int width, int height);
+    PicturePlaceTwips placeInTwips() const;
+    // Sets pictureWindowOpen and shows the window; a first showing rebuilds.
+    void showPicture();
+
+    // Makes the window large enough for its tiles, then draws the pattern
+    // tiled across the picture, with the progress window while showProgress is set.
+    void buildTiledPicture();
+    // The size read-out, " W 320, H 240", from the picture's size.
+    void writeSizeReadout();
+    // Puts the design's sixteen text items onto the labels.
+    void applyTextItems();
+    void drawBorders();
+    // The picture back to its background colour.
+    void clearPicture();
+    // All sixteen captions empty.
+    void clearLabels();
+    // Prints the texts into the picture at the labels' places.
+    void printTextItems();
+
+    QImage picture() const;
+    QSize pictureSize() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void load();
+    void resized();
+    void resizeSteps();
+    QSize innerSizeFor(QSize outer) const;
+    void enlargeForTiles();
+    void pictureMouse(QEvent& event);
+    void nudge(int key, Qt::KeyboardModifiers modifiers);
+    void labelPressed(int index, QPointF at);
+    void droppedOnLabel(int target, QPointF at);
+    void droppedOnPicture(QPointF at);
+    void dragOutlineAt(QPointF atInPicture);
+    void moveSelectedLabel(std::int16_t x, std::int16_t y);
+    QRect pixelsOf(int left, int top, int width, int height) const;
+
+    AppState& state_;
+    ProgressWindow& progress_;
+    PictureDisplay* display_ = nullptr;  // picShow
+    QImageSurface source_;               // picSrc: off screen, the display's size
+    QLabel* sizeReadout_ = nullptr;
+    std::array<TextLabel*, textItemCount> labels_{};
+    BodyDrag drag_{*this};
+    EdgeResize edges_{*this, kSizingBorder};
+    // Where in the pressed label the pointer went down, twips.
+    double pressXTwips_ = 0;
+    double pressYTwips_ = 0;
+    bool resizing_ = false;
+    bool resizeAgain_ = false;
+};
+
+}  // namespace lumivane

@@ -1,0 +1,80 @@
+#include "picture/ui/ProgressWindow.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPainter>
+
+#include "picture/ProgressLayout.h"
+#include "platform/widgets/Fonts.h"
+#include "platform/widgets/RaisedFrame.h"
+#include "platform/widgets/TwipsPerPixel.h"
+
+namespace lumivane {
+namespace {
+
+QWidget* colouredBox(QWidget* parent, const char* name, Qt::GlobalColor color) {
+    auto* box = new QWidget(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    QPalette p = box->palette();
+    p.setColor(QPalette::Window, color);
+    box->setPalette(p);
+    box->setAutoFillBackground(true);
+    return box;
+}
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(const WorkingValues& working, std::function<QRect()> consoleFrame)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      working_(working), consoleFrame_(std::move(consoleFrame)) {
+    setObjectName(QStringLiteral("frmProgress"));
+    // It only reports: the keyboard stays with the window that had it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFont(arial(9));
+    track_ = colouredBox(this, "picProgress", Qt::red);
+    fill_ = colouredBox(this, "picFill", Qt::green);
+    caption_ = new QLabel(QString::fromLatin1(kProgressCaption), this);
+    caption_->setObjectName(QStringLiteral("picCaption"));
+    QPalette p = caption_->palette();
+    p.setColor(QPalette::WindowText, Qt::black);
+    caption_->setPalette(p);
+}
+
+void ProgressWindow::prepare() {
+    const TwipScale scale = TwipScale::of(working_);
+    const int tp = scale.perPixelX();
+    const int tq = scale.perPixelY();
+    const ProgressLayout l;
+    setFixedSize(scale.toPixelsX(l.width), scale.toPixelsY(l.height));
+    track_->setGeometry(twipsToPixels(l.track, scale));
+    fill_->setGeometry(twipsToPixels(l.fill, scale));
+    fill_->raise();
+
+    TwipRect caption = l.caption;
+    const int textTwips = fontMetrics().horizontalAdvance(QString::fromLatin1(kProgressCaption)) * tp;
+    caption.left = progressCaptionLeft(l.width, textTwips, tp);
+    caption_->setGeometry(twipsToPixels(caption, scale));
+    caption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    const QRect console = consoleFrame_ ? consoleFrame_() : QRect();
+    const TwipRect consoleTwips{console.x() * tp, console.y() * tq, console.width() * tp, console.height() * tq};
+    const TwipPoint at = centredOverConsole(consoleTwips, l.width, l.height);
+    move(scale.toPixelsX(at.left), scale.toPixelsY(at.top));
+}
+
+void ProgressWindow::setFraction(float fraction) {
+    const int width = progressFillWidth(track_->width(), fraction);
+    if (width == fill_->width()) return;
+    fill_->resize(width, fill_->height());
+    // Track and fill both, so a shorter bar leaves no green behind.
+    if (isVisible()) repaint(track_->geometry());
+}
+
+int ProgressWindow::fillWidth() const { return fill_->width(); }
+
+void ProgressWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintRaisedFrame(painter, *this);
+}
+
+}  // namespace lumivane

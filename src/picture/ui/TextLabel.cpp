@@ -1,0 +1,123 @@
+#include "picture/ui/TextLabel.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/QtColor.h"
+
+namespace lumivane {
+namespace {
+
+// A four-way arrow, black with a white rim so it shows on dark and light
+// pictures alike: the label can be moved.
+QCursor moveArrowsCursor() {
+    static const char* const rows[] = {
+        "      #      ", "     ###     ", "    #####    ", "      #      ", "  #   #   #  ",
+        " ##   #   ## ", "#############", " ##   #   ## ", "  #   #   #  ", "      #      ",
+        "    #####    ", "     ###     ", "      #      "};
+    constexpr int side = 15;
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    for (const QColor& colour : {QColor(Qt::white), QColor(Qt::black)}) {
+        const int rim = colour == Qt::white ? 1 : 0;
+        for (int y = 0; y < 13; ++y) {
+            for (int x = 0; x < 13; ++x) {
+                if (rows[y][x] == '#') painter.fillRect(x + 1 - rim, y + 1 - rim, 1 + 2 * rim, 1 + 2 * rim, colour);
+            }
+        }
+    }
+    painter.end();
+    return QCursor(picture, 7, 7);
+}
+
+}  // namespace
+
+TextLabel::TextLabel(int index, QWidget* parent) : QLabel(parent), index_(index) {
+    setObjectName(QStringLiteral("lblText(%1)").arg(index));
+    setTextFormat(Qt::PlainText);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    setAcceptDrops(true);
+    setCursor(moveArrowsCursor());
+}
+
+const QString& TextLabel::dragFormat() {
+    static const QString format = QStringLiteral("application/x-lumivane-text-label");
+    return format;
+}
+
+void TextLabel::apply(const TextLabelLook& look) {
+    QFont font(QString::fromStdString(look.font.name));
+    font.setPointSizeF(look.font.size);
+    font.setBold(look.font.bold);
+    font.setItalic(look.font.italic);
+    font.setUnderline(look.font.underline);
+    font.setStrikeOut(look.font.strikethrough);
+    setFont(font);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, toQColor(look.color));
+    setPalette(p);
+    setText(QString::fromStdString(look.caption));
+    adjustSize();
+    move(look.left, look.top);
+}
+
+void TextLabel::clearCaption() {
+    setText(QString());
+    adjustSize();
+}
+
+void TextLabel::mousePressEvent(QMouseEvent* event) {
+    pressAt_ = event->position().toPoint();
+    armed_ = true;
+    emit pressed(index_, event->position());
+}
+
+void TextLabel::mouseMoveEvent(QMouseEvent* event) {
+    if (!armed_ || event->buttons() == Qt::NoButton) return;
+    if ((event->position().toPoint() - pressAt_).manhattanLength() < QApplication::startDragDistance()) return;
+    armed_ = false;
+    startDrag();
+}
+
+// The outline that follows the pointer is the picture's to draw, so it
+// shows the same on every window system; the platform's own drag picture
+// is a single clear pixel.
+void TextLabel::startDrag() {
+    auto* data = new QMimeData;
+    data->setData(dragFormat(), QByteArray::number(index_));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    QPixmap clear(1, 1);
+    clear.fill(Qt::transparent);
+    clear.setMask(QBitmap(1, 1));
+    drag->setPixmap(clear);
+    drag->exec(Qt::MoveAction);
+    emit dragEnded();
+}
+
+void TextLabel::dragEnterEvent(QDragEnterEvent* event) {
+    if (!event->mimeData()->hasFormat(dragFormat())) return;
+    event->acceptProposedAction();
+    emit draggedOver(event->position());
+}
+
+void TextLabel::dragMoveEvent(QDragMoveEvent* event) {
+    if (!event->mimeData()->hasFormat(dragFormat())) return;
+    event->acceptProposedAction();
+    emit draggedOver(event->position());
+}
+
+void TextLabel::dropEvent(QDropEvent* event) {
+    if (!event->mimeData()->hasFormat(dragFormat())) return;
+    event->acceptProposedAction();
+    emit droppedOn(index_, event->position());
+}
+
+}  // namespace lumivane

@@ -1,0 +1,48 @@
+#pragma once
+#include <QLabel>
+
+#include "picture/TextLabels.h"
+
+namespace lumivane {
+
+// One text item's label over the picture: transparent, sized to its
+// caption, "&" shown as it is, with the program's own pointer over it. A
+// press selects it; moving with a button held drags it (the picture draws
+// its outline); it takes drops of any text label.
+class TextLabel : public QLabel {
+    Q_OBJECT
+public:
+    TextLabel(int index, QWidget* parent);
+
+    int index() const { return index_; }
+    void apply(const TextLabelLook& look);
+    // An empty caption; place, font and colour stay.
+    void clearCaption();
+
+    // What a drag carries: the dragged label's index.
+    static const QString& dragFormat();
+
+signals:
+    void pressed(int index, QPointF at);
+    void droppedOn(int targetIndex, QPointF at);
+    // A dragged label is over this one at `at`, pixels of this label.
+    void draggedOver(QPointF at);
+    // The drag this label started has ended, dropped or not.
+    void dragEnded();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void startDrag();
+
+    int index_;
+    QPoint pressAt_;
+    bool armed_ = false;
+};
+
+}  // namespace lumivane

@@ -1,0 +1,101 @@
+// Picture files: written whole under their name or not at all, with the
+// reason when not, and an earlier file kept until the new one is complete.
+#include "picture/PictureFile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace lumivane {
+namespace {
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class PictureFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device seed;
+        folder_ = fs::temp_directory_path() / ("lumivane-picturefile-" + std::to_string(seed()));
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(folder_, fs::perms::owner_all, ec);
+        fs::remove_all(folder_, ec);
+    }
+    std::size_t entries() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+    }
+    // A 3 × 2 picture of distinct pixels.
+    std::vector<std::uint32_t> pixels_{0xff102030, 0xff405060, 0xff708090, 0xffa0b0c0, 0xffd0e0f0, 0xff010203};
+    PixelImageView picture_{reinterpret_cast<const unsigned char*>(pixels_.data()), 3, 2, 12, 3780, 3780};
+    fs::path folder_;
+};
+
+TEST_F(PictureFileTest, WritesEitherFormatUnderItsName) {
+    const fs::path bmp = folder_ / "p.bmp";
+    const fs::path png = folder_ / "p.png";
+    ASSERT_FALSE(writePictureFile(picture_, bmp.string(), PictureFormat::Bmp, 1));
+    ASSERT_FALSE(writePictureFile(picture_, png.string(), PictureFormat::Png, 3));
+    const std::string b = readBytes(bmp);
+    EXPECT_EQ(b.substr(0, 2), "BM");
+    EXPECT_EQ(b.size(), 54u + 2 * 12);  // rows of 9 bytes padded to 12
+    EXPECT_EQ(readBytes(png).substr(1, 3), "PNG");
+    EXPECT_EQ(entries(), 2u);  // nothing left beside them
+}
+
+TEST_F(PictureFileTest, ReplacesAnEarlierFileKeepingItsPermissions) {
+    const fs::path target = folder_ / "p.bmp";
+    std::ofstream(target) << "earlier";
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_FALSE(writePictureFile(picture_, target.string(), PictureFormat::Bmp));
+    EXPECT_EQ(readBytes(target).substr(0, 2), "BM");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(PictureFileTest, FailuresSayWhyAndLeaveTheFolderAsItWas) {
+    std::ofstream(folder_ / "keep.bmp") << "earlier";
+    fs::create_directory(folder_ / "taken.bmp");
+    struct Case {
+        fs::path path;
+        PixelImageView picture;
+        std::string reason;
+    };
+    const std::vector<Case> cases{
+        {folder_ / "gone" / "p.bmp", picture_, "No such file or directory"},
+        {folder_ / "taken.bmp", picture_, ""},
+        {folder_ / "empty.png", PixelImageView{}, "the image could not be written as PNG"},
+    };
+    for (const Case& c : cases) {
+        const auto why = writePictureFile(c.picture, c.path.string(), PictureFormat::Png);
+        ASSERT_TRUE(why) << c.path;
+        EXPECT_FALSE(why->empty());
+        if (!c.reason.empty()) {
+            EXPECT_EQ(*why, c.reason) << c.path;
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(folder_ / "taken.bmp"));
+    EXPECT_EQ(readBytes(folder_ / "keep.bmp"), "earlier");
+    EXPECT_EQ(entries(), 2u);
+}
+
+TEST_F(PictureFileTest, AFolderThatRefusesWritingIsReported) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    const auto why = writePictureFile(picture_, (folder_ / "p.bmp").string(), PictureFormat::Bmp);
+    ASSERT_TRUE(why);
+    EXPECT_EQ(*why, "Permission denied");
+}
+
+}  // namespace
+}  // namespace lumivane

@@ -1,0 +1,259 @@
+// The picture window: its read-out, the labels and how they move, hiding,
+// the tiled build with its window sizing and progress window, and the
+// picture against the headless renderer's.
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "picture/ui/PictureImage.h"
+#include "picture/ui/PictureDisplay.h"
+#include "picture/ui/PictureWindow.h"
+#include "picture/ui/ProgressWindow.h"
+#include "picture/ui/TextLabel.h"
+#include "model/Defaults.h"
+#include "model/PatternKind.h"
+
+namespace lumivane {
+namespace {
+
+constexpr int kBorder = PictureWindow::kSizingBorder;
+
+// Counts how often a window is shown.
+class ShowCounter : public QObject {
+public:
+    int shown = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) ++shown;
+        return false;
+    }
+};
+
+class PictureWindowTest : public ::testing::Test {
+protected:
+    PictureWindowTest()
+        : state(startupState()), progress(state.working, [] { return QRect(200, 150, 420, 300); }),
+          window(state, progress) {
+        progress.installEventFilter(&shows);
+    }
+
+    // Sizes the window so that its picture is width × height pixels and shows it.
+    void showWithPicture(int width, int height) {
+        window.setPlaceTwips(0, 0, (width + 2 * kBorder) * 15, (height + 2 * kBorder) * 15);
+        window.showPicture();
+    }
+
+    PictureDisplay* display() { return window.findChild<PictureDisplay*>(QStringLiteral("picShow")); }
+    QLabel* readout() { return window.findChild<QLabel*>(QStringLiteral("lblSize")); }
+    TextLabel* label(int i) { return window.findChild<TextLabel*>(QStringLiteral("lblText(%1)").arg(i)); }
+
+    // A text label dragged onto `target` and dropped at `at`, as the
+    // platform's drag and drop delivers it: enter, move, drop.
+    static void drop(QWidget* target, QPointF at) {
+        QMimeData data;
+        data.setData(TextLabel::dragFormat(), "0");
+        QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &move);
+        QDropEvent drop(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &drop);
+    }
+
+    AppState state;
+    ProgressWindow progress;
+    PictureWindow window;
+    ShowCounter shows;
+};
+
+TEST_F(PictureWindowTest, ReadoutShowsThePictureSizeUntilADoubleClickAndComesBackWithTheNextResize) {
+    showWithPicture(320, 240);
+    EXPECT_EQ(window.pictureSize(), QSize(320, 240));
+    EXPECT_EQ(readout()->text(), QStringLiteral(" W 320, H 240"));
+    EXPECT_EQ(readout()->pos(), QPoint(2, 2));  // 30 twips in
+    EXPECT_EQ(state.working.pictureScaleWidth, 320);
+    EXPECT_EQ(state.working.pictureScaleHeight, 240);
+
+    QTest::mouseDClick(display(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    EXPECT_EQ(readout()->text(), QString());
+
+    showWithPicture(400, 200);
+    EXPECT_EQ(readout()->text(), QStringLiteral(" W 400, H 200"));
+}
+
+TEST_F(PictureWindowTest, ArrowKeysNudgeTheSelectedLabelAndItsItem) {
+    showWithPicture(320, 240);
+    state.working.selectedTextItem = 3;
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int dx, dy;
+    } cases[] = {
+        {Qt::Key_Right, Qt::NoModifier, 1, 0},
+        {Qt::Key_Right, Qt::ShiftModifier, 2, 0},
+        {Qt::Key_Up, Qt::ShiftModifier | Qt::ControlModifier, 0, -5},
+        {Qt::Key_Right, Qt::ControlModifier, 1, 0},
+        {Qt::Key_Down, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, 0, 1},
+        {Qt::Key_Left, Qt::AltModifier, -1, 0},
+        {Qt::Key_A, Qt::ShiftModifier, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const TextItem before = state.design.textItems[3];
+        QTest::keyClick(display(), c.key, c.modifiers);
+        const TextItem& after = state.design.textItems[3];
+        EXPECT_EQ(after.x - before.x, c.dx) << c.key << " " << c.modifiers.toInt();
+        EXPECT_EQ(after.y - before.y, c.dy) << c.key << " " << c.modifiers.toInt();
+        EXPECT_EQ(label(3)->pos(), QPoint(after.x, after.y));
+    }
+}
+
+TEST_F(PictureWindowTest, LabelDroppedOnItselfMovesByThePointersDisplacement) {
+    state.design.textItems[5].text = "Drag me";
+    window.applyTextItems();
+    showWithPicture(320, 240);
+    const QPoint start = label(5)->pos();
+
+    QTest::mousePress(label(5), Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
+    QTest::mouseRelease(label(5), Qt::LeftButton, Qt::NoModifier, QPoint(10, 5));
+    EXPECT_EQ(state.working.selectedTextItem, 5);
+    drop(label(5), QPointF(40, 8));
+
+    EXPECT_EQ(label(5)->pos(), start + QPoint(30, 3));
+    EXPECT_EQ(state.design.textItems[5].x, start.x() + 30);
+    EXPECT_EQ(state.design.textItems[5].y, start.y() + 3);
+}
+
+TEST_F(PictureWindowTest, LabelDroppedOnThePictureLandsByItsGripButNotOverTheReadout) {
+    state.design.textItems[0].text = "Title";
+    window.applyTextItems();
+    showWithPicture(320, 240);
+    QTest::mousePress(label(0), Qt::LeftButton, Qt::NoModifier, QPoint(6, 4));
+    QTest::mouseRelease(label(0), Qt::LeftButton, Qt::NoModifier, QPoint(6, 4));
+
+    drop(display(), QPointF(200, 100));
+    EXPECT_EQ(label(0)->pos(), QPoint(194, 96));
+    EXPECT_EQ(state.design.textItems[0].x, 194);
+    EXPECT_EQ(state.design.textItems[0].y, 96);
+
+    drop(display(), readout()->geometry().center());
+    EXPECT_EQ(label(0)->pos(), QPoint(194, 96));
+}
+
+TEST_F(PictureWindowTest, RightPressHidesTheWindowAndClearsItsFlag) {
+    showWithPicture(200, 100);
+    ASSERT_TRUE(state.working.pictureWindowOpen);
+    QTest::mousePress(display(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    // The release keeps the next test's mouse state clean.
+    QTest::mouseRelease(display(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(state.working.pictureWindowOpen);
+    // The picture stays loaded.
+    EXPECT_EQ(window.pictureSize(), QSize(200, 100));
+}
+
+TEST_F(PictureWindowTest, CaptionsAsStoredOnLoadWithOneTrailingSpaceWhenApplied) {
+    Design& d = state.design;
+    d.textItems[0].text = "";
+    d.textItems[1].text = "Sale ";
+    d.textItems[2].text = "Tom & Jerry";
+    d.textItems[2].fontSize = 30;
+    d.textItems[2].bold = 1;
+    d.textItems[2].color = {0, 128, 255};
+    d.textItems[2].x = -20;
+    d.textItems[2].y = 70;
+    PictureWindow loaded(state, progress);
+    auto loadedLabel = [&](int i) { return loaded.findChild<TextLabel*>(QStringLiteral("lblText(%1)").arg(i)); };
+    EXPECT_EQ(loadedLabel(0)->text(), QString());
+    EXPECT_EQ(loadedLabel(1)->text(), QStringLiteral("Sale "));
+    EXPECT_EQ(loadedLabel(2)->text(), QStringLiteral("Tom & Jerry"));
+
+    loaded.applyTextItems();
+    EXPECT_EQ(loadedLabel(0)->text(), QStringLiteral(" "));
+    EXPECT_EQ(loadedLabel(1)->text(), QStringLiteral("Sale "));
+    TextLabel* tom = loadedLabel(2);
+    EXPECT_EQ(tom->text(), QStringLiteral("Tom & Jerry "));
+    EXPECT_EQ(tom->pos(), QPoint(-20, 70));
+    EXPECT_TRUE(tom->font().bold());
+    EXPECT_EQ(tom->font().pointSizeF(), 30.0);
+    EXPECT_EQ(tom->palette().color(QPalette::WindowText), QColor(0, 128, 255));
+    // "&" is a character of its own, not a mnemonic mark: it takes its room.
+    EXPECT_GE(tom->sizeHint().width(), tom->fontMetrics().horizontalAdvance(QStringLiteral("Tom & Jerry ")));
+
+    loaded.clearLabels();
+    EXPECT_EQ(loadedLabel(2)->text(), QString());
+}
+
+TEST_F(PictureWindowTest, BuildEnlargesTheWindowForTenTilesAcross) {
+    showWithPicture(60, 150);
+    state.design.repeatX = 10;
+    window.buildTiledPicture();
+    EXPECT_GE(window.placeInTwips().width, 1980);
+    EXPECT_EQ(window.placeInTwips().height, (150 + 2 * kBorder) * 15);
+    // The new size was handled at once: the picture fills the larger window.
+    EXPECT_EQ(window.pictureSize(), QSize(132 - 2 * kBorder, 150));
+    EXPECT_EQ(state.working.pictureScaleWidth, 132 - 2 * kBorder);
+}
+
+TEST_F(PictureWindowTest, ProgressWindowShownOnlyWhileShowProgressIsSet) {
+    state.working.showProgress = false;
+    state.working.progressOnResize = false;
+    showWithPicture(200, 120);
+    window.buildTiledPicture();
+    EXPECT_EQ(shows.shown, 0);
+
+    state.working.showProgress = true;
+    window.buildTiledPicture();
+    EXPECT_EQ(shows.shown, 1);
+    EXPECT_FALSE(progress.isVisible());
+    // 2535 × 720 twips, centred over the console, its caption centred in it.
+    EXPECT_EQ(progress.size(), QSize(169, 48));
+    EXPECT_NEAR(progress.geometry().center().x(), QRect(200, 150, 420, 300).center().x(), 1);
+    EXPECT_NEAR(progress.geometry().center().y(), QRect(200, 150, 420, 300).center().y(), 1);
+    const auto* caption = progress.findChild<QLabel*>(QStringLiteral("picCaption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QStringLiteral("Processing graphics."));
+    const int textWidth = caption->fontMetrics().horizontalAdvance(caption->text());
+    EXPECT_NEAR(caption->x() + textWidth / 2, progress.width() / 2, 2);
+    // The bands moved the fill bar along its track.
+    EXPECT_GT(progress.fillWidth(), 0);
+}
+
+TEST_F(PictureWindowTest, ResizeHandsOnProgressOnResizeAndSkipsBordersWhileLoading) {
+    state.design.borders[BorderTop] = {3, {255, 255, 0}};
+    state.working.progressOnResize = true;
+    state.working.loadingDesign = true;
+    showWithPicture(100, 80);
+    EXPECT_TRUE(state.working.showProgress);
+    EXPECT_NE(window.picture().pixelColor(50, 0), QColor(255, 255, 0));
+
+    state.working.loadingDesign = false;
+    showWithPicture(110, 80);
+    EXPECT_EQ(window.picture().pixelColor(50, 0), QColor(255, 255, 0));
+}
+
+TEST_F(PictureWindowTest, PictureIsTheHeadlessRenderersPixelForPixel) {
+    Design& d = state.design;
+    d.pattern = static_cast<std::int16_t>(PatternKind::Sphere);
+    d.repeatX = 3;
+    d.repeatY = 2;
+    d.borders[BorderLeft] = {4, {250, 10, 10}};
+    d.borders[BorderBottom] = {2, {10, 250, 10}};
+    d.textItems[0].text = "Lumivane";
+    d.textItems[0].x = 30;
+    d.textItems[0].y = 20;
+    showWithPicture(331, 173);
+    window.buildTiledPicture();
+    window.drawBorders();
+
+    AppState headless = state;
+    const QImage expected = renderPictureImage(headless, {331, 173, true, false});
+    EXPECT_TRUE(window.picture() == expected);
+
+    window.printTextItems();
+    const QImage withText = renderPictureImage(headless, {331, 173, true, true});
+    EXPECT_TRUE(window.picture() == withText);
+}
+
+}  // namespace
+}  // namespace lumivane
