@@ -27,7 +27,7 @@ DrawerPlace drawerDraggedTo(int left, int backLeft, int backWidth, int tp) {
 }
 
 DrawerDrag pressDrawer(int pointerX, int drawerLeft, const TwipRect& back, int openArrowWidth,
-                       const ConsoleOnScreen& console, int tp) {
+                       const ConsoleGeometry& console, int tp) {
     DrawerDrag d;
     d.dragging = true;
     d.dragStartX = twips(pointerX, tp);
@@ -36,9 +36,9 @@ DrawerDrag pressDrawer(int pointerX, int drawerLeft, const TwipRect& back, int o
     d.backWidth = back.width;
     d.backHeight = back.height;
     d.drawerMaxLeft = back.left + back.width - openArrowWidth - 4 * tp;
-    d.backScreenLeft = back.left + console.left + (console.outerWidth - console.innerWidth);
+    d.backScreenLeft = back.left + console.outer.left + (console.outer.width - console.inner.width);
     d.backScreenRight = d.backScreenLeft + back.width;
-    d.backScreenTop = back.top + console.top + (console.outerHeight - console.innerHeight);
+    d.backScreenTop = back.top + console.outer.top + (console.outer.height - console.inner.height);
     d.backScreenBottom = d.backScreenTop + back.height;
     return d;
 }

@@ -25,17 +25,6 @@ DrawerPlace drawerOpen(const TwipRect& back, int openArrowWidth, int tp);
 // Dragged so that its left edge is at `left`.
 DrawerPlace drawerDraggedTo(int left, int backLeft, int backWidth, int tp);
 
-// Where the console stands on the screen, twips, as the window system counts
-// it: outer edges and size with the frame, inner size without.
-struct ConsoleOnScreen {
-    int left = 0;
-    int top = 0;
-    int outerWidth = 0;
-    int outerHeight = 0;
-    int innerWidth = 0;
-    int innerHeight = 0;
-};
-
 // Everything a drag measures from, taken once when the drawer is pressed.
 struct DrawerDrag {
     bool dragging = false;
@@ -54,7 +43,7 @@ struct DrawerDrag {
 
 // A mouse button goes down on the drawer.
 DrawerDrag pressDrawer(int pointerX, int drawerLeft, const TwipRect& back, int openArrowWidth,
-                       const ConsoleOnScreen& console, int tp);
+                       const ConsoleGeometry& console, int tp);
 
 // The pointer moves over the drawer: whether tmrMove should run (true) or
 // stop. It runs only while a drag is on, the pointer is inside the drag area

@@ -26,10 +26,12 @@ TwipRect tipPlacement(int pointerX, int pointerY, TipSize size, int tp, int tq) 
     return {rnd(x - 0.4 * size.width), rnd(y + 1.2 * size.height), size.width, size.height};
 }
 
-TwipRect toolbarArea(const ToolbarPlace& p) {
-    const long long top = static_cast<long long>(p.consoleTop) + static_cast<long long>(p.consoleFrameHeight) * p.tq;
-    const long long left = static_cast<long long>(p.consoleLeft) + 8LL * p.tp;
-    return {saturate32(left), saturate32(top), saturate32(244LL * p.tp), p.toolbarHeight};
+TwipRect toolbarArea(const ConsoleGeometry& console, int toolbarHeight) {
+    const int tp = console.scale.perPixelX();
+    const int tq = console.scale.perPixelY();
+    const long long top = static_cast<long long>(console.outer.top) + static_cast<long long>(console.frameHeight) * tq;
+    const long long left = static_cast<long long>(console.outer.left) + 8LL * tp;
+    return {saturate32(left), saturate32(top), saturate32(244LL * tp), toolbarHeight};
 }
 
 bool pointerInArea(const TwipRect& area, int pointerX, int pointerY, int tp, int tq) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/ConsoleLayout.h"
+#include "model/ConsoleGeometry.h"
 
 namespace lumivane {
 
@@ -43,19 +44,10 @@ TipSize tipSize(double textWidthTwips, double textHeightTwips);
 // pixels) by 1.2 of its height, shifted left by two fifths of its width.
 TwipRect tipPlacement(int pointerX, int pointerY, TipSize size, int tp, int tq);
 
-// What the tip needs to know of the console to find its toolbar on the screen.
-struct ToolbarPlace {
-    int consoleLeft = 0;         // outer left and top, twips
-    int consoleTop = 0;
-    int consoleFrameHeight = 0;  // pixels: outer height less client height
-    int toolbarHeight = 0;       // twips
-    int tp = 15;
-    int tq = 15;
-};
-
 // The toolbar's area on the screen, twips: from the first button to 244
-// pixels right of it, the toolbar's height down from below the title bar.
-TwipRect toolbarArea(const ToolbarPlace& place);
+// pixels right of it, the toolbar's height (twips) down from below the
+// title bar.
+TwipRect toolbarArea(const ConsoleGeometry& console, int toolbarHeight);
 
 // Whether the pointer (screen pixels) is within the area, edges included.
 bool pointerInArea(const TwipRect& area, int pointerX, int pointerY, int tp, int tq);

@@ -35,9 +35,9 @@ enum class CommandAction {
 };
 
 struct CommandPlan {
-    // Every click first stops tmrToolTip and hides the tip window.
-    bool hideToolTip = true;
-    // Then, for some commands, the rainbow options window is closed
+    // Every click first stops tmrToolTip and hides the tip window (the
+    // console does so before it asks for the plan). Then, for some
+    // commands, the rainbow options window is closed
     // (rainbowWindowOpen = false, the window unloaded if it is loaded).
     bool closeRainbowWindow = false;
     CommandAction action = CommandAction::None;

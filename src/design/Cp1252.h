@@ -19,4 +19,7 @@ std::string utf8ToCp1252(std::string_view utf8);
 // so any byte string comes back unchanged through utf8ToCp1252.
 std::string cp1252ToUtf8(std::string_view bytes);
 
+// Appends one code point as UTF-8.
+void appendUtf8(std::string& out, char32_t cp);
+
 }  // namespace lumivane

@@ -11,8 +11,8 @@ void applyStartupValues(AppState& state) {
     d.repeatY = 1;
     d.pictureLeft = 500;
     d.pictureTop = 0;
-    d.pictureWidth = static_cast<std::int16_t>(332 * w.twipsPerPixelX);
-    d.pictureHeight = static_cast<std::int16_t>(172 * w.twipsPerPixelY);
+    d.pictureWidth = static_cast<std::int16_t>(startupPictureWidth * w.twipsPerPixelX);
+    d.pictureHeight = static_cast<std::int16_t>(startupPictureHeight * w.twipsPerPixelY);
 }
 
 void resetDesignDefaults(AppState& state) {

@@ -5,6 +5,7 @@
 #include "model/BorderSide.h"
 #include "model/RgbColor.h"
 #include "model/TextItem.h"
+#include "model/TwipScale.h"
 
 namespace lumivane {
 
@@ -12,14 +13,18 @@ inline constexpr int textItemCount = 16;
 inline constexpr int borderCount = 4;
 inline constexpr int patternColorCount = 3;
 
+// The picture window's outer size at start-up, pixels.
+inline constexpr int startupPictureWidth = 332;
+inline constexpr int startupPictureHeight = 172;
+
 // Every setting of one design, in design-file order. A freshly made Design
 // holds the start-up defaults for a screen of 15 twips per pixel; use
-// startupDesign() for the defaults of another screen.
+// startupState() for the defaults of another screen.
 struct Design {
     std::int16_t pictureLeft = 500;    // twips
     std::int16_t pictureTop = 0;       // twips
-    std::int16_t pictureWidth = 332 * 15;   // outer width, twips
-    std::int16_t pictureHeight = 172 * 15;  // outer height, twips
+    std::int16_t pictureWidth = startupPictureWidth * kCommonTwipsPerPixel;    // outer width, twips
+    std::int16_t pictureHeight = startupPictureHeight * kCommonTwipsPerPixel;  // outer height, twips
     std::int16_t pattern = 4;          // PatternKind; CrossingPleats
     std::int16_t orientation = 1;      // 1 along the width, anything else along the height
     std::int16_t slant = 0;            // -10..10

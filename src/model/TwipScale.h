@@ -55,6 +55,7 @@ struct TwipScale {
     int toPixelsX(int twips) const;
     int toPixelsY(int twips) const;
     PixelRect toPixels(const TwipRect& rect) const;
+    friend bool operator==(const TwipScale&, const TwipScale&) = default;
 };
 
 }  // namespace lumivane

@@ -39,10 +39,9 @@ const char* borderCaption(int index) {
     return index >= 0 && index < borderCount ? captions[index] : "";
 }
 
-TwipPoint borderDialogPlace(int consoleLeft, int consoleTop, int consoleOuterWidth, int dialogOuterWidth,
-                            int consoleFrameHeight, int twipsPerPixelY) {
-    return {consoleLeft + consoleOuterWidth - dialogOuterWidth,
-            consoleTop - (consoleFrameHeight - 4) * twipsPerPixelY};
+TwipPoint borderDialogPlace(const ConsoleGeometry& console, int dialogOuterWidth) {
+    return {console.outer.left + console.outer.width - dialogOuterWidth,
+            console.outer.top - (console.frameHeight - 4) * console.scale.perPixelY()};
 }
 
 }  // namespace lumivane

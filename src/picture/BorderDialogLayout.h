@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "model/ConsoleGeometry.h"
 #include "model/TwipScale.h"
 #include "model/Design.h"
 
@@ -27,9 +28,8 @@ const BorderDialogLayout& borderDialogLayout();
 const char* borderCaption(int index);
 
 // Where the dialog goes: its right edge on the console's right edge, its
-// top (consoleFrameHeight − 4) pixels above the console's top. Outer edges
-// and widths in twips; the frame height in pixels.
-TwipPoint borderDialogPlace(int consoleLeft, int consoleTop, int consoleOuterWidth, int dialogOuterWidth,
-                            int consoleFrameHeight, int twipsPerPixelY);
+// top (frame height − 4) pixels above the console's top. The dialog's outer
+// width in twips.
+TwipPoint borderDialogPlace(const ConsoleGeometry& console, int dialogOuterWidth);
 
 }  // namespace lumivane

@@ -8,8 +8,8 @@
 namespace lumivane {
 
 struct PictureOptions {
-    std::int32_t width = 332;   // pixels of the display surface
-    std::int32_t height = 172;
+    std::int32_t width = startupPictureWidth;  // pixels of the display surface
+    std::int32_t height = startupPictureHeight;
     bool withBorders = true;
     bool withText = true;
     // Threads that fill and copy bands of rows; the picture is the same for any count.

@@ -9,4 +9,6 @@ QColor toQColor(const RgbColor& color) {
     return QColor(c(color.red), c(color.green), c(color.blue));
 }
 
+RgbColor rgbOf(const QColor& color) { return {color.red(), color.green(), color.blue()}; }
+
 }  // namespace lumivane

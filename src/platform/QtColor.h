@@ -9,4 +9,7 @@ namespace lumivane {
 // nearest bound, as the platform takes only the low byte range.
 QColor toQColor(const RgbColor& color);
 
+// The design colour of a Qt colour, 0..255 each.
+RgbColor rgbOf(const QColor& color);
+
 }  // namespace lumivane

@@ -71,8 +71,6 @@ public:
     // The pixels for the file writers, with the surface's resolution; valid
     // until the surface next changes.
     PixelImageView view() const;
-    int logicalDpi() const { return dpi_; }
-    void setTextPrinter(const TextPrinter* printer) { printer_ = printer; }
 
     // A new size, cleared to the back colour; the kept picture is dropped.
     void resize(std::int32_t width, std::int32_t height);

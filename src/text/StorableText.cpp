@@ -3,27 +3,6 @@
 #include "design/Cp1252.h"
 
 namespace lumivane {
-namespace {
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-}  // namespace
 
 StorableText keepStorable(std::u32string_view boxText, std::size_t maxBytes) {
     StorableText result;
@@ -56,7 +35,7 @@ std::string refusalHint(const StorableText& result) {
     }
     if (result.tooLong) {
         if (!hint.empty()) hint += ' ';
-        hint += "A text holds at most " + std::to_string(kMaxStoredTextBytes) +
+        hint += "A text holds at most " + std::to_string(maxStringBytes) +
                 " characters in a design file; the rest was not taken.";
     }
     return hint;

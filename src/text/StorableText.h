@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include "design/DesignCodec.h"
+
 namespace lumivane {
 
 // A design file keeps texts as Windows-1252 bytes with "\r\n" line breaks,
-// each text at most 65535 bytes. So that nothing typed is lost at the next
+// each text at most maxStringBytes. So that nothing typed is lost at the next
 // save without a word, the text boxes keep only what a file can hold and
 // say what they refused.
-
-inline constexpr std::size_t kMaxStoredTextBytes = 65535;
 
 struct StorableText {
     std::u32string kept;      // the text without what a file cannot hold
@@ -20,7 +20,7 @@ struct StorableText {
 
 // Splits a text box's text ("\n" line breaks, each taking two bytes in the
 // file) into what a design file can hold and what it cannot.
-StorableText keepStorable(std::u32string_view boxText, std::size_t maxBytes = kMaxStoredTextBytes);
+StorableText keepStorable(std::u32string_view boxText, std::size_t maxBytes = maxStringBytes);
 
 // The hint shown beside a text box after a refusal, UTF-8; empty when
 // nothing was refused.

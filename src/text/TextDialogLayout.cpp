@@ -4,12 +4,12 @@
 
 namespace lumivane {
 
-TwipPoint textDialogPlace(const ConsolePlace& console) {
-    return {console.left - 500, console.top + (console.frameHeight + 20) * console.twipsPerPixelY};
+TwipPoint textDialogPlace(const ConsoleGeometry& console) {
+    return {console.outer.left - 500, console.outer.top + (console.frameHeight + 20) * console.scale.perPixelY()};
 }
 
-TwipPoint fontDialogPlace(const ConsolePlace& console) {
-    return {console.left - 1000, console.top + (2 * console.frameHeight + 16) * console.twipsPerPixelY};
+TwipPoint fontDialogPlace(const ConsoleGeometry& console) {
+    return {console.outer.left - 1000, console.outer.top + (2 * console.frameHeight + 16) * console.scale.perPixelY()};
 }
 
 SamplePlace centredSample(int boxWidth, int boxHeight, int width, int height) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "model/ConsoleGeometry.h"
 #include "model/TwipScale.h"
 
 namespace lumivane {
@@ -46,23 +47,13 @@ struct FontDialogLayout {
     TwipRect help{3960, 1380, 855, 340};
 };
 
-// The console's outer top-left corner on the screen (twips), the height of
-// its frame (outer less client height, pixels) and the screen's twips per
-// pixel down, from which the dialogs take their places.
-struct ConsolePlace {
-    int left = 0;
-    int top = 0;
-    int frameHeight = 0;
-    int twipsPerPixelY = 15;
-};
-
 // The text dialog: 500 twips left of the console, its top the frame's
 // height and 20 pixels below the console's top.
-TwipPoint textDialogPlace(const ConsolePlace& console);
+TwipPoint textDialogPlace(const ConsoleGeometry& console);
 
 // The font dialog: 1000 twips left of the console, its top twice the
 // frame's height and 16 pixels below the console's top.
-TwipPoint fontDialogPlace(const ConsolePlace& console);
+TwipPoint fontDialogPlace(const ConsoleGeometry& console);
 
 // Where a sample of width × height goes in a box of boxWidth × boxHeight:
 // centred, each halving dropping its remainder. Any unit.

@@ -29,7 +29,11 @@ protected:
         in.patternsTextHeight = 210;
         layout = layoutConsole(in);
         back = layout.patternBack;
-        screen = {3010, 1500, layout.innerWidth + 8 * tp, layout.outerHeight, layout.innerWidth, layout.innerHeight};
+        const int frameHeightTwips = layout.outerHeight - layout.innerHeight;
+        screen = {.outer = {3010, 1500, layout.innerWidth + 8 * tp, layout.outerHeight},
+                  .inner = {3010 + 4 * tp, 1500 + frameHeightTwips - 4 * tq, layout.innerWidth, layout.innerHeight},
+                  .frameHeight = frameHeightTwips / tq,
+                  .scale = {tp, tq}};
     }
 
     int arrowWidth() const { return layout.imgOpen.width; }
@@ -41,7 +45,7 @@ protected:
 
     ConsoleLayout layout;
     TwipRect back;
-    ConsoleOnScreen screen;
+    ConsoleGeometry screen;
     int pressX = 500;  // screen pixels
 };
 

@@ -37,8 +37,8 @@ TEST(ToolTipLogic, TheTipHangsBelowThePointerShiftedLeftByTwoFifths) {
 }
 
 TEST(ToolTipLogic, TheToolbarAreaRunsFromTheFirstButton244PixelsAcross) {
-    const ToolbarPlace place{3000, 1500, 30, 390, 15, 15};
-    const TwipRect area = toolbarArea(place);
+    const ConsoleGeometry console{.outer = {3000, 1500, 6345, 5000}, .frameHeight = 30, .scale = {15, 15}};
+    const TwipRect area = toolbarArea(console, 390);
     EXPECT_EQ(area, (TwipRect{3120, 1950, 3660, 390}));
 
     // Edges belong to the area; one pixel beyond any of them does not.

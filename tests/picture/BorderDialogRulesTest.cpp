@@ -70,8 +70,10 @@ TEST(BorderDialogLayout, RowsStackInsideTheFrameAndButtonsSitUnderIt) {
 
 TEST(BorderDialogLayout, RightEdgeLinesUpWithTheConsole) {
     // Console at 3000 twips, 6345 wide with its frame, a 30-pixel frame height at 15 twips per pixel.
-    EXPECT_EQ(borderDialogPlace(3000, 2000, 6345, 3255, 30, 15), (TwipPoint{3000 + 6345 - 3255, 2000 - 26 * 15}));
-    EXPECT_EQ(borderDialogPlace(0, 0, 6345, 3255, 4, 12), (TwipPoint{3090, 0}));
+    const ConsoleGeometry console{.outer = {3000, 2000, 6345, 4000}, .frameHeight = 30, .scale = {15, 15}};
+    EXPECT_EQ(borderDialogPlace(console, 3255), (TwipPoint{3000 + 6345 - 3255, 2000 - 26 * 15}));
+    const ConsoleGeometry corner{.outer = {0, 0, 6345, 4000}, .frameHeight = 4, .scale = {15, 12}};
+    EXPECT_EQ(borderDialogPlace(corner, 3255), (TwipPoint{3090, 0}));
 }
 
 TEST(ProgressLayout, CaptionCentredAndWindowCentredOverTheConsole) {

@@ -37,8 +37,8 @@ TEST(StorableText, LineBreaksCountTwiceTowardsTheFilesLimit) {
     result = keepStorable(U"abc", 3);
     EXPECT_EQ(result.kept, U"abc");
     EXPECT_FALSE(result.tooLong);
-    const std::u32string full(kMaxStoredTextBytes + 1, U'x');
-    EXPECT_EQ(keepStorable(full).kept.size(), kMaxStoredTextBytes);
+    const std::u32string full(maxStringBytes + 1, U'x');
+    EXPECT_EQ(keepStorable(full).kept.size(), maxStringBytes);
 }
 
 TEST(StorableText, HintNamesTheRefusedCharacters) {

@@ -6,10 +6,10 @@ namespace lumivane {
 namespace {
 
 TEST(TextDialogLayout, DialogsStandLeftOfTheConsoleBelowItsFrame) {
-    const ConsolePlace console{3000, 1500, 30, 15};
+    const ConsoleGeometry console{.outer = {3000, 1500, 6000, 4500}, .frameHeight = 30, .scale = {15, 15}};
     EXPECT_EQ(textDialogPlace(console), (TwipPoint{2500, 1500 + 50 * 15}));
     EXPECT_EQ(fontDialogPlace(console), (TwipPoint{2000, 1500 + 76 * 15}));
-    const ConsolePlace large{3000, 1500, 30, 12};
+    const ConsoleGeometry large{.outer = {3000, 1500, 6000, 4500}, .frameHeight = 30, .scale = {15, 12}};
     EXPECT_EQ(textDialogPlace(large).top, 1500 + 50 * 12) << "the pixel gaps follow the screen";
 }
 

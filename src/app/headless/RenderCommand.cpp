@@ -10,13 +10,16 @@
 #include "model/ClampDesign.h"
 #include "model/Defaults.h"
 #include "model/Numeric.h"
+#include "model/TwipScale.h"
 
 namespace lumivane {
 namespace {
 
-// The picture window's side in pixels at 15 twips per pixel, held to the
+// The picture window's side in pixels on the common screen, held to the
 // sizes the renderer can make (a design file takes the window size as read).
-std::int32_t sideFromTwips(std::int16_t twips) { return std::clamp(rnd(twips / 15.0), 1, maxRenderSide); }
+std::int32_t sideFromTwips(std::int16_t twips) {
+    return std::clamp(rnd(static_cast<double>(twips) / kCommonTwipsPerPixel), 1, maxRenderSide);
+}
 
 // Step messages break lines with a carriage return; a terminal wants a line feed.
 std::string withLineFeeds(std::string message) {

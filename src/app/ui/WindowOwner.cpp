@@ -18,7 +18,7 @@ namespace lumivane {
 
 WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette)
     : state_(state), picker_(state, palette), rainbow_(state), helpFile_(helpFilePath()),
-      progress_(std::make_unique<ProgressWindow>(state.working, [this] { return consoleFrame(); })),
+      progress_(std::make_unique<ProgressWindow>(state.working, [this] { return consoleGeometry(); })),
       textDialog_(state, textValues_, *this), fontDialog_(state, fontNames_, *this) {
     // Every window of the program wears its icon.
     QApplication::setWindowIcon(appIcon());
@@ -124,32 +124,27 @@ void WindowOwner::showBorderHelp(QWidget* owner) {
     help_.showHelp(owner, helpFile_, topic.command, topic.data);
 }
 
-QRect WindowOwner::consoleFrame() const { return console_ ? console_->frameGeometry() : QRect(); }
-
-// The dialogs stand left of the console, below its frame. The frame is read
-// afresh: the window system may report it only after start-up.
-ConsolePlace WindowOwner::consolePlace() const {
-    const TwipScale scale = TwipScale::of(state_.working);
-    if (!console_) return {0, 0, state_.working.consoleFrameHeight, scale.perPixelY()};
-    const QRect outer = console_->frameGeometry();
-    return {outer.x() * scale.perPixelX(), outer.y() * scale.perPixelY(), outer.height() - console_->geometry().height(),
-            scale.perPixelY()};
+// Before the console is attached: at the screen's corner, with the frame
+// height last measured.
+ConsoleGeometry WindowOwner::consoleGeometry() const {
+    if (console_) return console_->consoleGeometry();
+    return {.frameHeight = state_.working.consoleFrameHeight, .scale = TwipScale::of(state_.working)};
 }
 
 void WindowOwner::openTextDialog() {
     state_.working.textDialogOpen = true;
-    textDialog_.open(consolePlace());
+    textDialog_.open(consoleGeometry());
 }
 
 void WindowOwner::closeTextDialog() { textDialog_.unload(); }
 
 void WindowOwner::reopenTextDialog() {
     if (!state_.working.textDialogOpen) return;
-    textDialog_.open(consolePlace());
+    textDialog_.open(consoleGeometry());
 }
 
 void WindowOwner::openFontDialog() {
-    fontDialog_.openForSelectedItem(consolePlace());
+    fontDialog_.openForSelectedItem(consoleGeometry());
 }
 
 void WindowOwner::applyTextItems() { pictureWindow().applyTextItems(); }

@@ -65,7 +65,6 @@ public:
 
     // The picture window, loaded on first use; the commands drive it.
     PictureWindow& pictureWindow();
-    ProgressWindow& progressWindow() { return *progress_; }
 
     // Add Borders: borderDialogOpen set, the dialog loaded afresh and shown.
     void openBorderDialog() override;
@@ -85,11 +84,11 @@ public:
     // What the border dialog asks of the program.
     void drawBordersOnPicture() override;
     void showBorderHelp(QWidget* owner) override;
-    QRect consoleFrame() const override;
+    // Where the console stands, for every window placed by it.
+    ConsoleGeometry consoleGeometry() const override;
 
     ColorPicker& picker() { return picker_; }
     RainbowWindow& rainbow() { return rainbow_; }
-    HelpDesk& helpDesk() { return help_; }
     TextDialog& textDialog() { return textDialog_; }
     FontDialog& fontDialog() { return fontDialog_; }
 
@@ -97,8 +96,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ConsolePlace consolePlace() const;
-
     AppState& state_;
     QPointer<ConsoleWindow> console_;
     ColorPicker picker_;

@@ -34,10 +34,7 @@
 namespace lumivane {
 namespace {
 
-
 QString indexedName(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
-
-RgbColor rgbOf(const QColor& c) { return {c.red(), c.green(), c.blue()}; }
 
 void configure(Slider& slider, const SliderRange& range) {
     slider.setRange(range.minimum, range.maximum);
@@ -126,7 +123,7 @@ void ConsoleWindow::createControls() {
     openArrow_->setObjectName(QStringLiteral("imgOpen"));
     drawer_ = new PatternDrawer(*this, state_.working, layout_,
                                 {drawerWell_, drawerSlide_, shutArrow_, openArrow_, patternOptions_},
-                                [this] { return pointer_(); });
+                                [this] { return pointer_(); }, [this] { return consoleGeometry(); });
 
     const char* captions[3] = {"Left/ Center", "Mid", "Right/ Brim"};
     for (int k = 0; k < 3; ++k) {
@@ -374,19 +371,15 @@ QPoint ConsoleWindow::rainbowWindowPlace() const {
             client.y() + twipsToPixels(layout_.chkRainbow.bottom(), tq)};
 }
 
-ToolbarPlace ConsoleWindow::toolbarPlace() const {
-    const int tp = state_.working.twipsPerPixelX;
-    const int tq = state_.working.twipsPerPixelY;
-    const QRect outer = frameGeometry();
+ConsoleGeometry ConsoleWindow::consoleGeometry() const {
     // Read afresh: a window manager may report the console's frame only
     // after start-up, when the measured consoleFrameHeight is still 0.
-    const int frameHeight = outer.height() - geometry().height();
-    return {outer.x() * tp, outer.y() * tq, frameHeight, layout_.toolbar.height, tp, tq};
+    return screenGeometryOf(*this, TwipScale::of(state_.working));
 }
 
 void ConsoleWindow::runToolbarCommand(int index) {
+    toolbar_->takeToolTipAway();
     const CommandPlan plan = planToolbarCommand(index);
-    if (plan.hideToolTip) toolbar_->takeToolTipAway();
     if (plan.closeRainbowWindow) windows_.closeRainbowWindow();
     switch (plan.action) {
         case CommandAction::EndProgram:

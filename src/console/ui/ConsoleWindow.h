@@ -53,7 +53,10 @@ public:
 
     // True while the console is the active one of the program's own windows.
     bool consoleActive() const override { return consoleActive_; }
-    ToolbarPlace toolbarPlace() const override;
+    // Where the console stands on the screen, read afresh from the window
+    // system: every window placed by the console takes it from here.
+    ConsoleGeometry consoleGeometry() const override;
+    int toolbarHeight() const override { return layout_.toolbar.height; }
     const ConsoleLayout& layout() const { return layout_; }
     // What closing the console and the Exit command do; ends the program
     // unless a test says otherwise.

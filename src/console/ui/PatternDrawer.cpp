@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/QtColor.h"
 #include "render/Bevel.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TwipsPerPixel.h"
@@ -18,9 +19,9 @@ constexpr int kArrowSide = 12;  // pixels
 }  // namespace
 
 PatternDrawer::PatternDrawer(QWidget& console, const WorkingValues& working, const ConsoleLayout& layout,
-                             const DrawerControls& controls, PointerReader pointer)
+                             const DrawerControls& controls, PointerReader pointer, ConsoleReader consoleGeometry)
     : QObject(&console), console_(console), working_(working), layout_(layout), controls_(controls),
-      pointer_(std::move(pointer)) {
+      pointer_(std::move(pointer)), consoleGeometry_(std::move(consoleGeometry)) {
     setObjectName(QStringLiteral("drawer"));
     drawerTimer_ = new QTimer(this);
     drawerTimer_->setObjectName(QStringLiteral("tmrMove"));
@@ -81,10 +82,7 @@ void PatternDrawer::moveTo(const DrawerPlace& place) {
     drawer.surface().clear();
     if (place.highlight) {
         // A bright edge down the drawer's left side, as long as the panel is high.
-        const RgbColor light = [&] {
-            const QColor c = console_.palette().color(QPalette::Light);
-            return RgbColor{c.red(), c.green(), c.blue()};
-        }();
+        const RgbColor light = rgbOf(console_.palette().color(QPalette::Light));
         drawer.surface().setDrawWidth(1);
         drawer.surface().line({0, 0}, {0, twipsToPixels(layout_.patternBack.height, tq())}, light);
     }
@@ -96,15 +94,8 @@ void PatternDrawer::shutArrowClicked() { moveTo(drawerShut(layout_.patternBack, 
 
 void PatternDrawer::openArrowClicked() { moveTo(drawerOpen(layout_.patternBack, layout_.imgOpen.width, tp())); }
 
-ConsoleOnScreen PatternDrawer::consoleOnScreen() const {
-    const QRect outer = console_.frameGeometry();
-    const QRect inner = console_.geometry();
-    return {outer.x() * tp(),     outer.y() * tq(),     outer.width() * tp(),
-            outer.height() * tq(), inner.width() * tp(), inner.height() * tq()};
-}
-
 void PatternDrawer::pressed() {
-    drag_ = pressDrawer(pointer_().x(), drawerLeft_, layout_.patternBack, layout_.imgOpen.width, consoleOnScreen(), tp());
+    drag_ = pressDrawer(pointer_().x(), drawerLeft_, layout_.patternBack, layout_.imgOpen.width, consoleGeometry_(), tp());
 }
 
 void PatternDrawer::movedOverDrawer() {

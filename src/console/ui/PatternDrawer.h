@@ -33,11 +33,12 @@ class PatternDrawer : public QObject {
     Q_OBJECT
 public:
     using PointerReader = std::function<QPoint()>;  // the pointer on the screen, pixels
+    using ConsoleReader = std::function<ConsoleGeometry()>;  // where the console stands now
     static constexpr int kMoveInterval = 15;         // ms
 
     // `layout` is the console's, kept up to date by it.
     PatternDrawer(QWidget& console, const WorkingValues& working, const ConsoleLayout& layout,
-                  const DrawerControls& controls, PointerReader pointer);
+                  const DrawerControls& controls, PointerReader pointer, ConsoleReader consoleGeometry);
 
     // After the console is laid out: draws the arrows; the drawer stands shut.
     void laidOut();
@@ -61,7 +62,6 @@ private:
     void runTimer(bool run);
     void moveTo(const DrawerPlace& place);
     void drawArrow(PictureBox& arrow, bool pointsRight);
-    ConsoleOnScreen consoleOnScreen() const;
     int tp() const;
     int tq() const;
 
@@ -70,6 +70,7 @@ private:
     const ConsoleLayout& layout_;
     DrawerControls controls_;
     PointerReader pointer_;
+    ConsoleReader consoleGeometry_;
     QTimer* drawerTimer_ = nullptr;
     DrawerDrag drag_;
     int drawerLeft_ = 0;   // twips in the console

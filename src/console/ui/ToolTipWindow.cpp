@@ -86,13 +86,10 @@ void ToolTipWindow::showToolTip(const std::string& text) {
 }
 
 void ToolTipWindow::onToolTipTick() {
-    ToolbarPlace place = host_.toolbarPlace();
+    const ConsoleGeometry console = host_.consoleGeometry();
     // A console not yet laid out counts as the common scale.
-    const TwipScale scale{place.tp, place.tq};
-    const int tp = scale.perPixelX();
-    const int tq = scale.perPixelY();
-    place.tp = tp;
-    place.tq = tq;
+    const int tp = console.scale.perPixelX();
+    const int tq = console.scale.perPixelY();
 
     shown_ = QString::fromStdString(shownToolTip(tipText_));
     const QFontMetricsF metrics(tipPicture_->font());
@@ -108,7 +105,7 @@ void ToolTipWindow::onToolTipTick() {
     QCoreApplication::processEvents();
     tipPicture_->setText(shown_);
 
-    if (pointerInArea(toolbarArea(place), pointer.x(), pointer.y(), tp, tq)) {
+    if (pointerInArea(toolbarArea(console, host_.toolbarHeight()), pointer.x(), pointer.y(), tp, tq)) {
         timer_->start();
     } else {
         timer_->stop();

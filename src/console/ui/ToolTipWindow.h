@@ -15,9 +15,10 @@ public:
     virtual ~ToolTipHost() = default;
     // True while the console is the active one of the program's windows.
     virtual bool consoleActive() const = 0;
-    // The console's place on the screen, its frame and toolbar heights and
-    // the twips per pixel.
-    virtual ToolbarPlace toolbarPlace() const = 0;
+    // The console's place on the screen, its frame and the twips per pixel.
+    virtual ConsoleGeometry consoleGeometry() const = 0;
+    // The toolbar's height, twips.
+    virtual int toolbarHeight() const = 0;
 };
 
 // The tip's half-second timer. The window runs a QTimer named tmrToolTip;

@@ -87,11 +87,7 @@ void BorderDialog::load() {
     raise();
     // Right edge on the console's right edge; the window system's frame counts.
     const TwipScale scale = TwipScale::of(state_.working);
-    const int tp = scale.perPixelX();
-    const int tq = scale.perPixelY();
-    const QRect console = host_.consoleFrame();
-    const TwipPoint at = borderDialogPlace(console.x() * tp, console.y() * tq, console.width() * tp,
-                                           frameGeometry().width() * tp, state_.working.consoleFrameHeight, tq);
+    const TwipPoint at = borderDialogPlace(host_.consoleGeometry(), frameGeometry().width() * scale.perPixelX());
     move(scale.toPixelsX(at.left), scale.toPixelsY(at.top));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <QRect>
+#include "model/ConsoleGeometry.h"
 
 class QWidget;
 
@@ -15,8 +15,8 @@ public:
     virtual void drawBordersOnPicture() = 0;
     // The help file at the borders topic, the dialog as owner.
     virtual void showBorderHelp(QWidget* owner) = 0;
-    // The console's outer rectangle on the screen, pixels.
-    virtual QRect consoleFrame() const = 0;
+    // Where the console stands on the screen, read afresh.
+    virtual ConsoleGeometry consoleGeometry() const = 0;
 };
 
 }  // namespace lumivane

@@ -24,9 +24,9 @@ QWidget* colouredBox(QWidget* parent, const char* name, Qt::GlobalColor color) {
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(const WorkingValues& working, std::function<QRect()> consoleFrame)
+ProgressWindow::ProgressWindow(const WorkingValues& working, std::function<ConsoleGeometry()> console)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      working_(working), consoleFrame_(std::move(consoleFrame)) {
+      working_(working), console_(std::move(console)) {
     setObjectName(QStringLiteral("frmProgress"));
     // It only reports: the keyboard stays with the window that had it.
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -43,7 +43,6 @@ ProgressWindow::ProgressWindow(const WorkingValues& working, std::function<QRect
 void ProgressWindow::prepare() {
     const TwipScale scale = TwipScale::of(working_);
     const int tp = scale.perPixelX();
-    const int tq = scale.perPixelY();
     const ProgressLayout l;
     setFixedSize(scale.toPixelsX(l.width), scale.toPixelsY(l.height));
     track_->setGeometry(twipsToPixels(l.track, scale));
@@ -56,9 +55,8 @@ void ProgressWindow::prepare() {
     caption_->setGeometry(twipsToPixels(caption, scale));
     caption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    const QRect console = consoleFrame_ ? consoleFrame_() : QRect();
-    const TwipRect consoleTwips{console.x() * tp, console.y() * tq, console.width() * tp, console.height() * tq};
-    const TwipPoint at = centredOverConsole(consoleTwips, l.width, l.height);
+    const TwipRect console = console_ ? console_().outer : TwipRect{};
+    const TwipPoint at = centredOverConsole(console, l.width, l.height);
     move(scale.toPixelsX(at.left), scale.toPixelsY(at.top));
 }
 

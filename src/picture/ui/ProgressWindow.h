@@ -1,8 +1,8 @@
 #pragma once
-#include <QRect>
 #include <QWidget>
 #include <functional>
 
+#include "model/ConsoleGeometry.h"
 #include "model/WorkingValues.h"
 
 class QLabel;
@@ -15,8 +15,8 @@ namespace lumivane {
 class ProgressWindow : public QWidget {
     Q_OBJECT
 public:
-    // consoleFrame gives the console's outer rectangle on the screen, pixels.
-    ProgressWindow(const WorkingValues& working, std::function<QRect()> consoleFrame);
+    // `console` tells where the console stands when the window is prepared.
+    ProgressWindow(const WorkingValues& working, std::function<ConsoleGeometry()> console);
 
     // As newly created: fill bar at its designed width, caption centred,
     // the window centred over the console. Not shown.
@@ -34,7 +34,7 @@ protected:
 
 private:
     const WorkingValues& working_;
-    std::function<QRect()> consoleFrame_;
+    std::function<ConsoleGeometry()> console_;
     QWidget* track_;
     QWidget* fill_;
     QLabel* caption_;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace lumivane {
 
@@ -20,6 +21,13 @@ int twipsToPixels(int twips, int twipsPerPixel) { return TwipScale{twipsPerPixel
 QRect twipsToPixels(const TwipRect& rect, const TwipScale& scale) {
     const PixelRect p = scale.toPixels(rect);
     return QRect(p.left, p.top, p.width, p.height);
+}
+
+ConsoleGeometry screenGeometryOf(const QWidget& window, const TwipScale& scale) {
+    const QRect outer = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return ConsoleGeometry::fromPixels({outer.x(), outer.y(), outer.width(), outer.height()},
+                                       {inner.x(), inner.y(), inner.width(), inner.height()}, scale);
 }
 
 QRect twipsToPixels(const TwipRect& rect, int twipsPerPixelX, int twipsPerPixelY) {

@@ -15,6 +15,7 @@
 #include "model/Numeric.h"
 #include "model/StepError.h"
 #include "platform/SurfaceText.h"
+#include "platform/widgets/DialogKeys.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/GroupFrame.h"
 #include "platform/widgets/TwipsPerPixel.h"
@@ -26,12 +27,6 @@ namespace lumivane {
 namespace {
 
 constexpr const char* kSampleText = "AaBbYyZz0123";
-
-bool isEnterKey(const QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 bool flag(std::int16_t value) { return value != 0; }
 
@@ -135,7 +130,7 @@ void FontDialog::layOut() {
     help_->setGeometry(toPixels(l.help));
 }
 
-void FontDialog::openForSelectedItem(const ConsolePlace& console) {
+void FontDialog::openForSelectedItem(const ConsoleGeometry& console) {
     if (!loaded_) {
         loaded_ = true;
         layOut();
@@ -153,7 +148,7 @@ void FontDialog::unload() {
     hide();
 }
 
-void FontDialog::setUp(const ConsolePlace& console) {
+void FontDialog::setUp(const ConsoleGeometry& console) {
     const TwipScale scale = TwipScale::of(state_.working);
     const std::vector<GuardedStep<StepError>> first = {
         {StepError::FontDialog001, [&] {
@@ -281,7 +276,7 @@ void FontDialog::closeEvent(QCloseEvent* event) {
 
 // Esc presses Cancel; it reaches here from whichever control has the focus.
 void FontDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (isPlainEscape(event)) {
         unload();
         return;
     }
@@ -289,10 +284,7 @@ void FontDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FontDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (isEnterKey(event) && (watched == ok_ || watched == cancel_)) {
-        static_cast<QPushButton*>(watched)->click();
-        return true;
-    }
+    if ((watched == ok_ || watched == cancel_) && clickButtonOnEnter(watched, event)) return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -36,7 +36,7 @@ public:
     // Creates the dialog if it is closed (placed beside the console, its
     // font list filled), fills it for the selected text item and shows it,
     // modeless. An open dialog keeps its place and list and is only refilled.
-    void openForSelectedItem(const ConsolePlace& console);
+    void openForSelectedItem(const ConsoleGeometry& console);
     // Closes the dialog; the next opening creates it afresh.
     void unload();
     bool isLoaded() const { return loaded_; }
@@ -52,7 +52,7 @@ protected:
 private:
     void createControls();
     void layOut();
-    void setUp(const ConsolePlace& console);
+    void setUp(const ConsoleGeometry& console);
     void fill();
     void nameChosen(int index);
     void sizeChosen(int index);

@@ -12,6 +12,8 @@
 #include "console/HelpFile.h"
 #include "model/Numeric.h"
 #include "model/StepError.h"
+#include "platform/QtColor.h"
+#include "platform/widgets/DialogKeys.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/GroupFrame.h"
 #include "platform/widgets/PictureBox.h"
@@ -30,15 +32,7 @@ constexpr RgbColor kUpperTextBack{255, 255, 192};
 const FontSpec kControlFont{"Arial", 8.25};
 constexpr int kHintMilliseconds = 5000;
 
-RgbColor rgbOf(const QColor& c) { return {c.red(), c.green(), c.blue()}; }
-
 QString qText(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-bool isEnterKey(const QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 }  // namespace
 
@@ -159,7 +153,7 @@ void TextDialog::layOut() {
     help_->setGeometry(toPixels(l.help));
 }
 
-void TextDialog::open(const ConsolePlace& console) {
+void TextDialog::open(const ConsoleGeometry& console) {
     // An open dialog is only brought forward, as it is.
     if (!isVisible()) {
         hint_->hide();
@@ -173,7 +167,7 @@ void TextDialog::open(const ConsolePlace& console) {
 
 // The set-up as the dialog's creation runs it: a failing step is reported
 // and ends the set-up, and the dialog opens as far as it got.
-void TextDialog::setUp(const ConsolePlace& console) {
+void TextDialog::setUp(const ConsoleGeometry& console) {
     const TwipScale scale = TwipScale::of(state_.working);
     const std::vector<GuardedStep<StepError>> steps = {
         {StepError::TextDialog001, [&] {
@@ -299,7 +293,7 @@ void TextDialog::closeEvent(QCloseEvent* event) {
 
 // Esc presses Close; it reaches here from whichever control has the focus.
 void TextDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (isPlainEscape(event)) {
         closeClicked();
         return;
     }
@@ -314,11 +308,8 @@ bool TextDialog::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::MouseButtonPress) {
         for (int k = 0; k < 2; ++k)
             if (watched == texts_[static_cast<std::size_t>(k)]->viewport()) boxClicked(k);
-    } else if (isEnterKey(event)) {
-        if (auto* b = qobject_cast<QPushButton*>(watched)) {
-            b->click();
-            return true;
-        }
+    } else if (clickButtonOnEnter(watched, event)) {
+        return true;
     }
     return QWidget::eventFilter(watched, event);
 }

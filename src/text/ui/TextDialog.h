@@ -29,7 +29,7 @@ public:
 
     // Creates the dialog afresh beside the console and shows it, modeless:
     // tab "#1", its pair's texts and offset. An open dialog stays as it is.
-    void open(const ConsolePlace& console);
+    void open(const ConsoleGeometry& console);
     // Takes the dialog away for the console's minimising or a design being
     // opened; the open flag keeps its value.
     void unload() { hide(); }
@@ -49,7 +49,7 @@ protected:
 private:
     void createControls();
     void layOut();
-    void setUp(const ConsolePlace& console);
+    void setUp(const ConsoleGeometry& console);
     void tabClicked();
     void selectPair(int pair);
     void boxChanged(int k);

@@ -17,12 +17,13 @@ using test::HandTimer;
 class FakeConsole : public ToolTipHost {
 public:
     bool consoleActive() const override { return active; }
-    ToolbarPlace toolbarPlace() const override { return place; }
+    ConsoleGeometry consoleGeometry() const override { return place; }
+    int toolbarHeight() const override { return 390; }
 
     bool active = true;
     // At (3000, 1500) twips with a 30-pixel frame: the toolbar area runs
     // from (208, 130) to (452, 156) screen pixels.
-    ToolbarPlace place{3000, 1500, 30, 390, 15, 15};
+    ConsoleGeometry place{.outer = {3000, 1500, 6345, 5000}, .frameHeight = 30, .scale = {15, 15}};
 };
 
 

@@ -21,7 +21,10 @@ public:
     void pointPickerAt(int target, int index) override { pointedAt.emplace_back(target, index); }
     void drawBordersOnPicture() override { widthsDrawn.push_back(widths()); }
     void showBorderHelp(QWidget* owner) override { helpOwners.push_back(owner); }
-    QRect consoleFrame() const override { return {300, 200, 423, 260}; }
+    // A console at (300, 200) pixels, 423 × 260 with a 24-pixel frame.
+    ConsoleGeometry consoleGeometry() const override {
+        return ConsoleGeometry::fromPixels({300, 200, 423, 260}, {304, 220, 415, 236}, TwipScale::of(state->working));
+    }
 
     std::vector<int> widths() const {
         std::vector<int> w;
@@ -39,7 +42,6 @@ class BorderDialogTest : public ::testing::Test {
 protected:
     BorderDialogTest() : state(startupState()), dialog(state, host) {
         host.state = &state;
-        state.working.consoleFrameHeight = 24;
         state.working.borderDialogOpen = true;
     }
 
@@ -67,7 +69,7 @@ TEST_F(BorderDialogTest, LoadsBesideTheConsoleWithTheDesignsWidths) {
     EXPECT_EQ(box(1)->toPlainText(), QStringLiteral(" 5"));
     EXPECT_EQ(box(3)->toPlainText(), QStringLiteral("-3"));
     // Right edges line up; the top stands (frame height − 4) pixels above the console's.
-    EXPECT_EQ(dialog.frameGeometry().right(), host.consoleFrame().right());
+    EXPECT_EQ(dialog.frameGeometry().right(), 300 + 423 - 1);
     EXPECT_EQ(dialog.frameGeometry().top(), 200 - 20);
 }
 

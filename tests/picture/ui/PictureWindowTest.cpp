@@ -33,7 +33,11 @@ public:
 class PictureWindowTest : public ::testing::Test {
 protected:
     PictureWindowTest()
-        : state(startupState()), progress(state.working, [] { return QRect(200, 150, 420, 300); }),
+        : state(startupState()), progress(state.working,
+                   [this] {
+                       const PixelRect console{200, 150, 420, 300};
+                       return ConsoleGeometry::fromPixels(console, console, TwipScale::of(state.working));
+                   }),
           window(state, progress) {
         progress.installEventFilter(&shows);
     }

@@ -44,7 +44,7 @@ public:
     void reportFailure(QWidget*, const QString& message) override { failures.push_back(message.toStdString()); }
 
     FontDialog* fontDialog = nullptr;
-    ConsolePlace console{3000, 1500, 30, 15};
+    ConsoleGeometry console{.outer = {3000, 1500, 6000, 4500}, .frameHeight = 30, .scale = {15, 15}};
     std::vector<int> pickerAims;
     std::array<std::string, textItemCount> labels;
     int applied = 0;
