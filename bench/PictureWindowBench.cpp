@@ -33,7 +33,10 @@ constexpr Tiling kTilings[] = {{1, 1, "1x1"}, {10, 6, "10x6"}};
 // window placed so that its picture is exactly the size asked for.
 struct Fixture {
     AppState state = startupState();
-    ProgressWindow progress{state.working, [] { return ConsoleGeometry{.outer = {0, 0, 423 * 15, 260 * 15}}; }};
+    ProgressWindow progress{state.working, [] {
+        const PixelRect console{0, 0, 423, 260};
+        return ConsoleGeometry::fromPixels(console, console, TwipScale{});
+    }};
     PictureWindow window{state, progress};
     int width;
 

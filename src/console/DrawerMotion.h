@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "console/ConsoleLayout.h"
+#include "model/ConsoleGeometry.h"
 
 namespace lumivane {
 

@@ -128,7 +128,10 @@ void WindowOwner::showBorderHelp(QWidget* owner) {
 // height last measured.
 ConsoleGeometry WindowOwner::consoleGeometry() const {
     if (console_) return console_->consoleGeometry();
-    return {.frameHeight = state_.working.consoleFrameHeight, .scale = TwipScale::of(state_.working)};
+    ConsoleGeometry unattached;
+    unattached.frameHeight = state_.working.consoleFrameHeight;
+    unattached.scale = TwipScale::of(state_.working);
+    return unattached;
 }
 
 void WindowOwner::openTextDialog() {
