@@ -7,27 +7,27 @@ namespace lumivane {
 CommandPlan planToolbarCommand(int index) {
     switch (index) {
         case static_cast<int>(ToolbarCommand::Exit):
-            return {true, false, CommandAction::EndProgram};
+            return {false, CommandAction::EndProgram};
         // The file and picture commands close the rainbow window among their own steps.
         case static_cast<int>(ToolbarCommand::OpenFile):
-            return {true, false, CommandAction::OpenFile};
+            return {false, CommandAction::OpenFile};
         case static_cast<int>(ToolbarCommand::SaveFileAs):
-            return {true, false, CommandAction::SaveFileAs};
+            return {false, CommandAction::SaveFileAs};
         case static_cast<int>(ToolbarCommand::CopyToClipboard):
-            return {true, false, CommandAction::CopyToClipboard};
+            return {false, CommandAction::CopyToClipboard};
         case static_cast<int>(ToolbarCommand::ShowOnMainScreen):
-            return {true, false, CommandAction::ShowOnMainScreen};
+            return {false, CommandAction::ShowOnMainScreen};
         case static_cast<int>(ToolbarCommand::AddBorders):
-            return {true, true, CommandAction::OpenBorderDialog};
+            return {true, CommandAction::OpenBorderDialog};
         case static_cast<int>(ToolbarCommand::AddText):
-            return {true, true, CommandAction::OpenTextDialog};
+            return {true, CommandAction::OpenTextDialog};
         case static_cast<int>(ToolbarCommand::Rotate):
             // The rainbow options window stays as it is.
-            return {true, false, CommandAction::RotatePattern};
+            return {false, CommandAction::RotatePattern};
         case static_cast<int>(ToolbarCommand::About):
-            return {true, true, CommandAction::ShowAboutModal};
+            return {true, CommandAction::ShowAboutModal};
         case static_cast<int>(ToolbarCommand::Help):
-            return {true, true, CommandAction::OpenHelpContents};
+            return {true, CommandAction::OpenHelpContents};
         default:
             return {};
     }
