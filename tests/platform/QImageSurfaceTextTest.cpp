@@ -1,6 +1,9 @@
 // Text printed on the image surface.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -112,6 +115,62 @@ TEST(QImageSurfaceText, LaterLinesAndTheNextPrintStartLowerAtTheSameLeft) {
     EXPECT_EQ(third.left, extentOf(twoLines, kInk).left);
     EXPECT_GE(third.top, 10 + 2 * lineHeight);
     EXPECT_EQ(surface.currentPoint(), (Point{20, 10 + 3 * lineHeight}));
+}
+
+// Text from hostile designs: at the ends of the 32-bit range or in absurd
+// font sizes. Each must return promptly and leave the image unchanged or
+// bounded; the strokes' extremes are the pixel surface's own tests.
+constexpr std::int32_t kMin = INT32_MIN;
+constexpr std::int32_t kMax = INT32_MAX;
+
+struct FarTextCase {
+    const char* name;
+    std::function<void(QImageSurface&)> draw;
+    int count;  // white pixels expected on the 10 × 10 image; -1: any
+};
+
+TEST(QImageSurfaceText, TextAnywhereInThePlaneStaysBounded) {
+    const std::vector<FarTextCase> cases = {
+        {"text far past the bottom right",
+         [](QImageSurface& s) {
+             s.setCurrentPoint({kMax, kMax});
+             s.print("far\nfar");
+         },
+         0},
+        {"text far before the top left",
+         [](QImageSurface& s) {
+             s.setCurrentPoint({kMin, kMin});
+             s.print("far\nfar");
+         },
+         0},
+        {"text in absurd font sizes",
+         [](QImageSurface& s) {
+             for (double size : {1e9, -5.0, 0.0, static_cast<double>(NAN)}) {
+                 FontSpec f;
+                 f.size = size;
+                 s.setFont(f);
+                 s.setCurrentPoint({0, -5});
+                 s.print("W");
+             }
+         },
+         -1},
+    };
+    for (const FarTextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImageSurface surface(10, 10);
+        c.draw(surface);
+        const QImage& image = surface.image();
+        if (c.count >= 0) {
+            EXPECT_EQ(extentOf(image, kWhite).count, c.count) << charMap(image, kWhite);
+        }
+    }
+}
+
+TEST(QImageSurfaceText, CurrentPointSaturatesAfterTextAtTheBottomOfThePlane) {
+    QImageSurface surface(10, 10);
+    surface.setCurrentPoint({kMax - 3, kMax - 3});
+    surface.print("a\nb\nc");
+    EXPECT_EQ(surface.currentPoint(), (Point{kMax - 3, kMax}));
 }
 
 }  // namespace

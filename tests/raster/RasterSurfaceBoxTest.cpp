@@ -1,11 +1,11 @@
-// Boxes on the image surface: inclusive corners, and where a wide pen's
+// Boxes on the pixel surface: inclusive corners, and where a wide pen's
 // stroke lies in each pen style.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "support/PixelProbe.h"
-#include "platform/QImageSurface.h"
+#include "support/RasterProbe.h"
+#include "raster/RasterSurface.h"
 
 namespace lumivane::test {
 namespace {
@@ -18,24 +18,24 @@ struct Rect {
 };
 
 // Every pixel inside `outer` and outside `hole` has the ink, and no other.
-int wrongPixels(const QImage& image, Rect outer, Rect hole) {
+int wrongPixels(const PixelImageView& image, Rect outer, Rect hole) {
     int wrong = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
             if ((outer.holds(x, y) && !hole.holds(x, y)) != hasColor(image, x, y, kInk)) ++wrong;
     return wrong;
 }
 
 constexpr Rect kNoHole{1, 1, 0, 0};
 
-TEST(QImageSurfaceBox, FilledBoxWithPenOneCoversBothCornersInAnyOrder) {
+TEST(RasterSurfaceBox, FilledBoxWithPenOneCoversBothCornersInAnyOrder) {
     const std::vector<std::pair<Point, Point>> corners = {
         {{3, 2}, {9, 6}}, {{9, 6}, {3, 2}}, {{3, 6}, {9, 2}}, {{9, 2}, {3, 6}}};
     for (const auto& [a, b] : corners) {
         SCOPED_TRACE(testing::Message() << "(" << a.x << "," << a.y << ")-(" << b.x << "," << b.y << ")");
-        QImageSurface surface(14, 10);
+        RasterSurface surface(14, 10);
         surface.filledBox(a, b, kInk);
-        EXPECT_EQ(wrongPixels(surface.image(), {3, 2, 9, 6}, kNoHole), 0) << charMap(surface.image(), kInk);
+        EXPECT_EQ(wrongPixels(surface.view(), {3, 2, 9, 6}, kNoHole), 0) << charMap(surface.view(), kInk);
     }
 }
 
@@ -46,7 +46,7 @@ struct StrokeCase {
     Rect hole;   // what the outline leaves untouched inside
 };
 
-TEST(QImageSurfaceBox, OutlineStrokeStraddlesTheEdgeInSolidAndStaysInsideInInsideSolid) {
+TEST(RasterSurfaceBox, OutlineStrokeStraddlesTheEdgeInSolidAndStaysInsideInInsideSolid) {
     const std::vector<StrokeCase> cases = {
         {PenStyle::Solid, 1, {10, 8, 21, 17}, {11, 9, 20, 16}},
         {PenStyle::Solid, 0, {10, 8, 21, 17}, {11, 9, 20, 16}},
@@ -62,26 +62,26 @@ TEST(QImageSurfaceBox, OutlineStrokeStraddlesTheEdgeInSolidAndStaysInsideInInsid
     for (const StrokeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.style == PenStyle::Solid ? "solid" : "inside-solid") << " width "
                                         << c.width);
-        QImageSurface surface(32, 26, {}, c.style);
+        RasterSurface surface(32, 26, {}, c.style);
         surface.setDrawWidth(c.width);
         surface.box({21, 17}, {10, 8}, kInk);
-        EXPECT_EQ(wrongPixels(surface.image(), c.outer, c.hole), 0) << "box\n" << charMap(surface.image(), kInk);
+        EXPECT_EQ(wrongPixels(surface.view(), c.outer, c.hole), 0) << "box\n" << charMap(surface.view(), kInk);
 
         // The filled box covers the same stroke and everything inside it.
         surface.setBackColor({});
         surface.filledBox({10, 8}, {21, 17}, kInk);
-        EXPECT_EQ(wrongPixels(surface.image(), c.outer, kNoHole), 0) << "filled\n" << charMap(surface.image(), kInk);
+        EXPECT_EQ(wrongPixels(surface.view(), c.outer, kNoHole), 0) << "filled\n" << charMap(surface.view(), kInk);
     }
 }
 
-TEST(QImageSurfaceBox, OutlineLeavesTheInsideAsItWas) {
+TEST(RasterSurfaceBox, OutlineLeavesTheInsideAsItWas) {
     constexpr RgbColor kGround{0, 90, 0};
-    QImageSurface surface(16, 12, {}, PenStyle::InsideSolid);
+    RasterSurface surface(16, 12, {}, PenStyle::InsideSolid);
     surface.filledBox({2, 2}, {13, 9}, kGround);
     surface.setDrawWidth(2);
     surface.box({2, 2}, {13, 9}, kInk);
-    EXPECT_EQ(wrongPixels(surface.image(), {2, 2, 13, 9}, {4, 4, 11, 7}), 0) << charMap(surface.image(), kInk);
-    EXPECT_EQ(extentOf(surface.image(), kGround).count, 8 * 4);
+    EXPECT_EQ(wrongPixels(surface.view(), {2, 2, 13, 9}, {4, 4, 11, 7}), 0) << charMap(surface.view(), kInk);
+    EXPECT_EQ(extentOf(surface.view(), kGround).count, 8 * 4);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-// Lines on the image surface: one-pixel lines, wide round-capped lines, dots.
+// Lines on the pixel surface: one-pixel lines, wide round-capped lines, dots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "support/PixelProbe.h"
-#include "platform/QImageSurface.h"
+#include "support/RasterProbe.h"
+#include "raster/RasterSurface.h"
 
 namespace lumivane::test {
 namespace {
@@ -18,10 +18,10 @@ struct ThinLineCase {
     Point from;
     Point to;
     std::int32_t width;  // 1 or less: all one-pixel lines
-    std::vector<QPoint> pixels;
+    std::vector<PixelPoint> pixels;
 };
 
-TEST(QImageSurfaceLine, ThinLinesCoverBothEndsAndNothingElse) {
+TEST(RasterSurfaceLine, ThinLinesCoverBothEndsAndNothingElse) {
     const std::vector<ThinLineCase> cases = {
         {"level", {2, 3}, {6, 3}, 1, {{2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}}},
         {"upright, pen 0", {4, 1}, {4, 5}, 0, {{4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}}},
@@ -35,12 +35,12 @@ TEST(QImageSurfaceLine, ThinLinesCoverBothEndsAndNothingElse) {
     };
     for (const ThinLineCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QImageSurface surface(9, 9);
+        RasterSurface surface(9, 9);
         surface.setDrawWidth(c.width);
         surface.line(c.from, c.to, kInk);
-        const QImage& image = surface.image();
+        const PixelImageView image = surface.view();
         EXPECT_EQ(extentOf(image, kInk).count, static_cast<int>(c.pixels.size())) << charMap(image, kInk);
-        for (const QPoint& p : c.pixels) EXPECT_TRUE(hasColor(image, p.x(), p.y(), kInk)) << p.x() << "," << p.y();
+        for (const PixelPoint& p : c.pixels) EXPECT_TRUE(hasColor(image, p.x, p.y, kInk)) << p.x << "," << p.y;
     }
 }
 
@@ -60,7 +60,7 @@ struct WideLineCase {
     std::int32_t width;
 };
 
-TEST(QImageSurfaceLine, WideLinesCoverEveryPixelWithinHalfThePenOfTheSegment) {
+TEST(RasterSurfaceLine, WideLinesCoverEveryPixelWithinHalfThePenOfTheSegment) {
     // Odd widths are centred on the pixels; even ones lie half a pixel up
     // and left, so that they are exactly `width` pixels thick.
     const std::vector<WideLineCase> cases = {
@@ -70,22 +70,23 @@ TEST(QImageSurfaceLine, WideLinesCoverEveryPixelWithinHalfThePenOfTheSegment) {
     for (const WideLineCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.from.x << "," << c.from.y << ")-(" << c.to.x << ","
                                         << c.to.y << ") width " << c.width);
-        QImageSurface surface(24, 18);
+        RasterSurface surface(24, 18);
         surface.setDrawWidth(c.width);
         surface.line(c.from, c.to, kInk);
+        const PixelImageView image = surface.view();
         const double shift = c.width % 2 == 0 ? -0.5 : 0.0;
         int wrong = 0;
         for (int y = 0; y < 18; ++y)
             for (int x = 0; x < 24; ++x) {
                 const bool expected = withinOfSegment(x, y, c.from.x + shift, c.from.y + shift, c.to.x + shift,
                                                       c.to.y + shift, c.width / 2.0);
-                if (expected != hasColor(surface.image(), x, y, kInk)) ++wrong;
+                if (expected != hasColor(image, x, y, kInk)) ++wrong;
             }
-        EXPECT_EQ(wrong, 0) << charMap(surface.image(), kInk);
+        EXPECT_EQ(wrong, 0) << charMap(image, kInk);
     }
 }
 
-TEST(QImageSurfaceLine, WideLinesHaveRoundCapsAndTheirExactWidth) {
+TEST(RasterSurfaceLine, WideLinesHaveRoundCapsAndTheirExactWidth) {
     struct Case {
         std::int32_t width;
         Point from, to;
@@ -124,22 +125,22 @@ TEST(QImageSurfaceLine, WideLinesHaveRoundCapsAndTheirExactWidth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "width " << c.width);
-        QImageSurface surface(14, 8);
+        RasterSurface surface(14, 8);
         surface.setDrawWidth(c.width);
         surface.line(c.from, c.to, kInk);
-        EXPECT_EQ(charMap(surface.image(), kInk), c.map);
+        EXPECT_EQ(charMap(surface.view(), kInk), c.map);
     }
 }
 
-TEST(QImageSurfaceLine, ConsecutiveWideLinesJoinWithoutGaps) {
-    QImageSurface surface(20, 20);
+TEST(RasterSurfaceLine, ConsecutiveWideLinesJoinWithoutGaps) {
+    RasterSurface surface(20, 20);
     surface.setDrawWidth(5);
     surface.line({3, 3}, {15, 3}, kInk);
     surface.lineTo({15, 15}, kInk);
     // The outer corner of the join is rounded, the inner one is filled.
-    EXPECT_TRUE(hasColor(surface.image(), 17, 3, kInk));
-    EXPECT_FALSE(hasColor(surface.image(), 17, 1, kInk));
-    EXPECT_TRUE(hasColor(surface.image(), 13, 5, kInk));
+    EXPECT_TRUE(hasColor(surface.view(), 17, 3, kInk));
+    EXPECT_FALSE(hasColor(surface.view(), 17, 1, kInk));
+    EXPECT_TRUE(hasColor(surface.view(), 13, 5, kInk));
     EXPECT_EQ(surface.currentPoint(), (Point{15, 15}));
 }
 

@@ -1,12 +1,12 @@
-// Circles, ellipses and arcs on the image surface.
+// Circles, ellipses and arcs on the pixel surface.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <vector>
 
-#include "support/PixelProbe.h"
-#include "platform/QImageSurface.h"
+#include "support/RasterProbe.h"
+#include "raster/RasterSurface.h"
 
 namespace lumivane::test {
 namespace {
@@ -22,7 +22,7 @@ struct CircleCase {
     int inside;  // nearest pixel to the centre along an axis
 };
 
-TEST(QImageSurfaceCurve, CircleReachesItsRadiusWithThePenCentredOrInside) {
+TEST(RasterSurfaceCurve, CircleReachesItsRadiusWithThePenCentredOrInside) {
     const std::vector<CircleCase> cases = {
         {PenStyle::Solid, 1, 9, 9, 9},        {PenStyle::InsideSolid, 1, 9, 9, 9},
         {PenStyle::Solid, 5, 9, 11, 7},       {PenStyle::InsideSolid, 5, 9, 9, 5},
@@ -32,10 +32,10 @@ TEST(QImageSurfaceCurve, CircleReachesItsRadiusWithThePenCentredOrInside) {
     const Point c{25, 25};
     for (const CircleCase& k : cases) {
         SCOPED_TRACE(testing::Message() << styleName(k.style) << " width " << k.width << " radius " << k.radius);
-        QImageSurface surface(51, 51, {}, k.style);
+        RasterSurface surface(51, 51, {}, k.style);
         surface.setDrawWidth(k.width);
         surface.circle(c, k.radius, kInk);
-        const QImage& image = surface.image();
+        const PixelImageView image = surface.view();
         const Extent e = extentOf(image, kInk);
         EXPECT_EQ(e.left, c.x - k.reach);
         EXPECT_EQ(e.right, c.x + k.reach);
@@ -48,16 +48,16 @@ TEST(QImageSurfaceCurve, CircleReachesItsRadiusWithThePenCentredOrInside) {
             EXPECT_EQ(hasColor(image, c.x, c.y - d, kInk), stroke) << "up " << d;
         }
         // A circle looks the same from every side.
-        EXPECT_EQ(image, image.mirrored(true, false));
-        EXPECT_EQ(image, image.mirrored(false, true));
-        EXPECT_EQ(image, image.transformed(QTransform().rotate(90)));
+        EXPECT_EQ(gridOf(image), mirrored(image, true, false));
+        EXPECT_EQ(gridOf(image), mirrored(image, false, true));
+        EXPECT_EQ(gridOf(image), turnedClockwise(image));
     }
 }
 
-TEST(QImageSurfaceCurve, OnePixelCircleIsOneUnbrokenRing) {
-    QImageSurface surface(41, 41);
+TEST(RasterSurfaceCurve, OnePixelCircleIsOneUnbrokenRing) {
+    RasterSurface surface(41, 41);
     surface.circle({20, 20}, 15, kInk);
-    const QImage& image = surface.image();
+    const PixelImageView image = surface.view();
     // Every pixel of the ring touches exactly two or three others (diagonals
     // count), and the pixel count is about the circumference.
     int count = 0;
@@ -75,17 +75,17 @@ TEST(QImageSurfaceCurve, OnePixelCircleIsOneUnbrokenRing) {
     EXPECT_NEAR(count, 2 * M_PI * 15 * 0.9, 15);
 }
 
-TEST(QImageSurfaceCurve, RadiusZeroIsADotOfThePensWidthInBothStyles) {
+TEST(RasterSurfaceCurve, RadiusZeroIsADotOfThePensWidthInBothStyles) {
     for (PenStyle style : {PenStyle::Solid, PenStyle::InsideSolid}) {
         SCOPED_TRACE(styleName(style));
-        QImageSurface dot(15, 15), circle(15, 15, {}, style), ellipse(15, 15, {}, style);
-        for (QImageSurface* s : {&dot, &circle, &ellipse}) s->setDrawWidth(5);
+        RasterSurface dot(15, 15), circle(15, 15, {}, style), ellipse(15, 15, {}, style);
+        for (RasterSurface* s : {&dot, &circle, &ellipse}) s->setDrawWidth(5);
         dot.line({7, 7}, {7, 7}, kInk);
         circle.circle({7, 7}, 0, kInk);
         ellipse.ellipse({7, 7}, 0, kInk, 0.3f);
-        EXPECT_EQ(extentOf(circle.image(), kInk).count, 21);
-        EXPECT_EQ(circle.image(), dot.image());
-        EXPECT_EQ(ellipse.image(), dot.image());
+        EXPECT_EQ(extentOf(circle.view(), kInk).count, 21);
+        EXPECT_EQ(gridOf(circle.view()), gridOf(dot.view()));
+        EXPECT_EQ(gridOf(ellipse.view()), gridOf(dot.view()));
     }
 }
 
@@ -95,7 +95,7 @@ struct EllipseCase {
     int halfHeight;  // vertical radius
 };
 
-TEST(QImageSurfaceCurve, EllipseAspectSetsTheOtherRadius) {
+TEST(RasterSurfaceCurve, EllipseAspectSetsTheOtherRadius) {
     // Below 1 the radius is horizontal; from 1 on it is vertical.
     const std::vector<EllipseCase> cases = {
         {0.6f, 20, 12}, {1.666f, 12, 20}, {1.0f, 20, 20},
@@ -107,9 +107,9 @@ TEST(QImageSurfaceCurve, EllipseAspectSetsTheOtherRadius) {
     const Point c{30, 25};
     for (const EllipseCase& k : cases) {
         SCOPED_TRACE(testing::Message() << "aspect " << k.aspect);
-        QImageSurface surface(61, 51);
+        RasterSurface surface(61, 51);
         surface.ellipse(c, 20, kInk, k.aspect);
-        const QImage& image = surface.image();
+        const PixelImageView image = surface.view();
         const Extent e = extentOf(image, kInk);
         EXPECT_EQ(e.left, c.x - k.halfWidth);
         EXPECT_EQ(e.right, c.x + k.halfWidth);
@@ -117,21 +117,21 @@ TEST(QImageSurfaceCurve, EllipseAspectSetsTheOtherRadius) {
         EXPECT_EQ(e.bottom, c.y + k.halfHeight);
         EXPECT_TRUE(hasColor(image, c.x + k.halfWidth, c.y, kInk));
         EXPECT_TRUE(hasColor(image, c.x, c.y - k.halfHeight, kInk));
-        EXPECT_EQ(image, image.mirrored(true, true));
+        EXPECT_EQ(gridOf(image), mirrored(image, true, true));
     }
 }
 
-TEST(QImageSurfaceCurve, InsideSolidEllipseKeepsAWidePenWithinItsRadii) {
-    QImageSurface surface(61, 51, {}, PenStyle::InsideSolid);
+TEST(RasterSurfaceCurve, InsideSolidEllipseKeepsAWidePenWithinItsRadii) {
+    RasterSurface surface(61, 51, {}, PenStyle::InsideSolid);
     surface.setDrawWidth(4);
     surface.ellipse({30, 25}, 20, kInk, 0.6f);
-    const Extent e = extentOf(surface.image(), kInk);
+    const Extent e = extentOf(surface.view(), kInk);
     EXPECT_EQ(e.left, 10);
     EXPECT_EQ(e.right, 50);
     EXPECT_EQ(e.top, 13);
     EXPECT_EQ(e.bottom, 37);
-    EXPECT_TRUE(hasColor(surface.image(), 13, 25, kInk));   // four pixels of stroke
-    EXPECT_FALSE(hasColor(surface.image(), 14, 25, kInk));  // then the untouched inside
+    EXPECT_TRUE(hasColor(surface.view(), 13, 25, kInk));   // four pixels of stroke
+    EXPECT_FALSE(hasColor(surface.view(), 14, 25, kInk));  // then the untouched inside
 }
 
 struct ArcCase {
@@ -139,10 +139,10 @@ struct ArcCase {
     float start;
     float end;
     std::function<bool(int dx, int dy)> allowed;  // offsets from the centre, y down
-    std::vector<QPoint> reached;                  // offsets that must be drawn
+    std::vector<PixelPoint> reached;                  // offsets that must be drawn
 };
 
-TEST(QImageSurfaceCurve, ArcsRunCounterClockwiseFromStartToEnd) {
+TEST(RasterSurfaceCurve, ArcsRunCounterClockwiseFromStartToEnd) {
     const float pi = 4.0f * std::atan(1.0f);  // the renderers' single-precision π
     const int r = 10;
     const std::vector<ArcCase> cases = {
@@ -159,31 +159,31 @@ TEST(QImageSurfaceCurve, ArcsRunCounterClockwiseFromStartToEnd) {
     for (const ArcCase& k : cases) {
         for (std::int32_t width : {1, 3}) {
             SCOPED_TRACE(testing::Message() << k.name << ", width " << width);
-            QImageSurface surface(41, 41);
+            RasterSurface surface(41, 41);
             surface.setDrawWidth(width);
             surface.arc(c, r, kInk, k.start, k.end);
-            const QImage& image = surface.image();
+            const PixelImageView image = surface.view();
             for (int y = 0; y < 41; ++y)
                 for (int x = 0; x < 41; ++x)
                     if (hasColor(image, x, y, kInk)) {
                         ASSERT_TRUE(k.allowed(x - c.x, y - c.y)) << x << "," << y << "\n" << charMap(image, kInk);
                     }
-            for (const QPoint& p : k.reached)
-                EXPECT_TRUE(hasColor(image, c.x + p.x(), c.y + p.y(), kInk)) << p.x() << "," << p.y() << "\n"
+            for (const PixelPoint& p : k.reached)
+                EXPECT_TRUE(hasColor(image, c.x + p.x, c.y + p.y, kInk)) << p.x << "," << p.y << "\n"
                                                                              << charMap(image, kInk);
         }
     }
 }
 
-TEST(QImageSurfaceCurve, ArcIsThePartOfTheCircleItSpans) {
+TEST(RasterSurfaceCurve, ArcIsThePartOfTheCircleItSpans) {
     // The two Wave halves of one circle together are the whole circle.
     const float pi = 4.0f * std::atan(1.0f);
-    QImageSurface halves(41, 41), whole(41, 41);
-    for (QImageSurface* s : {&halves, &whole}) s->setDrawWidth(3);
+    RasterSurface halves(41, 41), whole(41, 41);
+    for (RasterSurface* s : {&halves, &whole}) s->setDrawWidth(3);
     halves.arc({20, 20}, 12, kInk, pi / 2, 3 * pi / 2);
     halves.arc({20, 20}, 12, kInk, 3 * pi / 2, pi / 2);
     whole.circle({20, 20}, 12, kInk);
-    EXPECT_EQ(halves.image(), whole.image());
+    EXPECT_EQ(gridOf(halves.view()), gridOf(whole.view()));
 }
 
 }  // namespace
