@@ -36,32 +36,50 @@ if [[ -n "$design" ]]; then args=(--design "$(realpath "$design")" "${args[@]}")
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+cores=$(nproc)
 # Every process started from here on runs on that core alone.
 taskset -cp "${CORE:-0}" $$ >/dev/null
 
 "$render" "${args[@]}" thumb.png
 echo "thumbnail: $(file -b thumb.png | cut -d, -f1-2)"
-echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores; pinned to core ${CORE:-0}"
+echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $cores cores; pinned to core ${CORE:-0}"
 
-# Wall time from the shell's own clock, which costs no process of its own.
-: >ms
-cpu_before="$(times | tail -n 1)"
-for ((i = 0; i < runs; i++)); do
+# The children's user and system time so far in milliseconds, from the
+# shell's `times`, which must run in this shell (in a subshell it would count
+# that subshell's children): it writes the file, awk reads it.
+children_ms() {
+  tail -n 1 "$work/$1" | awk '{ t = 0; for (i = 1; i <= 2; ++i) { split($i, p, "m"); sub("s", "", p[2]); t += p[1] * 60 + p[2] } printf "%.0f\n", t * 1000 }'
+}
+# One run of the given command: wall time from the shell's own clock, which
+# costs no process of its own, and CPU time, in ms, appended to FILE.wall
+# and FILE.cpu.
+timed() {
+  local file="$1" start end
+  shift
+  times >"$work/before"
   start=$EPOCHREALTIME
-  "$render" "${args[@]}" thumb.png
+  "$@" >/dev/null
   end=$EPOCHREALTIME
-  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.2f\n", (e - s) * 1000 }' >>ms
+  times >"$work/after"
+  awk -v s="$start" -v e="$end" 'BEGIN { printf "%.2f\n", (e - s) * 1000 }' >>"$file.wall"
+  echo $(($(children_ms after) - $(children_ms before))) >>"$file.cpu"
+}
+# Alternated with `--help`, which starts and ends the program and does
+# nothing else: the floor under any run on this machine at this moment.
+for ((i = 0; i < runs; i++)); do
+  timed thumb "$render" "${args[@]}" thumb.png
+  timed help "$render" --help
 done
-cpu_after="$(times | tail -n 1)"
 echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
-# `times` gives the children's user and system time so far, as 0m0.123s each.
-seconds() { awk '{ t = 0; for (i = 1; i <= 2; ++i) { split($i, p, "m"); sub("s", "", p[2]); t += p[1] * 60 + p[2] } print t }'; }
-cpu_ms=$(awk -v a="$(seconds <<<"$cpu_before")" -v b="$(seconds <<<"$cpu_after")" -v n="$runs" \
-  'BEGIN { printf "%.1f", (b - a) * 1000 / n }')
-sort -n ms | awk -v runs="$runs" -v size="$size" -v cpu="$cpu_ms" '{ v[NR] = $1 } END {
-  median = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-  printf "%d runs at %d px: median %.1f ms wall (min %.1f, max %.1f), %s ms CPU a run on average\n",
-         runs, size, median, v[1], v[NR], cpu
-  printf "aim: under 50 ms: %s\n", (median < 50) ? "met" : "missed"
-}'
+report() {  # report FILE LABEL
+  sort -n "$1.wall" | awk -v label="$2" -v cpu="$(awk '{ t += $1 } END { printf "%.1f", t / NR }' "$1.cpu")" '
+    { v[NR] = $1 } END {
+      median = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf "%-22s median %6.1f ms wall (min %.1f, max %.1f), mean %s ms CPU\n", label, median, v[1], v[NR], cpu
+    }'
+}
+report thumb "thumbnail at $size px:"
+report help "--help (start, exit):"
+awk -v m="$(sort -n thumb.wall | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')" \
+  'BEGIN { printf "aim: the thumbnail under 50 ms: %s\n", (m < 50) ? "met" : "missed" }'

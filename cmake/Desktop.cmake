@@ -12,6 +12,10 @@ set(LUMIVANE_APP_ID org.lumivane.Lumivane)
 # the copyright's Source, and in the metainfo the page and its screenshot,
 # screenshots/console.png under it (data/screenshots/console.png).
 set(LUMIVANE_HOMEPAGE "" CACHE STRING "The project's home page (http:// or https://), named in the package and metainfo; none when empty")
+# Build folders configured before kept an invented address as the default.
+if(LUMIVANE_HOMEPAGE STREQUAL "https://lumivane.org")
+  set(LUMIVANE_HOMEPAGE "" CACHE STRING "The project's home page (http:// or https://), named in the package and metainfo; none when empty" FORCE)
+endif()
 set(LUMIVANE_METAINFO_HOMEPAGE "")
 set(LUMIVANE_METAINFO_SCREENSHOTS "")
 set(LUMIVANE_COPYRIGHT_SOURCE "")

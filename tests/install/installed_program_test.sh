@@ -170,10 +170,10 @@ if bwrap --unshare-all --ro-bind / / true 2>/dev/null; then
 else
   echo "bwrap is missing or cannot make a sandbox here: the thumbnailer runs without one only" >&2
 fi
-# sampler.lmv's picture is 332 x 172 pixels, with texts.
+# sampler.lmv's picture is 480 x 240 pixels, with texts.
 fits_in_128() {  # fits_in_128 SANDBOX
   thumbnail "$1" "$thumbs/in/sampler.lmv" "$thumbs/out-$1/sampler.png" 128 &&
-    file -b "$thumbs/out-$1/sampler.png" | grep -q "^PNG image data, 128 x 66,"
+    file -b "$thumbs/out-$1/sampler.png" | grep -q "^PNG image data, 128 x 64,"
 }
 damaged_leaves_nothing() {  # damaged_leaves_nothing SANDBOX
   thumbnail "$1" "$thumbs/in/damaged.lmv" "$thumbs/out-$1/damaged.png" 256
