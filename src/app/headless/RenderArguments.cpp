@@ -30,8 +30,8 @@ ParsedArguments fail(std::string why) { return {std::nullopt, std::move(why)}; }
 }  // namespace
 
 std::string renderUsage() {
-    return "Usage: lumivane-render [--design FILE.lmv] [--size WxH | --thumbnail N] [--threads N]\n"
-           "                       [--no-text] [--no-borders] OUTPUT\n"
+    // One line: the manual page takes its synopsis from it.
+    return "Usage: lumivane-render [--design FILE.lmv] [--size WxH | --thumbnail N] [--threads N] [--no-text] [--no-borders] OUTPUT\n"
            "Renders a design (the start-up default without --design) as the picture window\n"
            "shows it, with borders and texts, and writes OUTPUT as a .bmp or .png file.\n"
            "\n"
