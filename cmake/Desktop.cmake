@@ -8,11 +8,37 @@
 # folder, so the three must not be moved apart.
 
 set(LUMIVANE_APP_ID org.lumivane.Lumivane)
-# The metainfo names a screenshot there, screenshots/console.png: data/screenshots/console.png.
-set(LUMIVANE_HOMEPAGE "https://lumivane.org" CACHE STRING "The project's home page, named in the package and metainfo")
+# A home page is named only where one is configured: the package's Homepage,
+# the copyright's Source, and in the metainfo the page and its screenshot,
+# screenshots/console.png under it (data/screenshots/console.png).
+set(LUMIVANE_HOMEPAGE "" CACHE STRING "The project's home page (http:// or https://), named in the package and metainfo; none when empty")
+# Build folders configured before kept an invented address as the default.
+if(LUMIVANE_HOMEPAGE STREQUAL "https://lumivane.org")
+  set(LUMIVANE_HOMEPAGE "" CACHE STRING "The project's home page (http:// or https://), named in the package and metainfo; none when empty" FORCE)
+endif()
+set(LUMIVANE_METAINFO_HOMEPAGE "")
+set(LUMIVANE_METAINFO_SCREENSHOTS "")
+set(LUMIVANE_COPYRIGHT_SOURCE "")
+if(LUMIVANE_HOMEPAGE)
+  # Written into XML and control files as it is: a plain address only.
+  if(NOT LUMIVANE_HOMEPAGE MATCHES "^https?://[A-Za-z0-9._~:/?#@!$()*+,;=%-]+$")
+    message(FATAL_ERROR "LUMIVANE_HOMEPAGE must be an http:// or https:// address without spaces, quotes or &: \"${LUMIVANE_HOMEPAGE}\"")
+  endif()
+  string(REGEX REPLACE "/+$" "" LUMIVANE_HOMEPAGE_URL "${LUMIVANE_HOMEPAGE}")
+  set(LUMIVANE_METAINFO_HOMEPAGE "  <url type=\"homepage\">${LUMIVANE_HOMEPAGE_URL}</url>")
+  set(LUMIVANE_METAINFO_SCREENSHOTS "  <screenshots>
+    <screenshot type=\"default\">
+      <caption>The console with its pattern preview beside the colour picker</caption>
+      <image type=\"source\">${LUMIVANE_HOMEPAGE_URL}/screenshots/console.png</image>
+    </screenshot>
+  </screenshots>")
+  # Ends the header paragraph's last line: an empty value must leave no blank line there.
+  set(LUMIVANE_COPYRIGHT_SOURCE "\nSource: ${LUMIVANE_HOMEPAGE_URL}")
+endif()
 
-# The command line of both programs: Qt-free, tested headless.
-add_library(lumivane_cli STATIC src/app/ProgramArguments.cpp src/app/ProgramVersion.cpp)
+# The command line of both programs and the windowed program's choice of
+# display backend: Qt-free, tested headless.
+add_library(lumivane_cli STATIC src/app/ProgramArguments.cpp src/app/ProgramVersion.cpp src/app/DisplayBackend.cpp)
 target_link_libraries(lumivane_cli PUBLIC lumivane_core)
 target_compile_definitions(lumivane_cli PRIVATE LUMIVANE_VERSION="${PROJECT_VERSION}")
 
@@ -32,12 +58,15 @@ foreach(program IN LISTS LUMIVANE_PROGRAMS)
 endforeach()
 
 # --- icons: the hicolor PNGs drawn by the program's own icon code ---------
+# The program's icon, and the design file's, named as the file type names it.
+set(LUMIVANE_DESIGN_ICON application-x-lumivane-design)
 add_executable(lumivane-icons src/app/lumivane_icons_main.cpp)
 target_link_libraries(lumivane-icons PRIVATE lumivane_platform)
 set(LUMIVANE_ICON_DIR ${CMAKE_BINARY_DIR}/icons/hicolor)
 set(LUMIVANE_ICON_FILES)
 foreach(size 16 24 32 48 64 128 256)
-  list(APPEND LUMIVANE_ICON_FILES ${LUMIVANE_ICON_DIR}/${size}x${size}/apps/${LUMIVANE_APP_ID}.png)
+  list(APPEND LUMIVANE_ICON_FILES ${LUMIVANE_ICON_DIR}/${size}x${size}/apps/${LUMIVANE_APP_ID}.png
+       ${LUMIVANE_ICON_DIR}/${size}x${size}/mimetypes/${LUMIVANE_DESIGN_ICON}.png)
 endforeach()
 add_custom_command(OUTPUT ${LUMIVANE_ICON_FILES}
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
@@ -90,8 +119,11 @@ install(TARGETS lumivane-text LIBRARY DESTINATION lib/lumivane/plugins)
 install(FILES src/console/help/Hueloom.hlp DESTINATION share/lumivane)
 install(FILES data/${LUMIVANE_APP_ID}.desktop DESTINATION share/applications)
 install(FILES data/${LUMIVANE_APP_ID}.xml DESTINATION share/mime/packages)
+# Thumbnail services run lumivane-render for each design a file manager shows.
+install(FILES data/${LUMIVANE_APP_ID}.thumbnailer DESTINATION share/thumbnailers)
 install(FILES ${CMAKE_BINARY_DIR}/data/${LUMIVANE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES data/icons/${LUMIVANE_APP_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)
+install(FILES data/icons/${LUMIVANE_DESIGN_ICON}.svg DESTINATION share/icons/hicolor/scalable/mimetypes)
 install(DIRECTORY ${LUMIVANE_ICON_DIR}/ DESTINATION share/icons/hicolor)
 if(LUMIVANE_MAN_PAGES)
   install(FILES ${LUMIVANE_MAN_PAGES} DESTINATION share/man/man1)
@@ -125,7 +157,9 @@ writes the same pictures without windows, for scripts.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LUMIVANE_HOMEPAGE})
+if(LUMIVANE_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LUMIVANE_HOMEPAGE_URL})
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Texts default to Arial; this family measures the same.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/DisplayBackend.h"
 #include "app/ProgramArguments.h"
 #include "app/ui/WindowOwner.h"
 #include "color/PaletteTable.h"
@@ -30,10 +32,18 @@ int main(int argc, char** argv) {
     if (const auto status = lumivane::answerWithoutWindows(arguments, lumivane::appFolder(), std::cout, std::cerr))
         return *status;
 
-    // Qt is handed the program's name alone, so no argument changes anything.
-    int qtArgc = 1;
-    char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
+    // Qt is handed the program's name alone, so no argument of the user's
+    // changes anything, and the display backend the session calls for.
+    // Given as an argument, not in the environment, the choice stays with
+    // this program and is not passed on to programs it starts.
+    const std::optional<std::string> backend = lumivane::chooseDisplayBackend(lumivane::currentDisplayEnvironment());
+    std::string platformOption = "-platform";
+    std::string platform = backend.value_or("");
+    std::vector<char*> qtArgv = {argv[0]};
+    if (backend) qtArgv.insert(qtArgv.end(), {platformOption.data(), platform.data()});
+    int qtArgc = static_cast<int>(qtArgv.size());
+    qtArgv.push_back(nullptr);
+    QApplication app(qtArgc, qtArgv.data());
     lumivane::AppState state;
     const lumivane::PaletteTable palette = lumivane::buildPalette();
     lumivane::WindowOwner windows(state, palette);

@@ -105,10 +105,15 @@ TEST_F(RenderCommandTest, UnreadableDesignsExitOneWithTheStepMessageAndWriteNoth
         {path("short.lmv"), "Error at ReadData 010\n 40\n 4"},
     };
     for (const Case& c : cases) {
-        const RenderRun run = render({"--design", c.file, path("never.bmp")});
-        EXPECT_EQ(run.status, 1);
-        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-        EXPECT_FALSE(fs::exists(path("never.bmp")));
+        // A thumbnail service hands over whatever file it finds: the same answer.
+        for (const std::string& size : {"", "256"}) {
+            std::vector<std::string> args = {"--design", c.file, path("never.bmp")};
+            if (!size.empty()) args.insert(args.begin(), {"--thumbnail", size});
+            const RenderRun run = render(args);
+            EXPECT_EQ(run.status, 1) << size;
+            EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+            EXPECT_EQ(fileCount(), 1u) << size;  // short.lmv alone
+        }
     }
 }
 
@@ -124,6 +129,11 @@ TEST_F(RenderCommandTest, UsageErrorsExitTwoWithAReasonAndTheUsage) {
         {"--threads", "257", path("a.bmp")},
         {"--threads", "two", path("a.bmp")},
         {"--threads"},
+        {"--thumbnail", "0", path("a.png")},
+        {"--thumbnail", "16385", path("a.png")},
+        {"--thumbnail", "12x12", path("a.png")},
+        {"--thumbnail"},
+        {"--thumbnail", "64", "--size", "10x10", path("a.png")},
         {path("a.jpg")},
         {},
         {"--bogus", path("a.bmp")},
@@ -136,6 +146,76 @@ TEST_F(RenderCommandTest, UsageErrorsExitTwoWithAReasonAndTheUsage) {
         EXPECT_NE(run.err.find("Usage: lumivane-render"), std::string::npos);
     }
     EXPECT_EQ(fileCount(), 0u);
+}
+
+// Mean colour of each of 4 × 4 blocks of an image, to compare a picture
+// with its thumbnail at a glance.
+std::vector<QColor> blockMeans(const QImage& image) {
+    std::vector<QColor> means;
+    for (int by = 0; by < 4; ++by) {
+        for (int bx = 0; bx < 4; ++bx) {
+            double r = 0, g = 0, b = 0;
+            int n = 0;
+            for (int y = by * image.height() / 4; y < (by + 1) * image.height() / 4; ++y) {
+                for (int x = bx * image.width() / 4; x < (bx + 1) * image.width() / 4; ++x, ++n) {
+                    const QRgb p = image.pixel(x, y);
+                    r += qRed(p);
+                    g += qGreen(p);
+                    b += qBlue(p);
+                }
+            }
+            means.push_back(QColor(qRound(r / n), qRound(g / n), qRound(b / n)));
+        }
+    }
+    return means;
+}
+
+TEST_F(RenderCommandTest, ThumbnailIsThePictureMadeSmallerToFitTheSquare) {
+    ASSERT_EQ(render({path("whole.png")}).status, 0);
+    // Thumbnail services choose their own output names: a PNG all the same.
+    const RenderRun run = render({"--thumbnail", "128", path("thumb.tmp")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    QImage thumb;
+    ASSERT_TRUE(thumb.load(QString::fromStdString(path("thumb.tmp")), "PNG"));
+    EXPECT_EQ(thumb.size(), QSize(128, 66));  // 332 × 172 kept in proportion
+    const std::vector<QColor> want = blockMeans(QImage(QString::fromStdString(path("whole.png"))));
+    const std::vector<QColor> got = blockMeans(thumb);
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_NEAR(got[i].red(), want[i].red(), 8) << "block " << i;
+        EXPECT_NEAR(got[i].green(), want[i].green(), 8) << "block " << i;
+        EXPECT_NEAR(got[i].blue(), want[i].blue(), 8) << "block " << i;
+    }
+
+    // A tall design keeps its proportions; a picture that fits keeps its size.
+    Design tall;
+    tall.pictureWidth = 100 * 15;
+    tall.pictureHeight = 300 * 15;
+    writeFile("tall.lmv", encodeDesign(tall).bytes);
+    struct Case { std::string design; std::string side; QSize size; };
+    const Case cases[] = {
+        {path("tall.lmv"), "64", QSize(21, 64)},
+        {path("tall.lmv"), "256", QSize(85, 256)},
+        {"", "512", QSize(332, 172)},
+        {"", "1", QSize(1, 1)},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"--thumbnail", c.side, path("t.png")};
+        if (!c.design.empty()) args.insert(args.begin(), {"--design", c.design});
+        ASSERT_EQ(render(args).status, 0) << c.side;
+        EXPECT_EQ(QImage(QString::fromStdString(path("t.png"))).size(), c.size) << c.design << " " << c.side;
+    }
+}
+
+TEST_F(RenderCommandTest, ThumbnailLeavesOutTextsItCannotPrint) {
+    Design design;
+    design.textItems[0] = {.text = "Hi", .fontName = "Arial", .fontSize = 12, .color = {200, 0, 0},
+                           .bold = 0, .italic = 0, .underline = 0, .strikethrough = 0, .x = 5, .y = 5};
+    writeFile("text.lmv", encodeDesign(design).bytes);
+    const RenderRun run = render({"--design", path("text.lmv"), "--thumbnail", "64", path("t.png")}, false);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "lumivane-render: the texts are left out: no text printer\n");
+    EXPECT_EQ(QImage(QString::fromStdString(path("t.png"))).size(), QSize(64, 33));
 }
 
 TEST_F(RenderCommandTest, FilesAreTheSameOnOneThreadAndOnMany) {

@@ -85,19 +85,107 @@ mime="$share/mime/packages/$id.xml"
 check "desktop-file-validate accepts the desktop entry" desktop-file-validate "$desktop"
 check "the desktop entry passes the file with %f" grep -qx 'Exec=lumivane %f' "$desktop"
 check "appstreamcli accepts the metainfo" appstreamcli validate --no-net "$metainfo"
-check "the metainfo names a screenshot" grep -q '<screenshot' "$metainfo"
 check "the MIME file declares *.lmv" grep -q '<glob pattern="\*\.lmv"/>' "$mime"
 # The file type database accepts the file and maps *.lmv to the type.
 check "update-mime-database maps *.lmv to the design type" \
   bash -c 'update-mime-database "$1/mime" && grep -qx "[0-9]*:application/x-lumivane-design:\*\.lmv" "$1/mime/globs2"' _ "$share"
 mime_type="$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime")"
 check "the desktop entry opens the design file type" grep -qx "MimeType=$mime_type;" "$desktop"
-check "the file type and the desktop entry name the installed icon" \
-  bash -c 'grep -q "<icon name=\"$2\"/>" "$1" && grep -qx "Icon=$2" "$3"' _ "$mime" "$id" "$desktop"
-check "the scalable icon is installed" test -s "$share/icons/hicolor/scalable/apps/$id.svg"
+check "the desktop entry names the program's icon" grep -qx "Icon=$id" "$desktop"
+# The file type names its own icon, under the name file managers derive from the type.
+design_icon="${mime_type//\//-}"
+check "the file type names the design file icon" grep -q "<icon name=\"$design_icon\"/>" "$mime"
+check "the scalable icons are installed" \
+  test -s "$share/icons/hicolor/scalable/apps/$id.svg" -a -s "$share/icons/hicolor/scalable/mimetypes/$design_icon.svg"
 for size in 16 24 32 48 64 128 256; do
   check "the ${size}x${size} icon is a PNG of that size" \
     bash -c 'file -b "$1" | grep -q "^PNG image data, $2 x $2,"' _ "$share/icons/hicolor/${size}x${size}/apps/$id.png" "$size"
+  check "the ${size}x${size} design file icon is a PNG of that size" \
+    bash -c 'file -b "$1" | grep -q "^PNG image data, $2 x $2,"' _ \
+    "$share/icons/hicolor/${size}x${size}/mimetypes/$design_icon.png" "$size"
+done
+
+# --- licence ---------------------------------------------------------------
+copyright="$share/doc/lumivane/copyright"
+check "the metainfo states the MIT licence" grep -q '<project_license>MIT</project_license>' "$metainfo"
+check "the copyright file is machine-readable and names MIT for every file" \
+  bash -c 'head -n 1 "$1" | grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" &&
+           grep -A 2 -x "Files: \*" "$1" | grep -qx "License: MIT"' _ "$copyright"
+# The licence text in the copyright file is LICENSE's, word for word.
+check "the copyright file carries the text of LICENSE" \
+  bash -c 'diff <(sed -n "/^Permission/,\$p" "$2") <(sed -n "/^ Permission/,\$p" "$1" | sed "s/^ \.\$//; s/^ //")' \
+  _ "$copyright" "$source/LICENSE"
+check "no file says all rights are reserved" bash -c '! grep -rqi "all rights reserved" "$1"' _ "$share"
+# A home page is named only where the build was given one.
+homepage="$(sed -n 's/^LUMIVANE_HOMEPAGE:STRING=//p' "$build/CMakeCache.txt")"
+if [ -n "$homepage" ]; then
+  check "the metainfo names the configured home page" grep -q "<url type=\"homepage\">${homepage%/}</url>" "$metainfo"
+  check "the metainfo names a screenshot" grep -q '<screenshot' "$metainfo"
+else
+  check "the metainfo names no home page and no screenshot" bash -c '! grep -q "<url\|<screenshot" "$1"' _ "$metainfo"
+  check "the copyright file names no source address" bash -c '! grep -q "^Source:" "$1"' _ "$copyright"
+fi
+
+# --- thumbnails, as a thumbnail service makes them -------------------------
+thumbnailer="$share/thumbnailers/$id.thumbnailer"
+check "the thumbnailer is installed for the design type" grep -qx "MimeType=$mime_type;" "$thumbnailer"
+check "the thumbnailer's program is the renderer" grep -qx "TryExec=lumivane-render" "$thumbnailer"
+exec_line="$(sed -n 's/^Exec=//p' "$thumbnailer")"
+thumbs="$prefix/thumbs"
+mkdir -p "$thumbs/in"
+cp "$source/tests/design/data/sampler.lmv" "$thumbs/in/sampler.lmv"
+head -c 200 "$source/tests/design/data/sampler.lmv" >"$thumbs/in/damaged.lmv"
+# thumbnail SANDBOX INPUT OUTPUT SIZE: runs the Exec line with its fields
+# filled in, as a thumbnail service does, from /, with nothing of the
+# caller's environment but a PATH that reaches the installed program. Under
+# "bwrap" only the system's /usr, the install tree, the design's folder and
+# the output's folder are there at all.
+thumbnail() {
+  local sandbox="$1" input="$2" output="$3" size="$4" word
+  local -a command=()
+  for word in $exec_line; do
+    case "$word" in
+      %i) command+=("$input") ;;
+      %u) command+=("file://$input") ;;
+      %o) command+=("$output") ;;
+      %s) command+=("$size") ;;
+      *) command+=("${word//%%/%}") ;;
+    esac
+  done
+  local -a environment=(env -i "PATH=$bin:/usr/bin:/bin")
+  if [ "$sandbox" = bwrap ]; then
+    timeout 60 bwrap --unshare-all --die-with-parent --new-session --clearenv \
+      --ro-bind /usr /usr --symlink usr/lib /lib --symlink usr/lib64 /lib64 --symlink usr/bin /bin \
+      --ro-bind /etc/ld.so.cache /etc/ld.so.cache --proc /proc --dev /dev --tmpfs /tmp \
+      --ro-bind "$prefix/bin" "$prefix/bin" --ro-bind "$prefix/lib" "$prefix/lib" --ro-bind "$share" "$share" \
+      --ro-bind "$(dirname "$input")" "$(dirname "$input")" --bind "$(dirname "$output")" "$(dirname "$output")" \
+      --chdir / "${environment[@]}" "${command[@]}"
+  else
+    (cd / && timeout 60 "${environment[@]}" "${command[@]}")
+  fi
+}
+sandboxes=(plain)
+if bwrap --unshare-all --ro-bind / / true 2>/dev/null; then
+  sandboxes+=(bwrap)
+else
+  echo "bwrap is missing or cannot make a sandbox here: the thumbnailer runs without one only" >&2
+fi
+# sampler.lmv's picture is 480 x 240 pixels, with texts.
+fits_in_128() {  # fits_in_128 SANDBOX
+  thumbnail "$1" "$thumbs/in/sampler.lmv" "$thumbs/out-$1/sampler.png" 128 &&
+    file -b "$thumbs/out-$1/sampler.png" | grep -q "^PNG image data, 128 x 64,"
+}
+damaged_leaves_nothing() {  # damaged_leaves_nothing SANDBOX
+  thumbnail "$1" "$thumbs/in/damaged.lmv" "$thumbs/out-$1/damaged.png" 256
+  local status=$?
+  [ "$status" -eq 1 ] && [ ! -e "$thumbs/out-$1/damaged.png" ]
+}
+for sandbox in "${sandboxes[@]}"; do
+  mkdir -p "$thumbs/out-$sandbox"
+  check "$sandbox: the thumbnailer writes a PNG of a design fitting in 128 x 128" fits_in_128 "$sandbox"
+  check "$sandbox: a damaged design exits 1 and leaves no thumbnail" damaged_leaves_nothing "$sandbox"
+  check "$sandbox: nothing but the thumbnail is left in its folder" \
+    bash -c '[ "$(ls -A "$1")" = sampler.png ]' _ "$thumbs/out-$sandbox"
 done
 
 # --- manual pages, in step with --help -------------------------------------

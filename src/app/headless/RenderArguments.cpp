@@ -30,7 +30,8 @@ ParsedArguments fail(std::string why) { return {std::nullopt, std::move(why)}; }
 }  // namespace
 
 std::string renderUsage() {
-    return "Usage: lumivane-render [--design FILE.lmv] [--size WxH] [--threads N] [--no-text] [--no-borders] OUTPUT\n"
+    // One line: the manual page takes its synopsis from it.
+    return "Usage: lumivane-render [--design FILE.lmv] [--size WxH | --thumbnail N] [--threads N] [--no-text] [--no-borders] OUTPUT\n"
            "Renders a design (the start-up default without --design) as the picture window\n"
            "shows it, with borders and texts, and writes OUTPUT as a .bmp or .png file.\n"
            "\n"
@@ -38,6 +39,10 @@ std::string renderUsage() {
            "      --design FILE.lmv  the design file to render\n"
            "      --size WxH         picture size in pixels, each side 1 to 16384 (default:\n"
            "                         the design's picture window at 15 twips per pixel)\n"
+           "      --thumbnail N      write a PNG of the picture made smaller to fit in N by N\n"
+           "                         pixels, its proportions kept (a smaller picture keeps\n"
+           "                         its size), whatever OUTPUT is called; texts that\n"
+           "                         cannot be printed are left out\n"
            "      --threads N        threads that draw and write the picture, 1 to 256\n"
            "                         (default: one for each processor); the file is the\n"
            "                         same for any count\n"
@@ -66,7 +71,7 @@ ParsedArguments parseRenderArguments(const std::vector<std::string>& args) {
             out.version = true;
             return {out, {}};
         }
-        if (a == "--design" || a == "--size" || a == "--threads") {
+        if (a == "--design" || a == "--size" || a == "--threads" || a == "--thumbnail") {
             if (i + 1 >= args.size()) return fail(a + " needs a value");
             const std::string& value = args[++i];
             if (a == "--design") {
@@ -77,6 +82,11 @@ ParsedArguments parseRenderArguments(const std::vector<std::string>& args) {
                 const auto n = parseCount(value, maxRenderThreads);
                 if (!n) return fail("--threads takes a count from 1 to " + std::to_string(maxRenderThreads) + ", not \"" + value + "\"");
                 out.threads = static_cast<unsigned>(*n);
+                continue;
+            }
+            if (a == "--thumbnail") {
+                out.thumbnail = parseCount(value, maxRenderSide);
+                if (!out.thumbnail) return fail("--thumbnail takes a side from 1 to 16384, not \"" + value + "\"");
                 continue;
             }
             const auto x = value.find_first_of("xX");
@@ -99,6 +109,11 @@ ParsedArguments parseRenderArguments(const std::vector<std::string>& args) {
         }
     }
     if (!haveOutput) return fail("OUTPUT is missing");
+    if (out.thumbnail && out.width) return fail("--thumbnail and --size cannot be used together");
+    if (out.thumbnail) {
+        out.format = PictureFormat::Png;
+        return {out, {}};
+    }
     if (endsWith(out.output, ".bmp")) {
         out.format = PictureFormat::Bmp;
     } else if (endsWith(out.output, ".png")) {

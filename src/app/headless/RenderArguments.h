@@ -21,6 +21,9 @@ struct RenderArguments {
     bool withText = true;
     bool withBorders = true;
     std::optional<unsigned> threads;  // --threads; all the processors without it
+    // --thumbnail N: the picture made smaller to fit in N × N pixels, always
+    // written as PNG (thumbnail services name their output files as they like).
+    std::optional<std::int32_t> thumbnail;
     std::string output;
     PictureFormat format = PictureFormat::Bmp;
 };
@@ -31,7 +34,7 @@ struct ParsedArguments {
 };
 
 // Parses the renderer's command line (without the program name):
-// [--design FILE.lmv] [--size WxH] [--threads N] [--no-text] [--no-borders] OUTPUT.
+// [--design FILE.lmv] [--size WxH | --thumbnail N] [--threads N] [--no-text] [--no-borders] OUTPUT.
 ParsedArguments parseRenderArguments(const std::vector<std::string>& args);
 
 std::string renderUsage();

@@ -11,6 +11,7 @@
 #include "model/Defaults.h"
 #include "model/Numeric.h"
 #include "model/TwipScale.h"
+#include "raster/AreaScale.h"
 
 namespace lumivane {
 namespace {
@@ -66,14 +67,32 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (printsText(state.design, options)) {
         std::string why = "no text printer";
         if (textPrinter) printer = textPrinter(why);
-        if (!printer) {
+        if (!printer && !a.thumbnail) {
             err << "lumivane-render: cannot print the texts: " << why << "\n";
             return RenderOutputFailed;
+        }
+        // A thumbnail is seen at a glance, and a thumbnail service may run
+        // the renderer where no fonts can be reached: the picture without
+        // its texts says more than no thumbnail.
+        if (!printer) {
+            err << "lumivane-render: the texts are left out: " << why << "\n";
+            options.withText = false;
         }
     }
     const RasterSurface picture = renderPicture(state, options, printer);
 
-    if (const auto why = writePictureFile(picture.view(), a.output, a.format, options.threads)) {
+    PixelImageView view = picture.view();
+    PixelBuffer smaller;  // the thumbnail's pixels, while view shows them
+    if (a.thumbnail) {
+        const PixelSize size = fitInSquare({view.width, view.height}, *a.thumbnail);
+        if (size.width < view.width || size.height < view.height) {
+            smaller = scaleDownByArea(view, size);
+            view = {reinterpret_cast<const unsigned char*>(smaller.pixels()), smaller.width(), smaller.height(),
+                    static_cast<std::ptrdiff_t>(smaller.width()) * 4};
+        }
+        view.dotsPerMeterX = view.dotsPerMeterY = 0;  // a thumbnail has no print size
+    }
+    if (const auto why = writePictureFile(view, a.output, a.format, options.threads)) {
         err << "lumivane-render: cannot write " << a.output << ": " << *why << "\n";
         return RenderOutputFailed;
     }
