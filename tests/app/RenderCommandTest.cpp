@@ -106,9 +106,9 @@ TEST_F(RenderCommandTest, UnreadableDesignsExitOneWithTheStepMessageAndWriteNoth
     };
     for (const Case& c : cases) {
         // A thumbnail service hands over whatever file it finds: the same answer.
-        for (const std::string& size : {"", "256"}) {
+        for (const char* size : {"", "256"}) {
             std::vector<std::string> args = {"--design", c.file, path("never.bmp")};
-            if (!size.empty()) args.insert(args.begin(), {"--thumbnail", size});
+            if (*size != 0) args.insert(args.begin(), {"--thumbnail", size});
             const RenderRun run = render(args);
             EXPECT_EQ(run.status, 1) << size;
             EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
