@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -56,6 +57,10 @@ void FontDialog::createControls() {
         c->setObjectName(QString::fromLatin1(name));
         c->setFont(arial(8.25));
         c->setEditable(true);
+        // Qt gives the edit field and the drop-down list the application's
+        // font, not the box's; they take the box's like every other control.
+        c->lineEdit()->setFont(c->font());
+        c->view()->setFont(c->font());
         // Typing never adds to the list.
         c->setInsertPolicy(QComboBox::NoInsert);
         return c;

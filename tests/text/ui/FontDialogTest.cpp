@@ -1,4 +1,7 @@
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 
 #include "text/ui/TextDialogFixture.h"
 
@@ -38,6 +41,25 @@ TEST_F(FontDialogTest, OpensForADefaultItemWithArialEighteenAndNoStyle) {
     EXPECT_EQ(fontDialog.sampleFont(), (FontSpec{"Arial", 18.0}));
     EXPECT_EQ(sample()->text(), QStringLiteral("AaBbYyZz0123"));
     EXPECT_TRUE(sampleCentred());
+}
+
+// Every control with text speaks Arial 8.25, the combo boxes' edit fields
+// and drop-down lists too (Qt hands those the application's font).
+TEST_F(FontDialogTest, EveryControlUsesArialEightAndAQuarter) {
+    openFontFor(0);
+    std::vector<QWidget*> controls;
+    for (const char* name : {"Label5", "Label1", "cmdOK", "cmdCancel", "cmdHelp", "chkStyle(0)", "chkStyle(3)"})
+        controls.push_back(in<QWidget>(fontDialog, QString::fromLatin1(name)));
+    for (const char* name : {"cboFonts", "cboSize"}) {
+        QComboBox* combo = fontCombo(name);
+        controls.insert(controls.end(), {combo, combo->lineEdit(), combo->view()});
+    }
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().isEmpty() ? control->parent()->objectName().toStdString()
+                                                     : control->objectName().toStdString());
+        EXPECT_EQ(QFontInfo(control->font()).family(), QFontInfo(QFont(QStringLiteral("Arial"))).family());
+        EXPECT_EQ(control->font().pointSizeF(), 8.25);
+    }
 }
 
 TEST_F(FontDialogTest, FontsAreReadOnceAndListedSortedOnceEach) {
