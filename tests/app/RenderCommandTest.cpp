@@ -1,5 +1,6 @@
 // lumivane-render: its exit statuses, messages and files.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QImage>
 #include <QProcess>
@@ -202,6 +203,26 @@ TEST_F(RenderCommandTest, TheProgramItselfExitsWithTheSameStatus) {
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_EQ(process.readAllStandardError().toStdString(), "lumivane-render: " + path("none.lmv") +
                                                                  ": Error at ReadData 001\n");
+}
+
+TEST_F(RenderCommandTest, TheProgramOverTheFileSizeLimitExitsThreeAndLeavesOnlyTheEarlierFile) {
+    writeFile("big.bmp", "earlier");
+    QProcess process;
+    process.setChildProcessModifier([] {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(QStringLiteral(LUMIVANE_RENDER_EXE), {"--size", "200x200", QString::fromStdString(path("big.bmp"))});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 3);
+    EXPECT_EQ(process.readAllStandardError().toStdString(),
+              "lumivane-render: cannot write " + path("big.bmp") + ": File too large\n");
+    std::ifstream kept(path("big.bmp"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "earlier");
+    EXPECT_EQ(fileCount(), 1u);
 }
 
 TEST_F(RenderCommandTest, TheProgramItselfPrintsTexts) {
