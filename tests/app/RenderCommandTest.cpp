@@ -72,18 +72,33 @@ TEST_F(RenderCommandTest, WritesABitmapOfTheAskedSize) {
     EXPECT_EQ(fileCount(), 1u);
 }
 
-TEST_F(RenderCommandTest, DefaultSizeIsThePictureWindowAtFifteenTwipsPerPixel) {
+// Without --size the picture is the one the window makes, and Save and Copy
+// give: inside its sizing border, grown as the window grows for many tiles.
+TEST_F(RenderCommandTest, DefaultSizeIsThePictureTheWindowMakesForTheDesign) {
     ASSERT_EQ(render({path("out.png")}).status, 0);
-    QImage image(QString::fromStdString(path("out.png")));
-    EXPECT_EQ(image.size(), QSize(332, 172));
+    EXPECT_EQ(QImage(QString::fromStdString(path("out.png"))).size(), QSize(324, 164));
 
-    Design design;
-    design.pictureWidth = 1507;   // 100.47 pixels
-    design.pictureHeight = 22;    // 1.47
-    design.pattern = 7;
-    writeFile("small.lmv", encodeDesign(design).bytes);
-    ASSERT_EQ(render({"--design", path("small.lmv"), path("small.png")}).status, 0);
-    EXPECT_EQ(QImage(QString::fromStdString(path("small.png"))).size(), QSize(100, 1));
+    struct Case {
+        const char* what;
+        std::int16_t width, height, repeatX;
+        QSize picture;
+    };
+    const Case cases[] = {
+        // 100.47 × 1.47 pixels: the height grows to hold one 12-pixel tile and the frame.
+        {"small", 1507, 22, 1, QSize(100 - 8, 24 - 8)},
+        // Thirty tiles across need (12 × 30 + 12) pixels of window.
+        {"many tiles", 332 * 15, 172 * 15, 30, QSize(372 - 8, 164)},
+    };
+    for (const Case& c : cases) {
+        Design design;
+        design.pictureWidth = c.width;
+        design.pictureHeight = c.height;
+        design.repeatX = c.repeatX;
+        design.pattern = 7;
+        writeFile("d.lmv", encodeDesign(design).bytes);
+        ASSERT_EQ(render({"--design", path("d.lmv"), path("d.png")}).status, 0) << c.what;
+        EXPECT_EQ(QImage(QString::fromStdString(path("d.png"))).size(), c.picture) << c.what;
+    }
 }
 
 TEST_F(RenderCommandTest, DesignFileIsReadAndBroughtIntoRange) {
