@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLineEdit>
 
 #include "text/ui/TextDialogFixture.h"
 
@@ -106,6 +107,29 @@ TEST_F(FontDialogTest, SampleFollowsListChoicesAndStyleBoxesButNotTyping) {
 
     click(fontButton("cmdCancel"));
     EXPECT_EQ(state.design.textItems[0], Design{}.textItems[0]) << "Cancel writes nothing";
+}
+
+TEST_F(FontDialogTest, TheNameFieldRefusesWhatADesignFileCannotKeepWithAHint) {
+    screenFonts.append(QString::fromUtf8("Mincho \u6f22"));
+    openFontFor(0);
+    QComboBox* names = fontCombo("cboFonts");
+    QLabel* hint = in<QLabel>(fontDialog, QStringLiteral("lblRefused"));
+    names->lineEdit()->clear();
+    QTest::keyClicks(names->lineEdit(), QString::fromUtf8("Sans\u6f22\u20ac"));
+    EXPECT_EQ(names->currentText(), QString::fromUtf8("Sans\u20ac"));
+    EXPECT_EQ(names->lineEdit()->cursorPosition(), 5);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().contains(QString::fromUtf8("\u6f22"))) << hint->text().toStdString();
+    click(fontButton("cmdOK"));
+    EXPECT_EQ(state.design.textItems[0].fontName, "Sans\u20ac");
+
+    // A listed name is held to the same rule.
+    openFontFor(1);
+    EXPECT_FALSE(hint->isVisible());
+    emit names->activated(static_cast<int>(names->findText(QString::fromUtf8("Mincho \u6f22"))));
+    EXPECT_EQ(names->currentText(), QStringLiteral("Mincho "));
+    EXPECT_EQ(fontDialog.sampleFont().name, "Mincho ");
+    EXPECT_TRUE(hint->isVisible());
 }
 
 TEST_F(FontDialogTest, EscAndEnterActOnTheButtons) {
