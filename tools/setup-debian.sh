@@ -9,6 +9,7 @@ packages=(
   libdeflate-dev zlib1g-dev
   fonts-liberation2 fontconfig
   desktop-file-utils appstream shared-mime-info help2man dpkg-dev file lintian
+  xvfb xdotool
 )
 missing=()
 for p in "${packages[@]}"; do
