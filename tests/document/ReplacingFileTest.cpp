@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -30,9 +31,9 @@ std::string readBytes(const fs::path& path) {
 std::error_code replaceWith(const fs::path& target, const std::string& bytes, Temporary temporary) {
     ReplacingFile out(target.string(), temporary);
     if (!out.file()) return out.error();
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out.file()) == bytes.size();
-    if (!out.finish() || !written) return out.error() ? out.error() : std::make_error_code(std::errc::io_error);
-    if (!out.replace()) return out.error();
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out.file()) != bytes.size()) return {errno, std::generic_category()};
+    if (!out.finish() || !out.replace()) return out.error();
     return {};
 }
 

@@ -68,7 +68,9 @@ TEST(FileDialogs, ListingAFolderOpensNoListedFile) {
         ASSERT_NE(model, nullptr);
         dialog->show();
         const QModelIndex root = model->index(folder.path());
-        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(root), 5, 10000);
+        // Four entries: a pipe is not a file the dialogs list.
+        for (int waited = 0; model->rowCount(root) < 4 && waited < 10000; waited += 50) QTest::qWait(50);
+        ASSERT_EQ(model->rowCount(root), 4);
         // Every row's icon and type, as the detail view shows them, once the
         // listing's own lookups have had time to run.
         QTest::qWait(300);

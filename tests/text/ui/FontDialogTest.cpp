@@ -115,7 +115,8 @@ TEST_F(FontDialogTest, TheNameFieldRefusesWhatADesignFileCannotKeepWithAHint) {
     QComboBox* names = fontCombo("cboFonts");
     QLabel* hint = in<QLabel>(fontDialog, QStringLiteral("lblRefused"));
     names->lineEdit()->clear();
-    QTest::keyClicks(names->lineEdit(), QString::fromUtf8("Sans\u6f22\u20ac"));
+    for (const QChar typed : QString::fromUtf8("Sans\u6f22\u20ac"))
+        QTest::sendKeyEvent(QTest::Click, names->lineEdit(), Qt::Key_unknown, QString(typed), Qt::NoModifier);
     EXPECT_EQ(names->currentText(), QString::fromUtf8("Sans\u20ac"));
     EXPECT_EQ(names->lineEdit()->cursorPosition(), 5);
     EXPECT_TRUE(hint->isVisible());
