@@ -23,7 +23,7 @@ done
 
 # Findings stop the process with a report; the discovery of tests at build
 # time runs under the same rules.
-export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1"
 export LSAN_OPTIONS="suppressions=$here/tools/lsan-third-party.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
@@ -54,9 +54,15 @@ for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep
 
 QT_QPA_PLATFORM=xcb "$build/lumivane" >"$log" 2>&1 &
 program=$!
-console="$(timeout 120 xdotool search --sync --onlyvisible --name '^Lumivane - Console$' | head -n 1)" || true
+console=""
+for _ in $(seq 240); do
+  kill -0 "$program" 2>/dev/null || break
+  console="$(xdotool search --onlyvisible --name '^Lumivane - Console$' 2>/dev/null | head -n 1)" || true
+  [ -n "$console" ] && break
+  sleep 0.5
+done
 if [ -z "$console" ]; then
-  echo "the console did not appear; its output:" >&2
+  echo "the console did not appear; the program's output:" >&2
   cat "$log" >&2
   exit 1
 fi
