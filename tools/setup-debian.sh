@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fontconfig
   desktop-file-utils appstream shared-mime-info help2man dpkg-dev file lintian
   bubblewrap
+  xvfb xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

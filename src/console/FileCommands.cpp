@@ -41,13 +41,15 @@ void openChosenFile(AppState& state, FileDialogMemory& memory, PictureCommandHos
         w.loadingDesign = false;
         return;
     }
+    // In range before any window sees it: clearing the picture may create
+    // the picture window, whose labels take the design's font sizes.
+    clampDesign(state.design);
 
     w.progressOnResize = false;
     w.showProgress = true;
     host.closeDialogsForLoading();
     host.clearPicture();
     host.clearLabels();
-    clampDesign(state.design);
     host.refreshConsole();
     host.drawPreview();
     const Design& d = state.design;

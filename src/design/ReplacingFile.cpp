@@ -1,6 +1,11 @@
 #include "design/ReplacingFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -9,21 +14,39 @@ namespace lumivane {
 namespace fs = std::filesystem;
 namespace {
 
-// A new file beside the target, opened exclusively ("x") so that another
-// writer's temporary file is never reused.
-std::FILE* createTemporaryBeside(const std::string& target, std::string& tempPath) {
-    std::random_device seed;
-    std::mt19937_64 random(seed());
+// Beyond the file-size limit a write is met with SIGXFSZ, which ends the
+// process and leaves a named temporary behind; ignored, the write fails with
+// EFBIG like any other and the file is cleaned up. Done once, for the whole
+// process, before its first file is written.
+void treatFileSizeLimitAsWriteError() {
+    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)ignored;
+}
+
+std::string folderOf(const std::string& target) {
+    const fs::path folder = fs::path(target).parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
+// A short hidden name of its own in `folder`, whatever the target's length.
+std::string temporaryName(const std::string& folder) {
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    char name[24];
+    std::snprintf(name, sizeof name, ".%016llx.tmp", static_cast<unsigned long long>(random()));
+    return (fs::path(folder) / name).string();
+}
+
+// A new named file in the folder, made exclusively so that another writer's
+// temporary file is never reused; -1 with errno set when the folder refuses.
+int createNamedTemporary(const std::string& folder, std::string& tempPath) {
     for (int attempt = 0; attempt < 8; ++attempt) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(random()));
-        tempPath = target + suffix;
-        if (std::FILE* f = std::fopen(tempPath.c_str(), "wbx")) return f;
-        std::error_code ec;
-        if (!fs::exists(tempPath, ec)) break;  // not a clash: the folder refuses us
+        tempPath = temporaryName(folder);
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) break;  // not a clash: the folder refuses us
     }
     tempPath.clear();
-    return nullptr;
+    return -1;
 }
 
 // errno as an error code; an I/O error when the system left none.
@@ -31,14 +54,32 @@ std::error_code lastSystemError() { return {errno != 0 ? errno : EIO, std::gener
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(std::string target) : target_(std::move(target)) {
+ReplacingFile::ReplacingFile(std::string target, Temporary temporary)
+    : target_(std::move(target)), folder_(folderOf(target_)) {
+    treatFileSizeLimitAsWriteError();
+    int fd = -1;
+    if (temporary == Temporary::Unnamed) {
+        fd = ::open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            unnamed_ = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+            if (unnamed_ < 0) {
+                ::close(fd);
+                fd = -1;
+            }
+        }
+    }
     errno = 0;
-    file_ = createTemporaryBeside(target_, tempPath_);
+    if (fd < 0) fd = createNamedTemporary(folder_, tempPath_);
+    if (fd >= 0) {
+        file_ = ::fdopen(fd, "wb");
+        if (!file_) ::close(fd);
+    }
     if (!file_) error_ = lastSystemError();
 }
 
 ReplacingFile::~ReplacingFile() {
     if (file_) std::fclose(file_);
+    if (unnamed_ >= 0) ::close(unnamed_);
     if (!replaced_ && !tempPath_.empty()) {
         std::error_code ec;
         fs::remove(tempPath_, ec);
@@ -47,6 +88,7 @@ ReplacingFile::~ReplacingFile() {
 
 bool ReplacingFile::finish() {
     if (!file_) return false;
+    errno = 0;
     const bool flushed = std::fflush(file_) == 0;
     const bool closed = std::fclose(file_) == 0;
     file_ = nullptr;
@@ -54,11 +96,38 @@ bool ReplacingFile::finish() {
     return flushed && closed;
 }
 
+// Links the unnamed file under a short name beside the target: a link cannot
+// take the place of an existing file, so the rename that follows does.
+bool ReplacingFile::linkBeside() {
+    const std::string self = "/proc/self/fd/" + std::to_string(unnamed_);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        tempPath_ = temporaryName(folder_);
+        errno = 0;
+        int linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tempPath_.c_str(), AT_SYMLINK_FOLLOW);
+        // Without /proc, the descriptor itself (this needs the right to do so).
+        if (linked != 0 && errno == ENOENT && ::access("/proc/self/fd", F_OK) != 0)
+            linked = ::linkat(unnamed_, "", AT_FDCWD, tempPath_.c_str(), AT_EMPTY_PATH);
+        if (linked == 0) return true;
+        if (errno != EEXIST) break;
+    }
+    tempPath_.clear();
+    return false;
+}
+
 bool ReplacingFile::replace() {
-    if (file_ || tempPath_.empty()) return false;
+    if (file_ || replaced_ || (tempPath_.empty() && unnamed_ < 0)) return false;
     std::error_code ec;
     const fs::file_status earlier = fs::status(target_, ec);
-    if (fs::is_regular_file(earlier)) fs::permissions(tempPath_, earlier.permissions(), ec);
+    const bool keepPermissions = fs::is_regular_file(earlier);
+    if (unnamed_ >= 0) {
+        if (keepPermissions) ::fchmod(unnamed_, static_cast<mode_t>(earlier.permissions()));
+        if (!linkBeside()) {
+            error_ = lastSystemError();
+            return false;
+        }
+    } else if (keepPermissions) {
+        fs::permissions(tempPath_, earlier.permissions(), ec);
+    }
     fs::rename(tempPath_, target_, ec);
     replaced_ = !ec;
     if (ec) error_ = ec;

@@ -6,12 +6,23 @@
 namespace lumivane {
 
 // A file that takes the place of `target` whole or not at all: it is written
-// beside the target under a name of its own and renamed over it only once
-// complete, so until then an earlier file stays as it was. Dropped without
+// beside the target and renamed over it only once complete, so until then an
+// earlier file stays as it was. Where the file system allows, it is written
+// unnamed and only linked into the folder by replace(), so that even a process
+// killed while writing leaves nothing behind; elsewhere it has a short name of
+// its own beside the target. Either way the name does not grow with the
+// target's, so every name the folder takes can be written. Dropped without
 // replace(), the written part is removed.
+//
+// Going over the process's file-size limit is a write error (EFBIG), not the
+// end of the program.
 class ReplacingFile {
 public:
-    explicit ReplacingFile(std::string target);
+    // How the file is kept until it replaces the target; Unnamed falls back to
+    // Named where the file system cannot make an unnamed file.
+    enum class Temporary { Unnamed, Named };
+
+    explicit ReplacingFile(std::string target, Temporary temporary = Temporary::Unnamed);
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -28,8 +39,13 @@ public:
     const std::error_code& error() const { return error_; }
 
 private:
+    bool linkBeside();
+
     std::string target_;
+    std::string folder_;
     std::string tempPath_;
+    // The unnamed file, kept open past finish() for linking it in.
+    int unnamed_ = -1;
     std::FILE* file_ = nullptr;
     bool replaced_ = false;
     std::error_code error_;

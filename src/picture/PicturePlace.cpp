@@ -32,4 +32,27 @@ std::optional<WindowSizeTwips> enlargedForTiles(WindowSizeTwips current, const D
     return size;
 }
 
+PictureSizePixels pictureOuterPixels(int widthTwips, int heightTwips, const TwipScale& scale) {
+    const int least = 2 * kPictureSizingBorder + 1;
+    return {std::max(scale.toPixelsX(widthTwips), least), std::max(scale.toPixelsY(heightTwips), least)};
+}
+
+PictureSizePixels outerGrownForTiles(PictureSizePixels outer, const Design& design, const WorkingValues& working) {
+    const TwipScale scale = TwipScale::of(working);
+    const auto grown = enlargedForTiles({outer.width * scale.perPixelX(), outer.height * scale.perPixelY()}, design,
+                                        working);
+    if (!grown) return outer;
+    return {std::max(scale.toPixelsX(grown->width), outer.width), std::max(scale.toPixelsY(grown->height), outer.height)};
+}
+
+PictureSizePixels pictureInnerPixels(PictureSizePixels outer) {
+    return {std::max(outer.width - 2 * kPictureSizingBorder, 1), std::max(outer.height - 2 * kPictureSizingBorder, 1)};
+}
+
+PictureSizePixels designPicturePixels(const Design& design, const WorkingValues& working) {
+    const PictureSizePixels stored =
+        pictureOuterPixels(design.pictureWidth, design.pictureHeight, TwipScale::of(working));
+    return pictureInnerPixels(outerGrownForTiles(stored, design, working));
+}
+
 }  // namespace lumivane

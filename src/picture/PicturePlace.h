@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/Design.h"
+#include "model/TwipScale.h"
 #include "model/WorkingValues.h"
 
 namespace lumivane {
@@ -37,5 +38,25 @@ struct WindowSizeTwips {
 // only grows, never shrinks, and grows at most to what a design can store;
 // nothing when neither side has to grow. Any 16-bit repeat count is safe.
 std::optional<WindowSizeTwips> enlargedForTiles(WindowSizeTwips current, const Design& design, const WorkingValues& working);
+
+// Pixels of sizing border the picture window keeps on each side of the picture.
+inline constexpr int kPictureSizingBorder = 4;
+
+struct PictureSizePixels {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PictureSizePixels&, const PictureSizePixels&) = default;
+};
+
+// The window's outer size in pixels for a size in twips: any size a design
+// holds, with room kept for the sizing border and one pixel of picture.
+PictureSizePixels pictureOuterPixels(int widthTwips, int heightTwips, const TwipScale& scale);
+// The outer size grown as enlargedForTiles asks, never smaller than `outer`.
+PictureSizePixels outerGrownForTiles(PictureSizePixels outer, const Design& design, const WorkingValues& working);
+// The picture inside the sizing border of a window of this outer size.
+PictureSizePixels pictureInnerPixels(PictureSizePixels outer);
+// The picture a design makes in its window, which Save and Copy give: the
+// stored outer size, grown for the tiles, less the sizing border.
+PictureSizePixels designPicturePixels(const Design& design, const WorkingValues& working);
 
 }  // namespace lumivane

@@ -1,5 +1,6 @@
 // lumivane-render: its exit statuses, messages and files.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QImage>
 #include <QProcess>
@@ -71,18 +72,33 @@ TEST_F(RenderCommandTest, WritesABitmapOfTheAskedSize) {
     EXPECT_EQ(fileCount(), 1u);
 }
 
-TEST_F(RenderCommandTest, DefaultSizeIsThePictureWindowAtFifteenTwipsPerPixel) {
+// Without --size the picture is the one the window makes, and Save and Copy
+// give: inside its sizing border, grown as the window grows for many tiles.
+TEST_F(RenderCommandTest, DefaultSizeIsThePictureTheWindowMakesForTheDesign) {
     ASSERT_EQ(render({path("out.png")}).status, 0);
-    QImage image(QString::fromStdString(path("out.png")));
-    EXPECT_EQ(image.size(), QSize(332, 172));
+    EXPECT_EQ(QImage(QString::fromStdString(path("out.png"))).size(), QSize(324, 164));
 
-    Design design;
-    design.pictureWidth = 1507;   // 100.47 pixels
-    design.pictureHeight = 22;    // 1.47
-    design.pattern = 7;
-    writeFile("small.lmv", encodeDesign(design).bytes);
-    ASSERT_EQ(render({"--design", path("small.lmv"), path("small.png")}).status, 0);
-    EXPECT_EQ(QImage(QString::fromStdString(path("small.png"))).size(), QSize(100, 1));
+    struct Case {
+        const char* what;
+        std::int16_t width, height, repeatX;
+        QSize picture;
+    };
+    const Case cases[] = {
+        // 100.47 × 1.47 pixels: the height grows to hold one 12-pixel tile and the frame.
+        {"small", 1507, 22, 1, QSize(100 - 8, 24 - 8)},
+        // Thirty tiles across need (12 × 30 + 12) pixels of window.
+        {"many tiles", 332 * 15, 172 * 15, 30, QSize(372 - 8, 164)},
+    };
+    for (const Case& c : cases) {
+        Design design;
+        design.pictureWidth = c.width;
+        design.pictureHeight = c.height;
+        design.repeatX = c.repeatX;
+        design.pattern = 7;
+        writeFile("d.lmv", encodeDesign(design).bytes);
+        ASSERT_EQ(render({"--design", path("d.lmv"), path("d.png")}).status, 0) << c.what;
+        EXPECT_EQ(QImage(QString::fromStdString(path("d.png"))).size(), c.picture) << c.what;
+    }
 }
 
 TEST_F(RenderCommandTest, DesignFileIsReadAndBroughtIntoRange) {
@@ -282,6 +298,26 @@ TEST_F(RenderCommandTest, TheProgramItselfExitsWithTheSameStatus) {
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_EQ(process.readAllStandardError().toStdString(), "lumivane-render: " + path("none.lmv") +
                                                                  ": Error at ReadData 001\n");
+}
+
+TEST_F(RenderCommandTest, TheProgramOverTheFileSizeLimitExitsThreeAndLeavesOnlyTheEarlierFile) {
+    writeFile("big.bmp", "earlier");
+    QProcess process;
+    process.setChildProcessModifier([] {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    process.start(QStringLiteral(LUMIVANE_RENDER_EXE), {"--size", "200x200", QString::fromStdString(path("big.bmp"))});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 3);
+    EXPECT_EQ(process.readAllStandardError().toStdString(),
+              "lumivane-render: cannot write " + path("big.bmp") + ": File too large\n");
+    std::ifstream kept(path("big.bmp"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "earlier");
+    EXPECT_EQ(fileCount(), 1u);
 }
 
 TEST_F(RenderCommandTest, TheProgramItselfPrintsTexts) {

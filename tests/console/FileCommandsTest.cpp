@@ -10,6 +10,7 @@
 
 #include "design/DesignCodec.h"
 #include "design/DesignSamples.h"
+#include "model/ClampDesign.h"
 
 namespace lumivane {
 namespace {
@@ -72,7 +73,13 @@ public:
     void copyPictureToClipboard() override { step("copyPictureToClipboard"); }
 
 private:
-    void step(std::string s) { steps.push_back(std::move(s)); }
+    // A window handed a design that is not yet in range is marked.
+    void step(std::string s) {
+        Design clamped = state_.design;
+        clampDesign(clamped);
+        if (!(clamped == state_.design)) s += " out of range";
+        steps.push_back(std::move(s));
+    }
     AppState& state_;
 };
 
@@ -120,6 +127,7 @@ TEST_F(FileCommandsTest, OpenCancelledChangesNothingButTheRainbowWindowAndTheFir
 TEST_F(FileCommandsTest, OpenReadsTheDesignAndRebuildsThePictureInOrder) {
     Design saved = sampleDesign();
     saved.colors[1] = {300, 20, 30};  // out of range: the validity rule makes it 0
+    saved.textItems[4].fontSize = -7;  // a label would get a font of no size
     writeFile("sky.lmv", encodeDesign(saved).bytes);
     memory.openTitle = "earlier.lmv";
     host.choice = ChosenFile{path("sky.lmv"), "sky.lmv"};

@@ -145,6 +145,17 @@ TEST_F(DesignFileTest, FailedSaveLeavesTheEarlierFileByteForByte) {
     }
 }
 
+TEST_F(DesignFileTest, ANameAtTheFolderLimitSavesAndReadsBack) {
+    const std::string name = std::string(246, 'd') + ".lmv";
+    AppState saving;
+    saving.design = sampleDesign();
+    ASSERT_EQ(saveData(saving, path(name), std::nullopt), std::nullopt);
+    AppState opening = distinctiveState();
+    ASSERT_EQ(readData(opening, path(name)), std::nullopt);
+    EXPECT_EQ(opening.design.textItems[0].text, saving.design.textItems[0].text);
+    EXPECT_EQ(folderNames(), std::set<std::string>{name});
+}
+
 TEST_F(DesignFileTest, TargetThatCannotBeReplacedLeavesNoTemporaryFile) {
     fs::create_directories(folder_ / "taken.lmv" / "inside");
     AppState state;

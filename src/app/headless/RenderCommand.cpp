@@ -7,20 +7,18 @@
 #include "design/DesignFile.h"
 #include "picture/FinishedPicture.h"
 #include "picture/PictureFile.h"
+#include "picture/PicturePlace.h"
 #include "model/ClampDesign.h"
 #include "model/Defaults.h"
 #include "model/Numeric.h"
-#include "model/TwipScale.h"
 #include "raster/AreaScale.h"
 
 namespace lumivane {
 namespace {
 
-// The picture window's side in pixels on the common screen, held to the
-// sizes the renderer can make (a design file takes the window size as read).
-std::int32_t sideFromTwips(std::int16_t twips) {
-    return std::clamp(rnd(static_cast<double>(twips) / kCommonTwipsPerPixel), 1, maxRenderSide);
-}
+// A side of the picture the design makes in its window, held to the sizes
+// the renderer can make.
+std::int32_t renderSide(int side) { return std::clamp(side, 1, maxRenderSide); }
 
 // Step messages break lines with a carriage return; a terminal wants a line feed.
 std::string withLineFeeds(std::string message) {
@@ -57,8 +55,10 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
 
     PictureOptions options;
-    options.width = a.width.value_or(sideFromTwips(state.design.pictureWidth));
-    options.height = a.height.value_or(sideFromTwips(state.design.pictureHeight));
+    // Without a size, the picture the window would save for this design.
+    const PictureSizePixels inWindow = designPicturePixels(state.design, state.working);
+    options.width = a.width.value_or(renderSide(inWindow.width));
+    options.height = a.height.value_or(renderSide(inWindow.height));
     options.withText = a.withText;
     options.withBorders = a.withBorders;
     options.threads = a.threads.value_or(hardwareThreads());

@@ -58,8 +58,12 @@ void WindowOwner::reopenDialogsAfterLoading() {
 }
 
 bool WindowOwner::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == console_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
-        picker_.followAnchor();
+    // The filter outlives the console: while the console is being destroyed
+    // it is no longer a ConsoleWindow (qobject_cast asks the object itself),
+    // and neither it nor the picker's anchor on it may be used.
+    if (event->type() != QEvent::Move && event->type() != QEvent::Resize) return QObject::eventFilter(watched, event);
+    auto* console = qobject_cast<ConsoleWindow*>(watched);
+    if (console && console == console_) picker_.followAnchor();
     return QObject::eventFilter(watched, event);
 }
 

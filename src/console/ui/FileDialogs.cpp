@@ -1,5 +1,6 @@
 #include "console/ui/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -7,17 +8,54 @@
 
 namespace lumivane {
 
-std::optional<ChosenFile> runFileDialog(QWidget* parent, const FileDialogRequest& request) {
-    QFileDialog dialog(parent, QString::fromStdString(request.title), QString::fromStdString(request.folder));
-    dialog.setNameFilters({QStringLiteral("LMV Files (*.lmv)"), QStringLiteral("All Files (*)")});
-    dialog.selectNameFilter(QStringLiteral("LMV Files (*.lmv)"));
-    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+QIcon NameOnlyFileIcons::icon(const QFileInfo& info) const {
+    if (info.isRoot()) return icon(Drive);
+    if (info.isDir()) return icon(Folder);
+    if (info.isFile()) {
+        const QList<QMimeType> byName = mimes_.mimeTypesForFileName(info.fileName());
+        if (!byName.isEmpty()) {
+            const QMimeType& mime = byName.constFirst();
+            const QIcon themed = QIcon::fromTheme(mime.iconName(), QIcon::fromTheme(mime.genericIconName()));
+            if (!themed.isNull()) return themed;
+        }
+    }
+    return icon(File);
+}
+
+QString NameOnlyFileIcons::type(const QFileInfo& info) const {
+    // Qt tells folders, drives, links and other kinds apart without a read;
+    // only a plain file's type would come from its content.
+    if (!info.isFile()) return QFileIconProvider::type(info);
+    const QList<QMimeType> byName = mimes_.mimeTypesForFileName(info.fileName());
+    const QMimeType mime = byName.isEmpty() ? mimes_.mimeTypeForName(QStringLiteral("application/octet-stream"))
+                                            : byName.constFirst();
+    return mime.comment().isEmpty() ? mime.name() : mime.comment();
+}
+
+std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const FileDialogRequest& request, NameOnlyFileIcons& icons) {
+    // Made in the program's own folder and given its icons before it lists
+    // the request's folder: Qt's icons would read the files listed first.
+    auto dialog = std::make_unique<QFileDialog>(parent, QString::fromStdString(request.title),
+                                                QCoreApplication::applicationDirPath());
+    // Qt's own dialog, the one whose listing these icons govern.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setIconProvider(&icons);
+    dialog->setDirectory(QString::fromStdString(request.folder));
+    dialog->setNameFilters({QStringLiteral("LMV Files (*.lmv)"), QStringLiteral("All Files (*)")});
+    dialog->selectNameFilter(QStringLiteral("LMV Files (*.lmv)"));
+    dialog->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // Names reach the command as typed: no extension is added.
-    dialog.setDefaultSuffix(QString());
-    if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    const QString path = QDir::cleanPath(dialog.selectedFiles().constFirst());
+    dialog->setDefaultSuffix(QString());
+    if (!request.fileName.empty()) dialog->selectFile(QString::fromStdString(request.fileName));
+    return dialog;
+}
+
+std::optional<ChosenFile> runFileDialog(QWidget* parent, const FileDialogRequest& request) {
+    NameOnlyFileIcons icons;
+    const std::unique_ptr<QFileDialog> dialog = makeFileDialog(parent, request, icons);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = QDir::cleanPath(dialog->selectedFiles().constFirst());
     return ChosenFile{path.toStdString(), QFileInfo(path).fileName().toStdString()};
 }
 

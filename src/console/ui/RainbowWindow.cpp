@@ -142,10 +142,10 @@ void RainbowWindow::bodyPressed(QMouseEvent& event) {
 
 bool RainbowWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == paletteFrame_) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Only mouse events are mouse events: the frame hears of its children too.
         switch (event->type()) {
-            case QEvent::MouseButtonPress: bodyPressed(*mouse); return true;
-            case QEvent::MouseMove: drag_.move(*mouse); return true;
+            case QEvent::MouseButtonPress: bodyPressed(*static_cast<QMouseEvent*>(event)); return true;
+            case QEvent::MouseMove: drag_.move(*static_cast<QMouseEvent*>(event)); return true;
             case QEvent::MouseButtonRelease: drag_.release(); return true;
             default: break;
         }

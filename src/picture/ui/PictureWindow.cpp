@@ -81,14 +81,13 @@ PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress)
 
 QRect PictureWindow::pixelsOf(int left, int top, int width, int height) const {
     const TwipScale scale = TwipScale::of(state_.working);
-    // A design may hold any size; the window keeps room for its border and one pixel.
-    const int least = 2 * kSizingBorder + 1;
-    return {scale.toPixelsX(left), scale.toPixelsY(top), std::max(scale.toPixelsX(width), least),
-            std::max(scale.toPixelsY(height), least)};
+    const PictureSizePixels outer = pictureOuterPixels(width, height, scale);
+    return {scale.toPixelsX(left), scale.toPixelsY(top), outer.width, outer.height};
 }
 
 QSize PictureWindow::innerSizeFor(QSize outer) const {
-    return {std::max(outer.width() - 2 * kSizingBorder, 1), std::max(outer.height() - 2 * kSizingBorder, 1)};
+    const PictureSizePixels inner = pictureInnerPixels({outer.width(), outer.height()});
+    return {inner.width, inner.height};
 }
 
 void PictureWindow::load() {
@@ -167,11 +166,10 @@ void PictureWindow::resizeSteps() {
 }
 
 void PictureWindow::enlargeForTiles() {
-    const TwipScale scale = TwipScale::of(state_.working);
-    const auto grown =
-        enlargedForTiles({width() * scale.perPixelX(), height() * scale.perPixelY()}, state_.design, state_.working);
-    if (!grown) return;
-    resize(std::max(scale.toPixelsX(grown->width), width()), std::max(scale.toPixelsY(grown->height), height()));
+    const PictureSizePixels outer{width(), height()};
+    const PictureSizePixels grown = outerGrownForTiles(outer, state_.design, state_.working);
+    if (grown == outer) return;
+    resize(grown.width, grown.height);
     // A visible window has run its resize handling by now; a hidden one runs it here.
     if (display_->size() != innerSizeFor(size())) resized();
 }

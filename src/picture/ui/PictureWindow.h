@@ -26,7 +26,7 @@ class PictureWindow : public QWidget {
     Q_OBJECT
 public:
     // Pixels of sizing border on each side of the picture.
-    static constexpr int kSizingBorder = 4;
+    static constexpr int kSizingBorder = kPictureSizingBorder;
 
     // Creating the window loads it: its place from the design, the labels
     // with their texts as stored, the pattern drawn once into the source surface.

@@ -22,6 +22,7 @@
 #include "platform/widgets/TwipsPerPixel.h"
 #include "text/FontChoice.h"
 #include "text/GuardedSteps.h"
+#include "text/ui/RefusalHint.h"
 #include "text/ui/TextEditingHost.h"
 
 namespace lumivane {
@@ -82,6 +83,8 @@ void FontDialog::createControls() {
     for (const std::string_view size : kFontSizeList)
         sizes_->addItem(QString::fromLatin1(size.data(), static_cast<qsizetype>(size.size())));
     connect(names_, &QComboBox::activated, this, [this](int index) { nameChosen(index); });
+    // Typed as the text boxes are: what a design file cannot hold is refused with a hint.
+    connect(names_->lineEdit(), &QLineEdit::textEdited, this, [this] { keepNameStorable(); });
     connect(sizes_, &QComboBox::activated, this, [this](int index) { sizeChosen(index); });
 
     styleFrame_ = makeGroupFrame(QStringLiteral("Style"), settingsFrame_, QStringLiteral("Frame2"));
@@ -103,6 +106,8 @@ void FontDialog::createControls() {
     sampleText_->setObjectName(QStringLiteral("lblSample"));
     sampleText_->setAlignment(Qt::AlignCenter);
     sampleText_->setForegroundRole(QPalette::Text);
+
+    nameHint_ = new RefusalHint(this);
 
     ok_ = button(QStringLiteral("OK"), "cmdOK");
     cancel_ = button(QStringLiteral("Cancel"), "cmdCancel");
@@ -138,6 +143,7 @@ void FontDialog::layOut() {
 void FontDialog::openForSelectedItem(const ConsoleGeometry& console) {
     if (!loaded_) {
         loaded_ = true;
+        nameHint_->hide();
         layOut();
         setUp(console);
     } else {
@@ -224,10 +230,20 @@ void FontDialog::fill() {
 
 void FontDialog::nameChosen(int index) {
     if (index < 0) return;
-    const QString chosen = names_->itemText(index);
-    names_->setEditText(chosen);
-    sample_.name = chosen.toStdString();
+    names_->setEditText(names_->itemText(index));
+    // A listed name may hold characters a design file cannot keep, too.
+    keepNameStorable();
+    sample_.name = names_->currentText().toStdString();
     showSample();
+}
+
+void FontDialog::keepNameStorable() {
+    QLineEdit* field = names_->lineEdit();
+    const StorableTyping typing = keepStorableTyping(field->text(), field->cursorPosition());
+    if (!typing.refusedAny()) return;
+    field->setText(typing.kept);
+    field->setCursorPosition(typing.cursor);
+    nameHint_->showBelow(names_, typing.hint);
 }
 
 void FontDialog::sizeChosen(int index) {

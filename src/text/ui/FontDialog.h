@@ -17,6 +17,7 @@ class QPushButton;
 
 namespace lumivane {
 
+class RefusalHint;
 class TextEditingHost;
 
 // The font dialog ("Font and Color"): font name, size and the four styles
@@ -55,6 +56,7 @@ private:
     void setUp(const ConsoleGeometry& console);
     void fill();
     void nameChosen(int index);
+    void keepNameStorable();
     void sizeChosen(int index);
     void styleClicked(int index);
     void showSample();
@@ -73,6 +75,7 @@ private:
     QGroupBox* settingsFrame_;
     QLabel* nameLabel_;
     QComboBox* names_;
+    RefusalHint* nameHint_;
     QLabel* sizeLabel_;
     QComboBox* sizes_;
     QGroupBox* styleFrame_;

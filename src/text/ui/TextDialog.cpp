@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <stdexcept>
 
 #include "console/HelpFile.h"
@@ -21,7 +20,7 @@
 #include "platform/widgets/TwipsPerPixel.h"
 #include "text/BoxLineBreaks.h"
 #include "text/GuardedSteps.h"
-#include "text/StorableText.h"
+#include "text/ui/RefusalHint.h"
 #include "text/ui/TabTextMeasure.h"
 #include "text/ui/TextEditingHost.h"
 
@@ -30,7 +29,6 @@ namespace {
 
 constexpr RgbColor kUpperTextBack{255, 255, 192};
 const FontSpec kControlFont{"Arial", 8.25};
-constexpr int kHintMilliseconds = 5000;
 
 QString qText(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -116,18 +114,7 @@ void TextDialog::createControls() {
     for (QPushButton* b : {ok_, undo_, close_}) b->installEventFilter(this);
 
     // Says what a text box refused; it stands over the dialog for a while.
-    hint_ = new QLabel(this);
-    hint_->setObjectName(QStringLiteral("lblRefused"));
-    hint_->setFont(arial(8.25));
-    hint_->setWordWrap(true);
-    hint_->setAutoFillBackground(true);
-    hint_->setFrameShape(QFrame::Box);
-    hint_->setBackgroundRole(QPalette::ToolTipBase);
-    hint_->setForegroundRole(QPalette::ToolTipText);
-    hint_->hide();
-    hintTimer_ = new QTimer(this);
-    hintTimer_->setSingleShot(true);
-    connect(hintTimer_, &QTimer::timeout, hint_, &QLabel::hide);
+    hint_ = new RefusalHint(this);
 }
 
 QRect TextDialog::toPixels(const TwipRect& rect) const {
@@ -223,38 +210,20 @@ void TextDialog::showBoxText(int k, const std::string& itemText) {
 void TextDialog::boxChanged(int k) {
     if (loadingBox_) return;
     QPlainTextEdit* box = texts_[static_cast<std::size_t>(k)];
-    const QString text = box->toPlainText();
-    const std::u32string typed = text.toStdU32String();
-    const StorableText storable = keepStorable(typed);
-    QString kept = text;
-    if (storable.kept.size() != typed.size()) {
+    const StorableTyping typing = keepStorableTyping(box->toPlainText(), box->textCursor().position());
+    if (typing.refusedAny()) {
         // Put back only what a design file can hold, the cursor where it was.
-        QTextCursor cursor = box->textCursor();
-        const QString before = text.left(cursor.position());
-        const qsizetype keptBefore = QString::fromStdU32String(keepStorable(before.toStdU32String()).kept).size();
-        kept = QString::fromStdU32String(storable.kept);
         loadingBox_ = true;
-        box->setPlainText(kept);
+        box->setPlainText(typing.kept);
         loadingBox_ = false;
-        cursor = box->textCursor();
-        cursor.setPosition(static_cast<int>(std::min(keptBefore, kept.size())));
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(typing.cursor);
         box->setTextCursor(cursor);
-        showHint(QString::fromStdString(refusalHint(storable)), k);
+        hint_->showBelow(box, typing.hint);
     }
     const int item = 2 * state_.working.selectedTextPair + k;
     if (item < 0 || item >= textItemCount) return;
-    state_.design.textItems[static_cast<std::size_t>(item)].text = itemTextFromBox(kept.toStdString());
-}
-
-void TextDialog::showHint(const QString& text, int k) {
-    const QPlainTextEdit* box = texts_[static_cast<std::size_t>(k)];
-    const QPoint below = box->mapTo(this, QPoint(0, box->height()));
-    hint_->setText(text);
-    const int width = box->width();
-    hint_->setGeometry(below.x(), below.y(), width, hint_->heightForWidth(width));
-    hint_->show();
-    hint_->raise();
-    hintTimer_->start(kHintMilliseconds);
+    state_.design.textItems[static_cast<std::size_t>(item)].text = itemTextFromBox(typing.kept.toStdString());
 }
 
 // The next pick in the colour picker colours this item; the picker's display stays.

@@ -5,12 +5,12 @@
 #include "model/AppState.h"
 #include "text/TextDialogLayout.h"
 #include "text/TextDialogValues.h"
+#include "text/ui/RefusalHint.h"
 
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 
 namespace lumivane {
 
@@ -59,7 +59,6 @@ private:
     void undoClicked();
     void closeClicked();
     void showBoxText(int k, const std::string& itemText);
-    void showHint(const QString& text, int k);
     QRect toPixels(const TwipRect& rect) const;
 
     AppState& state_;
@@ -82,8 +81,7 @@ private:
     QPushButton* ok_;
     QPushButton* close_;
     QPushButton* help_;
-    QLabel* hint_;
-    QTimer* hintTimer_;
+    RefusalHint* hint_;
 };
 
 }  // namespace lumivane

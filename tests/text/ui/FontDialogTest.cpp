@@ -130,6 +130,30 @@ TEST_F(FontDialogTest, SampleFollowsListChoicesAndStyleBoxesButNotTyping) {
     EXPECT_EQ(state.design.textItems[0], Design{}.textItems[0]) << "Cancel writes nothing";
 }
 
+TEST_F(FontDialogTest, TheNameFieldRefusesWhatADesignFileCannotKeepWithAHint) {
+    screenFonts.append(QString::fromUtf8("Mincho \u6f22"));
+    openFontFor(0);
+    QComboBox* names = fontCombo("cboFonts");
+    QLabel* hint = in<QLabel>(fontDialog, QStringLiteral("lblRefused"));
+    names->lineEdit()->clear();
+    for (const QChar typed : QString::fromUtf8("Sans\u6f22\u20ac"))
+        QTest::sendKeyEvent(QTest::Click, names->lineEdit(), Qt::Key_unknown, QString(typed), Qt::NoModifier);
+    EXPECT_EQ(names->currentText(), QString::fromUtf8("Sans\u20ac"));
+    EXPECT_EQ(names->lineEdit()->cursorPosition(), 5);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().contains(QString::fromUtf8("\u6f22"))) << hint->text().toStdString();
+    click(fontButton("cmdOK"));
+    EXPECT_EQ(state.design.textItems[0].fontName, "Sans\u20ac");
+
+    // A listed name is held to the same rule.
+    openFontFor(1);
+    EXPECT_FALSE(hint->isVisible());
+    emit names->activated(static_cast<int>(names->findText(QString::fromUtf8("Mincho \u6f22"))));
+    EXPECT_EQ(names->currentText(), QStringLiteral("Mincho "));
+    EXPECT_EQ(fontDialog.sampleFont().name, "Mincho ");
+    EXPECT_TRUE(hint->isVisible());
+}
+
 TEST_F(FontDialogTest, EscAndEnterActOnTheButtons) {
     openFontFor(0);
     fontCombo("cboSize")->setEditText(QStringLiteral("40"));

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds Lumivane with AddressSanitizer and UndefinedBehaviorSanitizer in a
+# folder of its own, runs every test (the window tests offscreen), then
+# starts the program on a virtual screen and ends it with its Exit button.
+# Any memory error, leak or undefined behaviour fails the run; only leaks
+# inside third-party libraries are suppressed (tools/lsan-third-party.supp).
+#
+#   tools/sanitize.sh [BUILD_FOLDER]
+#
+# BUILD_FOLDER defaults to build-sanitize in the repository; SANITIZE_JOBS
+# sets the parallel build and test jobs (default 2). Exits non-zero on any
+# finding or failed test.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$here/build-sanitize}"
+jobs="${SANITIZE_JOBS:-2}"
+
+# --- tools: the project's packages, and a virtual screen for the program ---
+if [ "$(id -u)" -eq 0 ]; then bash "$here/tools/setup-debian.sh"; fi
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing; run tools/setup-debian.sh as root" >&2; exit 1; }
+done
+
+# Findings stop the process with a report; the discovery of tests at build
+# time runs under the same rules.
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+export LSAN_OPTIONS="suppressions=$here/tools/lsan-third-party.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+# --- build -----------------------------------------------------------------
+sanitize="-fsanitize=address,undefined"
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DLUMIVANE_BUILD_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS="$sanitize -fno-sanitize-recover=all -fno-omit-frame-pointer -O1" \
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$sanitize" >/dev/null
+cmake --build "$build" -j "$jobs"
+
+# --- every test --------------------------------------------------------------
+(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$jobs" --timeout 1200)
+
+# --- the program: a start and an Exit ----------------------------------------
+log="$build/program-run.log"
+display=":$((100 + $$ % 400))"
+Xvfb "$display" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+program=""
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY="$display"
+for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+QT_QPA_PLATFORM=xcb "$build/lumivane" >"$log" 2>&1 &
+program=$!
+console=""
+for _ in $(seq 240); do
+  kill -0 "$program" 2>/dev/null || break
+  console="$(xdotool search --onlyvisible --name '^Lumivane - Console$' 2>/dev/null | head -n 1)" || true
+  [ -n "$console" ] && break
+  sleep 0.5
+done
+if [ -z "$console" ]; then
+  echo "the console did not appear; the program's output:" >&2
+  cat "$log" >&2
+  exit 1
+fi
+# Exit is the toolbar's first button: 8 pixels in, 20 wide, at the top of the console.
+sleep 1
+xdotool mousemove --window "$console" 18 11 click 1
+for _ in $(seq 600); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program" 2>/dev/null; then
+  echo "the program did not end after Exit" >&2
+  exit 1
+fi
+status=0
+wait "$program" || status=$?
+program=""
+if [ "$status" -ne 0 ] || grep -q "Sanitizer\|runtime error" "$log"; then
+  echo "the program's start and Exit failed (status $status):" >&2
+  cat "$log" >&2
+  exit 1
+fi
+echo "sanitized build: every test and a start and Exit of the program passed"
