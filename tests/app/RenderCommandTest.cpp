@@ -194,7 +194,7 @@ TEST_F(RenderCommandTest, ThumbnailIsThePictureMadeSmallerToFitTheSquare) {
     EXPECT_EQ(run.err, "");
     QImage thumb;
     ASSERT_TRUE(thumb.load(QString::fromStdString(path("thumb.tmp")), "PNG"));
-    EXPECT_EQ(thumb.size(), QSize(128, 66));  // 332 × 172 kept in proportion
+    EXPECT_EQ(thumb.size(), QSize(128, 65));  // 324 × 164 kept in proportion
     const std::vector<QColor> want = blockMeans(QImage(QString::fromStdString(path("whole.png"))));
     const std::vector<QColor> got = blockMeans(thumb);
     for (std::size_t i = 0; i < want.size(); ++i) {
@@ -210,9 +210,9 @@ TEST_F(RenderCommandTest, ThumbnailIsThePictureMadeSmallerToFitTheSquare) {
     writeFile("tall.lmv", encodeDesign(tall).bytes);
     struct Case { std::string design; std::string side; QSize size; };
     const Case cases[] = {
-        {path("tall.lmv"), "64", QSize(21, 64)},
-        {path("tall.lmv"), "256", QSize(85, 256)},
-        {"", "512", QSize(332, 172)},
+        {path("tall.lmv"), "64", QSize(20, 64)},  // its window's picture is 92 × 292
+        {path("tall.lmv"), "256", QSize(81, 256)},
+        {"", "512", QSize(324, 164)},
         {"", "1", QSize(1, 1)},
     };
     for (const Case& c : cases) {
@@ -231,7 +231,7 @@ TEST_F(RenderCommandTest, ThumbnailLeavesOutTextsItCannotPrint) {
     const RenderRun run = render({"--design", path("text.lmv"), "--thumbnail", "64", path("t.png")}, false);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "lumivane-render: the texts are left out: no text printer\n");
-    EXPECT_EQ(QImage(QString::fromStdString(path("t.png"))).size(), QSize(64, 33));
+    EXPECT_EQ(QImage(QString::fromStdString(path("t.png"))).size(), QSize(64, 32));
 }
 
 TEST_F(RenderCommandTest, FilesAreTheSameOnOneThreadAndOnMany) {

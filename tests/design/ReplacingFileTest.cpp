@@ -76,7 +76,7 @@ class ReplacingFileTest : public ReplacingFileFolder, public ::testing::WithPara
 TEST_P(ReplacingFileTest, EveryNameTheFolderTakesIsWritten) {
     const long longest = ::pathconf(folder_.c_str(), _PC_NAME_MAX);
     ASSERT_GE(longest, 250);
-    for (const std::string name : {std::string(250, 'n'), std::string(static_cast<std::size_t>(longest), 'm')}) {
+    for (const std::string& name : {std::string(250, 'n'), std::string(static_cast<std::size_t>(longest), 'm')}) {
         const fs::path target = folder_ / name;
         std::ofstream(target) << "earlier";
         EXPECT_FALSE(replaceWith(target, "new", GetParam())) << name.size();

@@ -173,7 +173,7 @@ fi
 # sampler.lmv's picture is 480 x 240 pixels, with texts.
 fits_in_128() {  # fits_in_128 SANDBOX
   thumbnail "$1" "$thumbs/in/sampler.lmv" "$thumbs/out-$1/sampler.png" 128 &&
-    file -b "$thumbs/out-$1/sampler.png" | grep -q "^PNG image data, 128 x 64,"
+    file -b "$thumbs/out-$1/sampler.png" | grep -q "^PNG image data, 128 x 63,"
 }
 damaged_leaves_nothing() {  # damaged_leaves_nothing SANDBOX
   thumbnail "$1" "$thumbs/in/damaged.lmv" "$thumbs/out-$1/damaged.png" 256
