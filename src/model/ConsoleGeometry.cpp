@@ -15,4 +15,9 @@ ConsoleGeometry ConsoleGeometry::fromPixels(const PixelRect& outer, const PixelR
     return {toTwips(outer, scale), toTwips(inner, scale), outer.height - inner.height, scale};
 }
 
+ConsoleGeometry::Frame ConsoleGeometry::frame() const {
+    return {scale.toPixelsX(inner.left - outer.left), scale.toPixelsY(inner.top - outer.top),
+            scale.toPixelsX(outer.width - inner.width)};
+}
+
 }  // namespace lumivane

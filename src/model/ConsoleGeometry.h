@@ -18,6 +18,16 @@ struct ConsoleGeometry {
     // From the window system's rectangles in pixels.
     static ConsoleGeometry fromPixels(const PixelRect& outer, const PixelRect& inner, const TwipScale& scale);
 
+    // How far the frame reaches beyond the client area, pixels. The window
+    // manager that frames the console frames the dialogs the same way.
+    struct Frame {
+        int left = 0;        // from the frame's left edge to the client's
+        int top = 0;         // from the frame's top edge to the client's
+        int extraWidth = 0;  // outer less inner width
+        friend bool operator==(const Frame&, const Frame&) = default;
+    };
+    Frame frame() const;
+
     friend bool operator==(const ConsoleGeometry&, const ConsoleGeometry&) = default;
 };
 

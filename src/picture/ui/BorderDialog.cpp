@@ -87,8 +87,18 @@ void BorderDialog::load() {
     raise();
     // Right edge on the console's right edge; the window system's frame counts.
     const TwipScale scale = TwipScale::of(state_.working);
-    const TwipPoint at = borderDialogPlace(host_.consoleGeometry(), frameGeometry().width() * scale.perPixelX());
-    move(scale.toPixelsX(at.left), scale.toPixelsY(at.top));
+    const ConsoleGeometry console = host_.consoleGeometry();
+    // Until the window manager has framed the dialog (its first opening) it
+    // reports no frame, and a move places its client area: it is given the
+    // console's frame, so every opening stands in the same place.
+    const bool framed = frameGeometry() != geometry();
+    const ConsoleGeometry::Frame frame =
+        framed ? ConsoleGeometry::Frame{geometry().x() - frameGeometry().x(), geometry().y() - frameGeometry().y(),
+                                        frameGeometry().width() - width()}
+               : console.frame();
+    const TwipPoint at = borderDialogPlace(console, (width() + frame.extraWidth) * scale.perPixelX());
+    const QPoint frameAt(scale.toPixelsX(at.left), scale.toPixelsY(at.top));
+    move(framed ? frameAt : frameAt + QPoint(frame.left, frame.top));
 }
 
 void BorderDialog::reject() {
