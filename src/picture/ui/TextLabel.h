@@ -6,7 +6,8 @@
 namespace lumivane {
 
 // One text item's label over the picture: transparent, sized to its
-// caption, "&" shown as it is, with the program's own pointer over it. A
+// caption, "&" shown as it is, the caption drawn as the export will print
+// it, with the program's own pointer over it. A
 // press selects it; moving with a button held drags it (the picture draws
 // its outline); it takes drops of any text label.
 class TextLabel : public QLabel {
@@ -31,6 +32,7 @@ signals:
     void dragEnded();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
