@@ -95,6 +95,16 @@ void TextLabel::mouseMoveEvent(QMouseEvent* event) {
     startDrag();
 }
 
+// A release before the pointer went far enough to start a drag still ends a
+// move: the label goes by the pointer's displacement, as a drag dropped on
+// it would take it. A release where the press was is a click.
+void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool moved = armed_ && event->position().toPoint() != pressAt_;
+    armed_ = false;
+    if (moved) emit droppedOn(index_, event->position());
+    QLabel::mouseReleaseEvent(event);
+}
+
 // The outline that follows the pointer is the picture's to draw, so it
 // shows the same on every window system; the platform's own drag picture
 // is a single clear pixel.

@@ -128,6 +128,36 @@ TEST_F(PictureWindowTest, LabelDroppedOnItselfMovesByThePointersDisplacement) {
     EXPECT_EQ(state.design.textItems[5].y, start.y() + 3);
 }
 
+// Moves shorter than the distance that starts a drag are moves all the
+// same: the label goes by the pointer's displacement, as when dropped on
+// itself; only a release where the press was is a click.
+TEST_F(PictureWindowTest, ShortDragMovesTheLabelByThePointersDisplacementAndAClickLeavesIt) {
+    state.design.textItems[5].text = "Nudge me";
+    window.applyTextItems();
+    showWithPicture(320, 240);
+    const QPoint press(10, 5);
+    const struct {
+        const char* name;
+        QPoint release;
+        QPoint moved;
+    } cases[] = {
+        {"a click", press, {0, 0}},
+        {"3 pixels right", press + QPoint(3, 0), {3, 0}},
+        {"up and to the left", press + QPoint(-2, -3), {-2, -3}},
+        {"out past the label's top edge", press + QPoint(1, -7), {1, -7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPoint start = label(5)->pos();
+        QTest::mousePress(label(5), Qt::LeftButton, Qt::NoModifier, press);
+        QTest::mouseMove(label(5), c.release);
+        QTest::mouseRelease(label(5), Qt::LeftButton, Qt::NoModifier, c.release);
+        EXPECT_EQ(label(5)->pos(), start + c.moved);
+        EXPECT_EQ(state.design.textItems[5].x, start.x() + c.moved.x());
+        EXPECT_EQ(state.design.textItems[5].y, start.y() + c.moved.y());
+    }
+}
+
 TEST_F(PictureWindowTest, LabelDroppedOnThePictureLandsByItsGripButNotOverTheReadout) {
     state.design.textItems[0].text = "Title";
     window.applyTextItems();
