@@ -54,7 +54,7 @@ Point QtTextPrinter::print(const PixelRows& pixels, int dpi, const FontSpec& fon
                 painter->setFont(font);
                 painter->setPen(toQColor(fore));
             }
-            painter->drawText(QPoint(static_cast<int>(left), static_cast<int>(top + metrics.ascent())), line);
+            drawTextLine(*painter, metrics, QPoint(static_cast<int>(left), static_cast<int>(top)), line);
         }
         top += lineHeight;
     }

@@ -1,5 +1,7 @@
 #include "platform/SurfaceText.h"
 
+#include <QFontMetrics>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -13,9 +15,13 @@ QFont qFontFor(const FontSpec& spec) {
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
     font.setStrikeOut(spec.strikethrough);
-    font.setStyleStrategy(QFont::NoAntialias);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+void drawTextLine(QPainter& painter, const QFontMetrics& metrics, QPoint topLeft, const QString& line) {
+    painter.drawText(QPoint(topLeft.x(), topLeft.y() + metrics.ascent()), line);
 }
 
 QStringList textLines(const QString& text) {

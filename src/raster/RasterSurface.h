@@ -17,8 +17,9 @@ namespace lumivane {
 // A drawing surface over 32-bit pixels in plain memory.
 //
 // How strokes become pixels:
-// - Nothing is anti-aliased, text included: every pixel a stroke touches
-//   takes its colour exactly, so bands stay crisp. Colour components are
+// - No stroke is anti-aliased: every pixel a stroke touches takes its colour
+//   exactly, so bands stay crisp. Printed text is the text printer's, which
+//   may smooth glyph edges into what lies under them. Colour components are
 //   held to 0..255.
 // - Lines cover both end points. A pen of width 1 or less draws one-pixel
 //   lines; a wider pen draws round caps (consecutive lines join by their

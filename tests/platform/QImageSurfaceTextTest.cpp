@@ -1,6 +1,7 @@
 // Text printed on the image surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -24,6 +25,22 @@ FontSpec arial(double size, bool bold = false) {
     return f;
 }
 
+// Where the text left any mark on the ground, its smoothed edges included.
+Extent markedExtent(const QImage& image) {
+    const std::uint32_t ground = wordOf(kGround);
+    Extent e;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != ground) {
+                e.left = std::min(e.left, x);
+                e.top = std::min(e.top, y);
+                e.right = std::max(e.right, x);
+                e.bottom = std::max(e.bottom, y);
+                ++e.count;
+            }
+    return e;
+}
+
 // Prints one text at (x, y) on a fresh surface.
 QImageSurface printed(const std::string& text, const FontSpec& font, Point at = {20, 10}, int dpi = 96) {
     QImageSurface surface(320, 200, kGround, PenStyle::Solid, dpi);
@@ -34,7 +51,7 @@ QImageSurface printed(const std::string& text, const FontSpec& font, Point at = 
     return surface;
 }
 
-TEST(QImageSurfaceText, PrintsCrispFullColourInkInABoxAtTheCurrentPoint) {
+TEST(QImageSurfaceText, PrintsInkInABoxAtTheCurrentPoint) {
     const QImageSurface surface = printed("Hello", arial(18));
     const int lineHeight = surface.currentPoint().y - 10;
     // 18 points at 96 dpi is a 24-pixel em; a line is a little more.
@@ -48,8 +65,29 @@ TEST(QImageSurfaceText, PrintsCrispFullColourInkInABoxAtTheCurrentPoint) {
     EXPECT_GE(ink.top, 10);
     EXPECT_LT(ink.bottom, 10 + lineHeight);
     EXPECT_LT(ink.right, 20 + 5 * 24);
-    // No blending: every pixel is either ink or the untouched ground.
-    EXPECT_EQ(ink.count + extentOf(surface.image(), kGround).count, 320 * 200);
+}
+
+// Glyph edges blend into the ground in grey, the same part of the ink in each
+// channel: white on black gives only greys, with shades between the full
+// ink and the ground, and no colour fringes of subpixel smoothing.
+TEST(QImageSurfaceText, SmoothsGlyphEdgesInGrey) {
+    QImageSurface surface(200, 40, {0, 0, 0});
+    surface.setFont(arial(18));
+    surface.setForeColor({255, 255, 255});
+    surface.setCurrentPoint({4, 4});
+    surface.print("Wavy sails");
+    const QImage image = surface.image();
+    int full = 0, shaded = 0, coloured = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p)) ++coloured;
+            else if (qRed(p) == 255) ++full;
+            else if (qRed(p) > 0) ++shaded;
+        }
+    EXPECT_EQ(coloured, 0);
+    EXPECT_GT(full, 100);
+    EXPECT_GT(shaded, 100);
 }
 
 TEST(QImageSurfaceText, StylesShowInTheInk) {
@@ -79,8 +117,8 @@ TEST(QImageSurfaceText, PointsBecomePixelsAtTheSurfacesDpi) {
 
 TEST(QImageSurfaceText, TextIsUtf8) {
     // "Ä" has the advance and width of "A"; read byte by byte it would be two wider characters.
-    const Extent umlauts = extentOf(printed("\xC3\x84\xC3\x84\xC3\x84\xC3\x84", arial(14)).image(), kInk);
-    const Extent plain = extentOf(printed("AAAA", arial(14)).image(), kInk);
+    const Extent umlauts = markedExtent(printed("\xC3\x84\xC3\x84\xC3\x84\xC3\x84", arial(14)).image());
+    const Extent plain = markedExtent(printed("AAAA", arial(14)).image());
     EXPECT_EQ(umlauts.right - umlauts.left, plain.right - plain.left);
     EXPECT_LT(umlauts.top, plain.top);
 }

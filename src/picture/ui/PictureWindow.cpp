@@ -76,6 +76,8 @@ PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress)
         connect(label, &TextLabel::dragEnded, display_, &PictureDisplay::hideDragOutline);
         labels_[static_cast<std::size_t>(i)] = label;
     }
+    // Item 0 is printed last, over all others: its label stands on top too.
+    for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) (*it)->raise();
     load();
 }
 

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "platform/QtColor.h"
+#include "platform/SurfaceText.h"
 
 namespace lumivane {
 namespace {
@@ -53,13 +54,7 @@ const QString& TextLabel::dragFormat() {
 }
 
 void TextLabel::apply(const TextLabelLook& look) {
-    QFont font(QString::fromStdString(look.font.name));
-    font.setPointSizeF(look.font.size);
-    font.setBold(look.font.bold);
-    font.setItalic(look.font.italic);
-    font.setUnderline(look.font.underline);
-    font.setStrikeOut(look.font.strikethrough);
-    setFont(font);
+    setFont(qFontFor(look.font));
     QPalette p = palette();
     p.setColor(QPalette::WindowText, toQColor(look.color));
     setPalette(p);
@@ -73,6 +68,20 @@ void TextLabel::clearCaption() {
     adjustSize();
 }
 
+// The caption drawn line by line as the export prints its text, in the same
+// font, so that what the user places is what the image gets.
+void TextLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics metrics = fontMetrics();
+    int top = 0;
+    for (const QString& line : textLines(text())) {
+        if (!line.isEmpty()) drawTextLine(painter, metrics, QPoint(0, top), line);
+        top += metrics.height();
+    }
+}
+
 void TextLabel::mousePressEvent(QMouseEvent* event) {
     pressAt_ = event->position().toPoint();
     armed_ = true;
@@ -84,6 +93,16 @@ void TextLabel::mouseMoveEvent(QMouseEvent* event) {
     if ((event->position().toPoint() - pressAt_).manhattanLength() < QApplication::startDragDistance()) return;
     armed_ = false;
     startDrag();
+}
+
+// A release before the pointer went far enough to start a drag still ends a
+// move: the label goes by the pointer's displacement, as a drag dropped on
+// it would take it. A release where the press was is a click.
+void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool moved = armed_ && event->position().toPoint() != pressAt_;
+    armed_ = false;
+    if (moved) emit droppedOn(index_, event->position());
+    QLabel::mouseReleaseEvent(event);
 }
 
 // The outline that follows the pointer is the picture's to draw, so it

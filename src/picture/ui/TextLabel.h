@@ -6,9 +6,11 @@
 namespace lumivane {
 
 // One text item's label over the picture: transparent, sized to its
-// caption, "&" shown as it is, with the program's own pointer over it. A
-// press selects it; moving with a button held drags it (the picture draws
-// its outline); it takes drops of any text label.
+// caption, "&" shown as it is, the caption drawn as the export will print
+// it, with the program's own pointer over it. A press selects it; moving
+// with a button held drags it (the picture draws its outline), and a release
+// short of the drag distance is reported as a drop on itself; it takes drops
+// of any text label.
 class TextLabel : public QLabel {
     Q_OBJECT
 public:
@@ -31,8 +33,10 @@ signals:
     void dragEnded();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;

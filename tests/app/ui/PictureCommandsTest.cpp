@@ -7,7 +7,10 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "picture/TextPrinting.h"
 #include "picture/ui/PictureImage.h"
+#include "platform/QImageSurface.h"
+#include "platform/QtTextPrinter.h"
 #include "design/DesignCodec.h"
 #include "picture/ui/BorderDialog.h"
 #include "picture/ui/PictureWindow.h"
@@ -160,9 +163,17 @@ TEST_F(PictureCommandsTest, CopyPutsThePictureWithItsTextsOnTheClipboardTwice) {
     const QImage once = picture().picture().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(once, rendered(true));
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), once);
-    // Printed again over the first print: the same pixels, the labels still empty.
+    // Printed again over the first print, onto the same places: the smoothed
+    // edges blend a second time. The labels stay empty.
     click(in<QWidget>(console, QStringLiteral("imgButton(3)")));
-    EXPECT_EQ(picture().picture().convertToFormat(QImage::Format_RGB32), once);
+    AppState copy = state;
+    const QSize size = picture().pictureSize();
+    RasterSurface twice = renderPicture(copy, {size.width(), size.height(), true, true}, &QtTextPrinter::shared());
+    printTextItems(twice, copy.design);
+    const QImage again = imageOf(twice).convertToFormat(QImage::Format_RGB32);
+    EXPECT_NE(again, once);
+    EXPECT_EQ(picture().picture().convertToFormat(QImage::Format_RGB32), again);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), again);
     EXPECT_EQ(label(0), QString());
 }
 

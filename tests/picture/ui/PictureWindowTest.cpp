@@ -128,6 +128,36 @@ TEST_F(PictureWindowTest, LabelDroppedOnItselfMovesByThePointersDisplacement) {
     EXPECT_EQ(state.design.textItems[5].y, start.y() + 3);
 }
 
+// Moves shorter than the distance that starts a drag are moves all the
+// same: the label goes by the pointer's displacement, as when dropped on
+// itself; only a release where the press was is a click.
+TEST_F(PictureWindowTest, ShortDragMovesTheLabelByThePointersDisplacementAndAClickLeavesIt) {
+    state.design.textItems[5].text = "Nudge me";
+    window.applyTextItems();
+    showWithPicture(320, 240);
+    const QPoint press(10, 5);
+    const struct {
+        const char* name;
+        QPoint release;
+        QPoint moved;
+    } cases[] = {
+        {"a click", press, {0, 0}},
+        {"3 pixels right", press + QPoint(3, 0), {3, 0}},
+        {"up and to the left", press + QPoint(-2, -3), {-2, -3}},
+        {"out past the label's top edge", press + QPoint(1, -7), {1, -7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPoint start = label(5)->pos();
+        QTest::mousePress(label(5), Qt::LeftButton, Qt::NoModifier, press);
+        QTest::mouseMove(label(5), c.release);
+        QTest::mouseRelease(label(5), Qt::LeftButton, Qt::NoModifier, c.release);
+        EXPECT_EQ(label(5)->pos(), start + c.moved);
+        EXPECT_EQ(state.design.textItems[5].x, start.x() + c.moved.x());
+        EXPECT_EQ(state.design.textItems[5].y, start.y() + c.moved.y());
+    }
+}
+
 TEST_F(PictureWindowTest, LabelDroppedOnThePictureLandsByItsGripButNotOverTheReadout) {
     state.design.textItems[0].text = "Title";
     window.applyTextItems();
@@ -257,6 +287,37 @@ TEST_F(PictureWindowTest, PictureIsTheHeadlessRenderersPixelForPixel) {
     window.printTextItems();
     const QImage withText = renderPictureImage(headless, {331, 173, true, true});
     EXPECT_TRUE(window.picture() == withText);
+}
+
+// The labels are the texts as the export will print them: a highlight under
+// its upper text and a shadow under its own, each overlapping it, show on the
+// screen pixel for pixel as in the image that Copy to Clipboard and the
+// bitmap file take, the blended glyph edges included.
+TEST_F(PictureWindowTest, LabelsShowTheTextsAsTheExportPrintsThem) {
+    Design& d = state.design;
+    d.textItems[0] = {.text = "Highlight", .fontSize = 22, .color = {255, 255, 0}, .bold = 1, .x = 22, .y = 22};
+    d.textItems[1] = d.textItems[0];
+    d.textItems[1].color = {255, 255, 255};
+    d.textItems[1].x = d.textItems[1].y = 20;
+    d.textItems[2] = {.text = "Shadow", .fontSize = 26, .color = {255, 255, 0}, .italic = 1, .x = 40, .y = 80};
+    d.textItems[3] = d.textItems[2];
+    d.textItems[3].color = {0, 0, 0};
+    d.textItems[3].x = 43;
+    d.textItems[3].y = 83;
+    window.applyTextItems();
+    showWithPicture(260, 140);
+    // The size read-out is not part of the image.
+    QTest::mouseDClick(display(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 120));
+    const QImage shown = display()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    window.printTextItems();
+    window.clearLabels();
+    const QImage exported = window.picture();
+    ASSERT_EQ(shown.size(), exported.size());
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) differing += shown.pixel(x, y) != exported.pixel(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
