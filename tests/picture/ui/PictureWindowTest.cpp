@@ -86,6 +86,24 @@ TEST_F(PictureWindowTest, ReadoutShowsThePictureSizeUntilADoubleClickAndComesBac
     EXPECT_EQ(readout()->text(), QStringLiteral(" W 400, H 200"));
 }
 
+// A click stays with the picture until the pointer moves with the button
+// down: the double-click reaches the read-out, a drag moves the window (by
+// hand here, where no window manager takes the move).
+TEST_F(PictureWindowTest, ClicksOnThePictureReachTheReadoutAndADragMovesTheWindow) {
+    showWithPicture(320, 240);
+    const QPoint at(100, 100);
+    QTest::mousePress(display(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(display(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(display(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(readout()->text(), QString());
+    EXPECT_EQ(window.pos(), QPoint(0, 0));
+
+    QTest::mousePress(display(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(display(), at + QPoint(40, 25));
+    QTest::mouseRelease(display(), Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 25));
+    EXPECT_EQ(window.pos(), QPoint(40, 25));
+}
+
 TEST_F(PictureWindowTest, ArrowKeysNudgeTheSelectedLabelAndItsItem) {
     showWithPicture(320, 240);
     state.working.selectedTextItem = 3;
