@@ -49,15 +49,18 @@ struct Fixture {
         place(size.height);
         window.showPicture();
     }
-    // Twips held in int: a 4K window is more than a design's 16 bits can store.
+    // As the window system delivers a size: a 4K window is more than a
+    // design's 16 bits can store, and larger than the offscreen screen that
+    // a place from a design is held to.
     void place(int pictureHeight) {
         const int border = 2 * PictureWindow::kSizingBorder;
-        window.setPlaceTwips(0, 0, (width + border) * 15, (pictureHeight + border) * 15);
+        window.setGeometry(0, 0, width + border, pictureHeight + border);
     }
 };
 
 void rebuild(benchmark::State& bench, Size size, Tiling tiling) {
     Fixture f(size, tiling);
+    if (f.window.pictureSize() != QSize(size.width, size.height)) bench.SkipWithError("picture not at its size");
     for (auto _ : bench) {
         f.window.buildTiledPicture();
         f.window.drawBorders();

@@ -1,14 +1,18 @@
 #include "picture/ui/PictureWindow.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 
 #include "picture/Borders.h"
 #include "picture/LabelMoves.h"
+#include "picture/ScreenFit.h"
 #include "picture/SizeReadout.h"
 #include "picture/TextLabels.h"
 #include "picture/TextPrinting.h"
@@ -41,9 +45,9 @@ NudgeKey nudgeKeyOf(int key) {
 
 }  // namespace
 
-PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress)
+PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress, std::function<ConsoleGeometry()> console)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), state_(state), progress_(progress),
-      source_(1, 1, {}, PenStyle::InsideSolid) {
+      console_(std::move(console)), source_(1, 1, {}, PenStyle::InsideSolid) {
     setObjectName(QStringLiteral("frmPicture"));
     setWindowTitle(QString());
     setMouseTracking(true);  // the sizing border shows which way it resizes
@@ -81,10 +85,35 @@ PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress)
 
 QRect PictureWindow::pixelsOf(int left, int top, int width, int height) const {
     const TwipScale scale = TwipScale::of(state_.working);
-    // A design may hold any size; the window keeps room for its border and one pixel.
-    const int least = 2 * kSizingBorder + 1;
-    return {scale.toPixelsX(left), scale.toPixelsY(top), std::max(scale.toPixelsX(width), least),
-            std::max(scale.toPixelsY(height), least)};
+    return {scale.toPixelsX(left), scale.toPixelsY(top), scale.toPixelsX(width), scale.toPixelsY(height)};
+}
+
+// The screen the wanted place lies on, else the one that shows the console.
+QRect PictureWindow::availableScreenArea(const QRect& wanted) const {
+    QScreen* screen = QGuiApplication::screenAt(wanted.center());
+    if (!screen && console_) {
+        const ConsoleGeometry console = console_();
+        const PixelRect r = console.scale.toPixels(console.outer);
+        screen = QGuiApplication::screenAt(QRect(r.left, r.top, r.width, r.height).center());
+    }
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// A design may hold any place and size; the window keeps them where it can
+// be taken hold of, and always has room for its border and its read-out.
+void PictureWindow::placeFromTwips(int left, int top, int width, int height) {
+    const QRect wanted = pixelsOf(left, top, width, height);
+    const TwipScale scale = TwipScale::of(state_.working);
+    const QFontMetrics readout(sizeReadout_->font());
+    const int leastWidth = 2 * (kSizingBorder + scale.toPixelsX(kReadoutOffsetTwips)) +
+                           readout.horizontalAdvance(QString::fromStdString(sizeReadout(999, 999)));
+    const int leastHeight = 2 * (kSizingBorder + scale.toPixelsY(kReadoutOffsetTwips)) + readout.height();
+    const QRect area = availableScreenArea(wanted);
+    const PixelRect fitted = fitOnScreen({wanted.x(), wanted.y(), wanted.width(), wanted.height()},
+                                         {area.x(), area.y(), area.width(), area.height()}, leastWidth, leastHeight);
+    setGeometry(fitted.left, fitted.top, fitted.width, fitted.height);
+    given_ = GivenPlace{{clampToInt16(left), clampToInt16(top), clampToInt16(width), clampToInt16(height)}, geometry()};
 }
 
 QSize PictureWindow::innerSizeFor(QSize outer) const {
@@ -93,7 +122,7 @@ QSize PictureWindow::innerSizeFor(QSize outer) const {
 
 void PictureWindow::load() {
     const Design& d = state_.design;
-    setGeometry(pixelsOf(d.pictureLeft, d.pictureTop, d.pictureWidth, d.pictureHeight));
+    placeFromTwips(d.pictureLeft, d.pictureTop, d.pictureWidth, d.pictureHeight);
     const QSize inner = innerSizeFor(size());
     display_->place(QRect(QPoint(kSizingBorder, kSizingBorder), inner));
     for (int i = 0; i < textItemCount; ++i) {
@@ -108,13 +137,14 @@ void PictureWindow::load() {
 }
 
 void PictureWindow::setPlaceTwips(int left, int top, int width, int height) {
-    setGeometry(pixelsOf(left, top, width, height));
+    placeFromTwips(left, top, width, height);
     // A hidden window hears of its new size only when shown; the picture follows now.
     if (display_->size() != innerSizeFor(size())) resized();
 }
 
 PicturePlaceTwips PictureWindow::placeInTwips() const {
     const QRect g = geometry();
+    if (given_ && given_->put == g) return given_->twips;
     const TwipScale scale = TwipScale::of(state_.working);
     return pictureRectFromPixels(g.x(), g.y(), g.width(), g.height(), scale.perPixelX(), scale.perPixelY());
 }

@@ -2,8 +2,10 @@
 // the tiled build with its window sizing and progress window, and the
 // picture against the headless renderer's.
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,32 @@ TEST_F(PictureWindowTest, ClicksOnThePictureReachTheReadoutAndADragMovesTheWindo
     QTest::mouseMove(display(), at + QPoint(40, 25));
     QTest::mouseRelease(display(), Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 25));
     EXPECT_EQ(window.pos(), QPoint(40, 25));
+}
+
+// A place out of reach brings the window onto the screen with room for its
+// read-out; the design keeps its values until the user moves the window.
+TEST_F(PictureWindowTest, PlaceOutOfReachIsBroughtOntoTheScreenAndTheDesignKeepsItsValues) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    Design& d = state.design;
+    d.pictureLeft = -30000;
+    d.pictureTop = -30000;
+    d.pictureWidth = 0;
+    d.pictureHeight = 0;
+    PictureWindow loaded(state, progress);
+    EXPECT_EQ(loaded.pos(), screen.topLeft());
+    loaded.showPicture();
+    const auto* sizeLabel = loaded.findChild<QLabel*>(QStringLiteral("lblSize"));
+    EXPECT_TRUE(QRect(QPoint(), loaded.pictureSize()).contains(sizeLabel->geometry())) << sizeLabel->text().toStdString();
+    EXPECT_EQ(loaded.placeInTwips(), (PicturePlaceTwips{-30000, -30000, 0, 0}));
+
+    loaded.setPlaceTwips(32767, 300, 32767, 32767);
+    EXPECT_EQ(loaded.geometry(), screen);  // cut to the screen, so wholly on it
+    EXPECT_EQ(loaded.placeInTwips(), (PicturePlaceTwips{32767, 300, 32767, 32767}));
+
+    loaded.setPlaceTwips(1500, 750, 4500, 3000);  // in reach: kept exactly
+    EXPECT_EQ(loaded.geometry(), QRect(100, 50, 300, 200));
+    loaded.move(130, 70);  // as the user drags it
+    EXPECT_EQ(loaded.placeInTwips(), (PicturePlaceTwips{1950, 1050, 4500, 3000}));
 }
 
 TEST_F(PictureWindowTest, ArrowKeysNudgeTheSelectedLabelAndItsItem) {
