@@ -1,6 +1,7 @@
 // The picture window's rebuild at full HD and at 4K, one tile and 10 × 6
 // tiles: what every size the window system delivers during a frame drag
-// costs. "Rebuild" is the build and borders at a fixed size; "Resize"
+// costs. "Rebuild" is the build and borders at a fixed size, with the
+// progress window ("progress") and without it ("quiet"); "Resize"
 // alternates two heights a pixel apart, so each run also makes its
 // surfaces afresh, as a drag does.
 #include <benchmark/benchmark.h>
@@ -58,9 +59,12 @@ struct Fixture {
     }
 };
 
-void rebuild(benchmark::State& bench, Size size, Tiling tiling) {
+// With the progress window shown and its bar painted at every step, or
+// without it, as a build with showProgress clear makes it.
+void rebuild(benchmark::State& bench, Size size, Tiling tiling, bool withProgress) {
     Fixture f(size, tiling);
     if (f.window.pictureSize() != QSize(size.width, size.height)) bench.SkipWithError("picture not at its size");
+    f.state.working.showProgress = withProgress;
     for (auto _ : bench) {
         f.window.buildTiledPicture();
         f.window.drawBorders();
@@ -88,7 +92,10 @@ int main(int argc, char** argv) {
     for (const Size& s : kSizes) {
         for (const Tiling& t : kTilings) {
             const std::string suffix = std::string(s.name) + "/" + t.name;
-            benchmark::RegisterBenchmark(("Rebuild/" + suffix).c_str(), rebuild, s, t)->Unit(benchmark::kMillisecond);
+            for (const bool progress : {true, false}) {
+                const std::string name = "Rebuild/" + suffix + (progress ? "/progress" : "/quiet");
+                benchmark::RegisterBenchmark(name.c_str(), rebuild, s, t, progress)->Unit(benchmark::kMillisecond);
+            }
             benchmark::RegisterBenchmark(("Resize/" + suffix).c_str(), resize, s, t)->Unit(benchmark::kMillisecond);
         }
     }

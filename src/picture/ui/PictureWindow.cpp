@@ -164,7 +164,7 @@ void PictureWindow::resizeEvent(QResizeEvent* event) {
 // messages run) is not built on its own: the running rebuild goes round
 // once more at the newest size, so stale sizes are never built.
 void PictureWindow::resized() {
-    if (resizing_) {
+    if (resizing_ || holdResizes_) {
         resizeAgain_ = true;
         return;
     }
@@ -210,11 +210,18 @@ void PictureWindow::buildTiledPicture() {
     Hourglass hourglass;
     enlargeForTiles();
     progress_.prepare();
-    if (state_.working.showProgress) progress_.show();
+    if (state_.working.showProgress) {
+        // A size that arrives while the progress window goes up is built
+        // after this build, not inside it.
+        holdResizes_ = true;
+        progress_.present();
+        holdResizes_ = false;
+    }
     buildTiles(source_, display_->surface(), state_, [this](float f) { progress_.setFraction(f); });
     display_->update();
     QCoreApplication::processEvents();
     progress_.finish();
+    if (resizeAgain_ && !resizing_) resized();
 }
 
 void PictureWindow::writeSizeReadout() {

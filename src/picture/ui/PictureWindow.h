@@ -110,6 +110,7 @@ private:
     double pressYTwips_ = 0;
     bool resizing_ = false;
     bool resizeAgain_ = false;
+    bool holdResizes_ = false;
 };
 
 }  // namespace lumivane

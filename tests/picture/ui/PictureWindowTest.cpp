@@ -7,7 +7,9 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "picture/ui/PictureImage.h"
 #include "picture/ui/PictureDisplay.h"
@@ -28,6 +30,16 @@ public:
     int shown = 0;
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Show) ++shown;
+        return false;
+    }
+};
+
+// The widths at which a widget was painted.
+class PaintedWidths : public QObject {
+public:
+    std::vector<int> widths;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) widths.push_back(static_cast<QWidget*>(watched)->width());
         return false;
     }
 };
@@ -267,6 +279,28 @@ TEST_F(PictureWindowTest, ProgressWindowShownOnlyWhileShowProgressIsSet) {
     EXPECT_NEAR(caption->x() + textWidth / 2, progress.width() / 2, 2);
     // The bands moved the fill bar along its track.
     EXPECT_GT(progress.fillWidth(), 0);
+}
+
+// The build holds the thread: the progress window must be on the screen
+// before it starts, so that every move of the fill bar is painted at once.
+TEST_F(PictureWindowTest, ProgressWindowPaintsTheFillBarPartWayThroughTheBuild) {
+    state.working.showProgress = false;
+    state.working.progressOnResize = false;
+    showWithPicture(400, 300);
+    state.design.repeatX = 4;
+    state.design.repeatY = 3;
+    progress.prepare();
+    const int designed = progress.fillWidth();
+    const int full = progress.findChild<QWidget*>(QStringLiteral("picProgress"))->width();
+    PaintedWidths painted;
+    progress.findChild<QWidget*>(QStringLiteral("picFill"))->installEventFilter(&painted);
+
+    state.working.showProgress = true;
+    window.buildTiledPicture();
+    // Less than half the track: painted while the tiles were drawn, not at the end.
+    const bool partWay = std::any_of(painted.widths.begin(), painted.widths.end(),
+                                     [&](int w) { return w != designed && w > 0 && w < full / 2; });
+    EXPECT_TRUE(partWay) << painted.widths.size() << " paints";
 }
 
 TEST_F(PictureWindowTest, ResizeHandsOnProgressOnResizeAndSkipsBordersWhileLoading) {
