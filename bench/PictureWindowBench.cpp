@@ -1,6 +1,7 @@
 // The picture window's rebuild at full HD and at 4K, one tile and 10 × 6
 // tiles: what every size the window system delivers during a frame drag
-// costs. "Rebuild" is the build and borders at a fixed size; "Resize"
+// costs. "Rebuild" is the build and borders at a fixed size, with the
+// progress window ("progress") and without it ("quiet"); "Resize"
 // alternates two heights a pixel apart, so each run also makes its
 // surfaces afresh, as a drag does.
 #include <benchmark/benchmark.h>
@@ -49,15 +50,21 @@ struct Fixture {
         place(size.height);
         window.showPicture();
     }
-    // Twips held in int: a 4K window is more than a design's 16 bits can store.
+    // As the window system delivers a size: a 4K window is more than a
+    // design's 16 bits can store, and larger than the offscreen screen that
+    // a place from a design is held to.
     void place(int pictureHeight) {
         const int border = 2 * PictureWindow::kSizingBorder;
-        window.setPlaceTwips(0, 0, (width + border) * 15, (pictureHeight + border) * 15);
+        window.setGeometry(0, 0, width + border, pictureHeight + border);
     }
 };
 
-void rebuild(benchmark::State& bench, Size size, Tiling tiling) {
+// With the progress window shown and its bar painted at every step, or
+// without it, as a build with showProgress clear makes it.
+void rebuild(benchmark::State& bench, Size size, Tiling tiling, bool withProgress) {
     Fixture f(size, tiling);
+    if (f.window.pictureSize() != QSize(size.width, size.height)) bench.SkipWithError("picture not at its size");
+    f.state.working.showProgress = withProgress;
     for (auto _ : bench) {
         f.window.buildTiledPicture();
         f.window.drawBorders();
@@ -85,7 +92,10 @@ int main(int argc, char** argv) {
     for (const Size& s : kSizes) {
         for (const Tiling& t : kTilings) {
             const std::string suffix = std::string(s.name) + "/" + t.name;
-            benchmark::RegisterBenchmark(("Rebuild/" + suffix).c_str(), rebuild, s, t)->Unit(benchmark::kMillisecond);
+            for (const bool progress : {true, false}) {
+                const std::string name = "Rebuild/" + suffix + (progress ? "/progress" : "/quiet");
+                benchmark::RegisterBenchmark(name.c_str(), rebuild, s, t, progress)->Unit(benchmark::kMillisecond);
+            }
             benchmark::RegisterBenchmark(("Resize/" + suffix).c_str(), resize, s, t)->Unit(benchmark::kMillisecond);
         }
     }

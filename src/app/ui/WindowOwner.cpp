@@ -99,7 +99,7 @@ void WindowOwner::showAboutBox() {
 }
 
 PictureWindow& WindowOwner::pictureWindow() {
-    if (!picture_) picture_ = std::make_unique<PictureWindow>(state_, *progress_);
+    if (!picture_) picture_ = std::make_unique<PictureWindow>(state_, *progress_, [this] { return consoleGeometry(); });
     return *picture_;
 }
 

@@ -1,14 +1,18 @@
 #include "picture/ui/PictureWindow.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 
 #include "picture/Borders.h"
 #include "picture/LabelMoves.h"
+#include "picture/ScreenFit.h"
 #include "picture/SizeReadout.h"
 #include "picture/TextLabels.h"
 #include "picture/TextPrinting.h"
@@ -41,9 +45,9 @@ NudgeKey nudgeKeyOf(int key) {
 
 }  // namespace
 
-PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress)
+PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress, std::function<ConsoleGeometry()> console)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), state_(state), progress_(progress),
-      source_(1, 1, {}, PenStyle::InsideSolid) {
+      console_(std::move(console)), source_(1, 1, {}, PenStyle::InsideSolid) {
     setObjectName(QStringLiteral("frmPicture"));
     setWindowTitle(QString());
     setMouseTracking(true);  // the sizing border shows which way it resizes
@@ -87,6 +91,34 @@ QRect PictureWindow::pixelsOf(int left, int top, int width, int height) const {
     return {scale.toPixelsX(left), scale.toPixelsY(top), outer.width, outer.height};
 }
 
+// The screen the wanted place lies on, else the one that shows the console.
+QRect PictureWindow::availableScreenArea(const QRect& wanted) const {
+    QScreen* screen = QGuiApplication::screenAt(wanted.center());
+    if (!screen && console_) {
+        const ConsoleGeometry console = console_();
+        const PixelRect r = console.scale.toPixels(console.outer);
+        screen = QGuiApplication::screenAt(QRect(r.left, r.top, r.width, r.height).center());
+    }
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// A design may hold any place and size; the window keeps them where it can
+// be taken hold of, and always has room for its border and its read-out.
+void PictureWindow::placeFromTwips(int left, int top, int width, int height) {
+    const QRect wanted = pixelsOf(left, top, width, height);
+    const TwipScale scale = TwipScale::of(state_.working);
+    const QFontMetrics readout(sizeReadout_->font());
+    const int leastWidth = 2 * (kSizingBorder + scale.toPixelsX(kReadoutOffsetTwips)) +
+                           readout.horizontalAdvance(QString::fromStdString(sizeReadout(999, 999)));
+    const int leastHeight = 2 * (kSizingBorder + scale.toPixelsY(kReadoutOffsetTwips)) + readout.height();
+    const QRect area = availableScreenArea(wanted);
+    const PixelRect fitted = fitOnScreen({wanted.x(), wanted.y(), wanted.width(), wanted.height()},
+                                         {area.x(), area.y(), area.width(), area.height()}, leastWidth, leastHeight);
+    setGeometry(fitted.left, fitted.top, fitted.width, fitted.height);
+    given_ = GivenPlace{{clampToInt16(left), clampToInt16(top), clampToInt16(width), clampToInt16(height)}, geometry()};
+}
+
 QSize PictureWindow::innerSizeFor(QSize outer) const {
     const PictureSizePixels inner = pictureInnerPixels({outer.width(), outer.height()});
     return {inner.width, inner.height};
@@ -94,7 +126,7 @@ QSize PictureWindow::innerSizeFor(QSize outer) const {
 
 void PictureWindow::load() {
     const Design& d = state_.design;
-    setGeometry(pixelsOf(d.pictureLeft, d.pictureTop, d.pictureWidth, d.pictureHeight));
+    placeFromTwips(d.pictureLeft, d.pictureTop, d.pictureWidth, d.pictureHeight);
     const QSize inner = innerSizeFor(size());
     display_->place(QRect(QPoint(kSizingBorder, kSizingBorder), inner));
     for (int i = 0; i < textItemCount; ++i) {
@@ -109,13 +141,14 @@ void PictureWindow::load() {
 }
 
 void PictureWindow::setPlaceTwips(int left, int top, int width, int height) {
-    setGeometry(pixelsOf(left, top, width, height));
+    placeFromTwips(left, top, width, height);
     // A hidden window hears of its new size only when shown; the picture follows now.
     if (display_->size() != innerSizeFor(size())) resized();
 }
 
 PicturePlaceTwips PictureWindow::placeInTwips() const {
     const QRect g = geometry();
+    if (given_ && given_->put == g) return given_->twips;
     const TwipScale scale = TwipScale::of(state_.working);
     return pictureRectFromPixels(g.x(), g.y(), g.width(), g.height(), scale.perPixelX(), scale.perPixelY());
 }
@@ -135,7 +168,7 @@ void PictureWindow::resizeEvent(QResizeEvent* event) {
 // messages run) is not built on its own: the running rebuild goes round
 // once more at the newest size, so stale sizes are never built.
 void PictureWindow::resized() {
-    if (resizing_) {
+    if (resizing_ || holdResizes_) {
         resizeAgain_ = true;
         return;
     }
@@ -180,11 +213,18 @@ void PictureWindow::buildTiledPicture() {
     Hourglass hourglass;
     enlargeForTiles();
     progress_.prepare();
-    if (state_.working.showProgress) progress_.show();
+    if (state_.working.showProgress) {
+        // A size that arrives while the progress window goes up is built
+        // after this build, not inside it.
+        holdResizes_ = true;
+        progress_.present();
+        holdResizes_ = false;
+    }
     buildTiles(source_, display_->surface(), state_, [this](float f) { progress_.setFraction(f); });
     display_->update();
     QCoreApplication::processEvents();
     progress_.finish();
+    if (resizeAgain_ && !resizing_) resized();
 }
 
 void PictureWindow::writeSizeReadout() {

@@ -1,9 +1,12 @@
 #pragma once
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <optional>
 
 #include "picture/PicturePlace.h"
 #include "model/AppState.h"
+#include "model/ConsoleGeometry.h"
 #include "platform/QImageSurface.h"
 #include "platform/widgets/BodyDrag.h"
 #include "platform/widgets/EdgeResize.h"
@@ -29,11 +32,17 @@ public:
     static constexpr int kSizingBorder = kPictureSizingBorder;
 
     // Creating the window loads it: its place from the design, the labels
-    // with their texts as stored, the pattern drawn once into the source surface.
-    PictureWindow(AppState& state, ProgressWindow& progress);
+    // with their texts as stored, the pattern drawn once into the source
+    // surface. `console` tells where the console stands: a place that
+    // would leave the window out of reach brings it onto the console's screen.
+    PictureWindow(AppState& state, ProgressWindow& progress, std::function<ConsoleGeometry()> console = {});
 
-    // Outer place and size on the screen in twips; a new size rebuilds.
+    // Outer place and size on the screen in twips, as a design stores them;
+    // kept where the window can be taken hold of there, else brought onto
+    // the screen. A new size rebuilds.
     void setPlaceTwips(int left, int top, int width, int height);
+    // The place last given while the window still stands where it was put
+    // for it (so a design saved again keeps its values), else where it stands.
     PicturePlaceTwips placeInTwips() const;
     // Sets pictureWindowOpen and shows the window; a first showing rebuilds.
     void showPicture();
@@ -78,9 +87,18 @@ private:
     void dragOutlineAt(QPointF atInPicture);
     void moveSelectedLabel(std::int16_t x, std::int16_t y);
     QRect pixelsOf(int left, int top, int width, int height) const;
+    void placeFromTwips(int left, int top, int width, int height);
+    QRect availableScreenArea(const QRect& wanted) const;
 
     AppState& state_;
     ProgressWindow& progress_;
+    std::function<ConsoleGeometry()> console_;
+    // The place last given in twips and the rectangle it was put at.
+    struct GivenPlace {
+        PicturePlaceTwips twips;
+        QRect put;
+    };
+    std::optional<GivenPlace> given_;
     PictureDisplay* display_ = nullptr;  // picShow
     QImageSurface source_;               // picSrc: off screen, the display's size
     QLabel* sizeReadout_ = nullptr;
@@ -92,6 +110,7 @@ private:
     double pressYTwips_ = 0;
     bool resizing_ = false;
     bool resizeAgain_ = false;
+    bool holdResizes_ = false;
 };
 
 }  // namespace lumivane

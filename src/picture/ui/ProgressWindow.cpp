@@ -1,8 +1,12 @@
 #include "picture/ui/ProgressWindow.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
+#include <QWindow>
 
 #include "picture/ProgressLayout.h"
 #include "platform/widgets/Fonts.h"
@@ -21,6 +25,10 @@ QWidget* colouredBox(QWidget* parent, const char* name, Qt::GlobalColor color) {
     box->setAutoFillBackground(true);
     return box;
 }
+
+// How long a build waits at most for the window system to put the progress
+// window on the screen; a window system that never does costs no more.
+constexpr int kExposeWaitMs = 250;
 
 }  // namespace
 
@@ -58,6 +66,24 @@ void ProgressWindow::prepare() {
     const TwipRect console = console_ ? console_().outer : TwipRect{};
     const TwipPoint at = centredOverConsole(console, l.width, l.height);
     move(scale.toPixelsX(at.left), scale.toPixelsY(at.top));
+}
+
+void ProgressWindow::present() {
+    show();
+    QWindow* handle = windowHandle();
+    if (!handle) return;
+    // The timer wakes the wait when nothing else comes. Only window-system,
+    // timer and posted events run here: no click or key can start a command.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(kExposeWaitMs);
+    const QDeadlineTimer deadline(kExposeWaitMs);
+    while (!handle->isExposed() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
+    // The expose painted the window; a window system that exposed it before
+    // the wait had nothing to deliver here.
+    repaint();
 }
 
 void ProgressWindow::setFraction(float fraction) {

@@ -21,8 +21,12 @@ public:
     // As newly created: fill bar at its designed width, caption centred,
     // the window centred over the console. Not shown.
     void prepare();
-    // The fill bar for a share of the work done; redrawn at once, without
-    // letting window messages run, whenever its width changes.
+    // Shows the window and lets the window system map and draw it, running
+    // no user input, before the build holds the thread: a window never
+    // drawn on the screen would take no repaint until the build is over.
+    void present();
+    // The fill bar for a share of the work done; redrawn on the screen at
+    // once, without letting window messages run, whenever its width changes.
     void setFraction(float fraction);
     // Takes the window away.
     void finish() { hide(); }

@@ -2,10 +2,14 @@
 // the tiled build with its window sizing and progress window, and the
 // picture against the headless renderer's.
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
+#include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "picture/ui/PictureImage.h"
 #include "picture/ui/PictureDisplay.h"
@@ -26,6 +30,16 @@ public:
     int shown = 0;
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Show) ++shown;
+        return false;
+    }
+};
+
+// The widths at which a widget was painted.
+class PaintedWidths : public QObject {
+public:
+    std::vector<int> widths;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) widths.push_back(static_cast<QWidget*>(watched)->width());
         return false;
     }
 };
@@ -84,6 +98,50 @@ TEST_F(PictureWindowTest, ReadoutShowsThePictureSizeUntilADoubleClickAndComesBac
 
     showWithPicture(400, 200);
     EXPECT_EQ(readout()->text(), QStringLiteral(" W 400, H 200"));
+}
+
+// A click stays with the picture until the pointer moves with the button
+// down: the double-click reaches the read-out, a drag moves the window (by
+// hand here, where no window manager takes the move).
+TEST_F(PictureWindowTest, ClicksOnThePictureReachTheReadoutAndADragMovesTheWindow) {
+    showWithPicture(320, 240);
+    const QPoint at(100, 100);
+    QTest::mousePress(display(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(display(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(display(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(readout()->text(), QString());
+    EXPECT_EQ(window.pos(), QPoint(0, 0));
+
+    QTest::mousePress(display(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(display(), at + QPoint(40, 25));
+    QTest::mouseRelease(display(), Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 25));
+    EXPECT_EQ(window.pos(), QPoint(40, 25));
+}
+
+// A place out of reach brings the window onto the screen with room for its
+// read-out; the design keeps its values until the user moves the window.
+TEST_F(PictureWindowTest, PlaceOutOfReachIsBroughtOntoTheScreenAndTheDesignKeepsItsValues) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    Design& d = state.design;
+    d.pictureLeft = -30000;
+    d.pictureTop = -30000;
+    d.pictureWidth = 0;
+    d.pictureHeight = 0;
+    PictureWindow loaded(state, progress);
+    EXPECT_EQ(loaded.pos(), screen.topLeft());
+    loaded.showPicture();
+    const auto* sizeLabel = loaded.findChild<QLabel*>(QStringLiteral("lblSize"));
+    EXPECT_TRUE(QRect(QPoint(), loaded.pictureSize()).contains(sizeLabel->geometry())) << sizeLabel->text().toStdString();
+    EXPECT_EQ(loaded.placeInTwips(), (PicturePlaceTwips{-30000, -30000, 0, 0}));
+
+    loaded.setPlaceTwips(32767, 300, 32767, 32767);
+    EXPECT_EQ(loaded.geometry(), screen);  // cut to the screen, so wholly on it
+    EXPECT_EQ(loaded.placeInTwips(), (PicturePlaceTwips{32767, 300, 32767, 32767}));
+
+    loaded.setPlaceTwips(1500, 750, 4500, 3000);  // in reach: kept exactly
+    EXPECT_EQ(loaded.geometry(), QRect(100, 50, 300, 200));
+    loaded.move(130, 70);  // as the user drags it
+    EXPECT_EQ(loaded.placeInTwips(), (PicturePlaceTwips{1950, 1050, 4500, 3000}));
 }
 
 TEST_F(PictureWindowTest, ArrowKeysNudgeTheSelectedLabelAndItsItem) {
@@ -251,6 +309,28 @@ TEST_F(PictureWindowTest, ProgressWindowShownOnlyWhileShowProgressIsSet) {
     EXPECT_NEAR(caption->x() + textWidth / 2, progress.width() / 2, 2);
     // The bands moved the fill bar along its track.
     EXPECT_GT(progress.fillWidth(), 0);
+}
+
+// The build holds the thread: the progress window must be on the screen
+// before it starts, so that every move of the fill bar is painted at once.
+TEST_F(PictureWindowTest, ProgressWindowPaintsTheFillBarPartWayThroughTheBuild) {
+    state.working.showProgress = false;
+    state.working.progressOnResize = false;
+    showWithPicture(400, 300);
+    state.design.repeatX = 4;
+    state.design.repeatY = 3;
+    progress.prepare();
+    const int designed = progress.fillWidth();
+    const int full = progress.findChild<QWidget*>(QStringLiteral("picProgress"))->width();
+    PaintedWidths painted;
+    progress.findChild<QWidget*>(QStringLiteral("picFill"))->installEventFilter(&painted);
+
+    state.working.showProgress = true;
+    window.buildTiledPicture();
+    // Less than half the track: painted while the tiles were drawn, not at the end.
+    const bool partWay = std::any_of(painted.widths.begin(), painted.widths.end(),
+                                     [&](int w) { return w != designed && w > 0 && w < full / 2; });
+    EXPECT_TRUE(partWay) << painted.widths.size() << " paints";
 }
 
 TEST_F(PictureWindowTest, ResizeHandsOnProgressOnResizeAndSkipsBordersWhileLoading) {
