@@ -20,9 +20,7 @@ constexpr double kControl1 = 109;
 constexpr double kControl2 = 175;
 constexpr double kWave = 30;
 
-// The toolbar's rainbow, top to bottom.
-const std::array<QColor, 6> kStripes = {QColor(255, 0, 0),   QColor(255, 128, 0), QColor(255, 255, 0),
-                                        QColor(0, 192, 0),   QColor(0, 0, 255),   QColor(160, 0, 224)};
+const std::array<QColor, 6>& kStripes = kIconRainbow;
 
 // The waving cloth from the edge at height top down to the flag's bottom edge.
 QPainterPath clothFrom(double top) {

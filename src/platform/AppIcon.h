@@ -2,10 +2,17 @@
 // The program's icon: a rainbow flag on a pole, the symbol of the toolbar's
 // About button drawn large and smooth. data/icons holds the same drawing as
 // a scalable SVG for the desktop's icon theme.
+#include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <array>
 
 namespace lumivane {
+
+// The toolbar's rainbow, top to bottom: the stripes of the program's icon
+// and of the design file's icon.
+inline const std::array<QColor, 6> kIconRainbow = {QColor(255, 0, 0), QColor(255, 128, 0), QColor(255, 255, 0),
+                                                   QColor(0, 192, 0), QColor(0, 0, 255),   QColor(160, 0, 224)};
 
 // The sizes the icon is drawn at, for windows and for the icon theme.
 inline constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <array>
 
+#include "platform/AppIcon.h"
+
 namespace lumivane {
 namespace {
 
@@ -21,9 +23,8 @@ constexpr double kPictureWidth = 128;
 constexpr double kPictureTop = 84;
 constexpr double kStripeHeight = 22;
 
-// The program's rainbow, top to bottom, as on its own icon.
-const std::array<QColor, 6> kStripes = {QColor(255, 0, 0),   QColor(255, 128, 0), QColor(255, 255, 0),
-                                        QColor(0, 192, 0),   QColor(0, 0, 255),   QColor(160, 0, 224)};
+// The program's rainbow, as on its own icon.
+const std::array<QColor, 6>& kStripes = kIconRainbow;
 
 }  // namespace
 
