@@ -19,6 +19,20 @@ enum class ToolbarCommand : std::int16_t {
     Help = 9,
 };
 
+// The keys that run a toolbar command in the console, as a key sequence's
+// portable text ("Ctrl+O"). A key runs its command exactly as a click on
+// the button does.
+struct CommandKey {
+    ToolbarCommand command;
+    const char* keys;
+};
+inline constexpr CommandKey kCommandKeys[] = {
+    {ToolbarCommand::OpenFile, "Ctrl+O"},
+    {ToolbarCommand::SaveFileAs, "Ctrl+S"},
+    {ToolbarCommand::CopyToClipboard, "Ctrl+Shift+C"},
+    {ToolbarCommand::Exit, "Ctrl+Q"},
+};
+
 // What the console does for a click on a toolbar button.
 enum class CommandAction {
     None,              // nothing beyond the first steps

@@ -59,6 +59,11 @@ ConsoleWindow::ConsoleWindow(AppState& state, SecondaryWindows& windows)
     createControls();
     // F1 anywhere on the console opens the help file's contents.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { windows_.showHelp(toolbarHelp()); });
+    for (const CommandKey& key : kCommandKeys) {
+        const int index = static_cast<int>(key.command);
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key.keys), QKeySequence::PortableText), this);
+        connect(shortcut, &QShortcut::activated, this, [this, index] { runToolbarCommand(index); });
+    }
 }
 
 void ConsoleWindow::createControls() {

@@ -70,6 +70,29 @@ TEST_F(PictureCommandsTest, ShowOnMainScreenShowsWhatTheRendererMakes) {
     EXPECT_EQ(picture().picture().convertToFormat(QImage::Format_RGB32), rendered(false));
 }
 
+// The console's keys run the toolbar's commands as a click on the button does.
+TEST_F(PictureCommandsTest, ConsoleKeysRunTheirToolbarCommands) {
+    console.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&console));
+    QTest::keyClick(&console, Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(&console, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].title, " Open");
+    EXPECT_EQ(requests[1].title, " Save As");
+
+    click(in<QWidget>(console, QStringLiteral("imgButton(4)")));
+    picture().applyTextItems();
+    console.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&console));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&console, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), rendered(true));
+
+    EXPECT_EQ(endRequests, 0);
+    QTest::keyClick(&console, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(endRequests, 1);
+}
+
 TEST_F(PictureCommandsTest, CancelledOpenLeavesDesignPictureAndLabels) {
     click(in<QWidget>(console, QStringLiteral("imgButton(4)")));
     picture().applyTextItems();
