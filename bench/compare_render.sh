@@ -21,16 +21,7 @@ if ! [[ "$runs" =~ ^[1-9][0-9]*$ ]]; then
 fi
 size=3840x2160
 
-render="${LUMIVANE_RENDER:-}"
-if [[ -z "$render" ]]; then
-  for candidate in "$here/build/lumivane-render" "$here"/build*/lumivane-render; do
-    if [[ -x "$candidate" ]]; then render="$candidate"; break; fi
-  done
-fi
-if [[ -z "$render" || ! -x "$render" ]]; then
-  echo "no lumivane-render found: build it (cmake --build build --target lumivane-render) or set LUMIVANE_RENDER" >&2
-  exit 1
-fi
+source "$here/bench/find_render.sh"
 
 # The tool at $1 when `$1 -version` names $2; else installs Debian package $3
 # (as root, when the variable $4 was not set) and tries again.

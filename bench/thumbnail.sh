@@ -20,16 +20,7 @@ if ! [[ "$runs" =~ ^[1-9][0-9]*$ && "$size" =~ ^[1-9][0-9]*$ ]]; then
   echo "usage: $0 [RUNS] [SIZE] [DESIGN.lmv]" >&2
   exit 2
 fi
-render="${LUMIVANE_RENDER:-}"
-if [[ -z "$render" ]]; then
-  for candidate in "$here/build/lumivane-render" "$here"/build*/lumivane-render; do
-    if [[ -x "$candidate" ]]; then render="$candidate"; break; fi
-  done
-fi
-if [[ -z "$render" || ! -x "$render" ]]; then
-  echo "no lumivane-render found: build it (cmake --build build --target lumivane-render) or set LUMIVANE_RENDER" >&2
-  exit 1
-fi
+source "$here/bench/find_render.sh"
 args=(--thumbnail "$size")
 if [[ -n "$design" ]]; then args=(--design "$(realpath "$design")" "${args[@]}"); fi
 

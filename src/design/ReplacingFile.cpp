@@ -36,17 +36,29 @@ std::string temporaryName(const std::string& folder) {
     return (fs::path(folder) / name).string();
 }
 
-// A new named file in the folder, made exclusively so that another writer's
-// temporary file is never reused; -1 with errno set when the folder refuses.
-int createNamedTemporary(const std::string& folder, std::string& tempPath) {
+// Makes something under fresh short names in the folder until one is free:
+// `make(path)` is true when made, false with errno set when not. Another
+// writer's file is never taken over; a failure that is no clash (the folder
+// refuses us) ends the tries. The name made, or empty.
+template <typename Make>
+std::string underFreshName(const std::string& folder, Make make) {
     for (int attempt = 0; attempt < 8; ++attempt) {
-        tempPath = temporaryName(folder);
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) return fd;
-        if (errno != EEXIST) break;  // not a clash: the folder refuses us
+        std::string path = temporaryName(folder);
+        errno = 0;
+        if (make(path)) return path;
+        if (errno != EEXIST) break;
     }
-    tempPath.clear();
-    return -1;
+    return {};
+}
+
+// A new named file in the folder; -1 with errno set when the folder refuses.
+int createNamedTemporary(const std::string& folder, std::string& tempPath) {
+    int fd = -1;
+    tempPath = underFreshName(folder, [&fd](const std::string& path) {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        return fd >= 0;
+    });
+    return fd;
 }
 
 // errno as an error code; an I/O error when the system left none.
@@ -100,18 +112,14 @@ bool ReplacingFile::finish() {
 // take the place of an existing file, so the rename that follows does.
 bool ReplacingFile::linkBeside() {
     const std::string self = "/proc/self/fd/" + std::to_string(unnamed_);
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        tempPath_ = temporaryName(folder_);
-        errno = 0;
-        int linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tempPath_.c_str(), AT_SYMLINK_FOLLOW);
+    tempPath_ = underFreshName(folder_, [this, &self](const std::string& path) {
+        int linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
         // Without /proc, the descriptor itself (this needs the right to do so).
         if (linked != 0 && errno == ENOENT && ::access("/proc/self/fd", F_OK) != 0)
-            linked = ::linkat(unnamed_, "", AT_FDCWD, tempPath_.c_str(), AT_EMPTY_PATH);
-        if (linked == 0) return true;
-        if (errno != EEXIST) break;
-    }
-    tempPath_.clear();
-    return false;
+            linked = ::linkat(unnamed_, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH);
+        return linked == 0;
+    });
+    return !tempPath_.empty();
 }
 
 bool ReplacingFile::replace() {

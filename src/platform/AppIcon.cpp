@@ -10,7 +10,6 @@ namespace {
 
 // The drawing on a 256-unit square; data/icons/org.lumivane.Lumivane.svg
 // spells out the same shapes with the same numbers.
-constexpr double kUnits = 256;
 constexpr double kFlagLeft = 44;
 constexpr double kFlagRight = 240;
 constexpr double kFlagTop = 40;
@@ -37,32 +36,38 @@ QPainterPath clothFrom(double top) {
 
 }  // namespace
 
-QImage appIconImage(int size) {
+QImage drawnIcon(int size, const std::function<void(QPainter&)>& draw) {
     if (size < 1) return {};
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / kUnits, size / kUnits);
-    p.setPen(Qt::NoPen);
-
-    // Each stripe reaches down to the bottom edge and the next one covers
-    // the rest, so no seam of the background shows between them.
-    for (std::size_t k = 0; k < kStripes.size(); ++k) {
-        p.setBrush(kStripes[k]);
-        p.drawPath(clothFrom(kFlagTop + kStripeHeight * k));
-    }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0, 0, 0, 110), 4));
-    p.drawPath(clothFrom(kFlagTop));
-
-    // The pole and its gilt knob.
-    p.setPen(QPen(QColor(0, 0, 0), 4));
-    p.setBrush(QColor(128, 128, 128));
-    p.drawRect(QRectF(30, 20, 14, 224));
-    p.setBrush(QColor(216, 168, 0));
-    p.drawEllipse(QPointF(37, 18), 12, 12);
+    p.scale(size / kIconUnits, size / kIconUnits);
+    draw(p);
     return image;
+}
+
+QImage appIconImage(int size) {
+    return drawnIcon(size, [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+
+        // Each stripe reaches down to the bottom edge and the next one covers
+        // the rest, so no seam of the background shows between them.
+        for (std::size_t k = 0; k < kStripes.size(); ++k) {
+            p.setBrush(kStripes[k]);
+            p.drawPath(clothFrom(kFlagTop + kStripeHeight * k));
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0, 0, 0, 110), 4));
+        p.drawPath(clothFrom(kFlagTop));
+
+        // The pole and its gilt knob.
+        p.setPen(QPen(QColor(0, 0, 0), 4));
+        p.setBrush(QColor(128, 128, 128));
+        p.drawRect(QRectF(30, 20, 14, 224));
+        p.setBrush(QColor(216, 168, 0));
+        p.drawEllipse(QPointF(37, 18), 12, 12);
+    });
 }
 
 QIcon appIcon() {

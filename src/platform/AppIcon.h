@@ -6,6 +6,9 @@
 #include <QIcon>
 #include <QImage>
 #include <array>
+#include <functional>
+
+class QPainter;
 
 namespace lumivane {
 
@@ -13,6 +16,14 @@ namespace lumivane {
 // and of the design file's icon.
 inline const std::array<QColor, 6> kIconRainbow = {QColor(255, 0, 0), QColor(255, 128, 0), QColor(255, 255, 0),
                                                    QColor(0, 192, 0), QColor(0, 0, 255),   QColor(160, 0, 224)};
+
+// Both icons are drawn on a square of this many units.
+inline constexpr double kIconUnits = 256;
+
+// A drawing at size × size pixels on a transparent ground (ARGB32,
+// premultiplied), `draw` painting antialiased in icon units. Sizes below 1
+// give a null image.
+QImage drawnIcon(int size, const std::function<void(QPainter&)>& draw);
 
 // The sizes the icon is drawn at, for windows and for the icon theme.
 inline constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};

@@ -12,7 +12,6 @@ namespace {
 // The drawing on a 256-unit square;
 // data/icons/application-x-lumivane-design.svg spells out the same shapes
 // with the same numbers.
-constexpr double kUnits = 256;
 constexpr double kPageLeft = 40;
 constexpr double kPageRight = 216;
 constexpr double kPageTop = 16;
@@ -29,37 +28,31 @@ const std::array<QColor, 6>& kStripes = kIconRainbow;
 }  // namespace
 
 QImage designFileIconImage(int size) {
-    if (size < 1) return {};
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / kUnits, size / kUnits);
+    return drawnIcon(size, [](QPainter& p) {
+        const QPen outline(QColor(64, 64, 64), 8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        QPainterPath page({kPageLeft, kPageTop});
+        page.lineTo(kPageRight - kFold, kPageTop);
+        page.lineTo(kPageRight, kPageTop + kFold);
+        page.lineTo(kPageRight, kPageBottom);
+        page.lineTo(kPageLeft, kPageBottom);
+        page.closeSubpath();
+        p.setPen(outline);
+        p.setBrush(QColor(255, 255, 255));
+        p.drawPath(page);
 
-    const QPen outline(QColor(64, 64, 64), 8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-    QPainterPath page({kPageLeft, kPageTop});
-    page.lineTo(kPageRight - kFold, kPageTop);
-    page.lineTo(kPageRight, kPageTop + kFold);
-    page.lineTo(kPageRight, kPageBottom);
-    page.lineTo(kPageLeft, kPageBottom);
-    page.closeSubpath();
-    p.setPen(outline);
-    p.setBrush(QColor(255, 255, 255));
-    p.drawPath(page);
+        QPainterPath fold({kPageRight - kFold, kPageTop});
+        fold.lineTo(kPageRight - kFold, kPageTop + kFold);
+        fold.lineTo(kPageRight, kPageTop + kFold);
+        fold.closeSubpath();
+        p.setBrush(QColor(208, 208, 208));
+        p.drawPath(fold);
 
-    QPainterPath fold({kPageRight - kFold, kPageTop});
-    fold.lineTo(kPageRight - kFold, kPageTop + kFold);
-    fold.lineTo(kPageRight, kPageTop + kFold);
-    fold.closeSubpath();
-    p.setBrush(QColor(208, 208, 208));
-    p.drawPath(fold);
-
-    p.setPen(Qt::NoPen);
-    for (std::size_t k = 0; k < kStripes.size(); ++k) {
-        p.setBrush(kStripes[k]);
-        p.drawRect(QRectF(kPictureLeft, kPictureTop + kStripeHeight * k, kPictureWidth, kStripeHeight));
-    }
-    return image;
+        p.setPen(Qt::NoPen);
+        for (std::size_t k = 0; k < kStripes.size(); ++k) {
+            p.setBrush(kStripes[k]);
+            p.drawRect(QRectF(kPictureLeft, kPictureTop + kStripeHeight * k, kPictureWidth, kStripeHeight));
+        }
+    });
 }
 
 }  // namespace lumivane
