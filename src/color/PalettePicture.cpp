@@ -1,6 +1,7 @@
 #include "color/PalettePicture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumivane {
 namespace {
@@ -21,21 +22,34 @@ RgbColor darkened(RgbColor c) {
 
 RgbColor inverted(RgbColor c) { return {255 - c.red, 255 - c.green, 255 - c.blue}; }
 
+// The palette's pixels at a ratio: pixel v covers surface pixels
+// edge(v) .. edge(v + 1) - 1.
+struct PaletteScale {
+    double ratio;
+    std::int32_t edge(std::int32_t v) const { return static_cast<std::int32_t>(std::lround(v * ratio)); }
+    // Fills palette pixels a..b (inclusive corners).
+    void fill(Surface& surface, Point a, Point b, RgbColor color) const {
+        surface.filledBox({edge(a.x), edge(a.y)}, {edge(b.x + 1) - 1, edge(b.y + 1) - 1}, color);
+    }
+};
+
 // Fills columns first..last of a row. Boxed rows leave the cells' last
 // pixel column and row alone, so the white beneath shows as the separators.
-void fillCells(Surface& surface, std::int32_t row, std::int32_t first, std::int32_t last, RgbColor color) {
+void fillCells(Surface& surface, const PaletteScale& scale, std::int32_t row, std::int32_t first, std::int32_t last,
+               RgbColor color) {
     const std::int32_t inset = isRampRow(row) ? 0 : 1;
-    surface.filledBox({kCellWidth * first + 1, kCellHeight * row + 1},
-                      {kCellWidth * (last + 1) - inset, kCellHeight * (row + 1) - inset}, color);
+    scale.fill(surface, {kCellWidth * first + 1, kCellHeight * row + 1},
+               {kCellWidth * (last + 1) - inset, kCellHeight * (row + 1) - inset}, color);
 }
 
 }  // namespace
 
-void drawPalettePicture(Surface& surface, const PaletteTable& table, bool dark) {
+void drawPalettePicture(Surface& surface, const PaletteTable& table, bool dark, double ratio) {
     const auto shade = [dark](RgbColor c) { return dark ? darkened(c) : c; };
+    const PaletteScale scale{ratio};
     surface.setDrawWidth(1);
     // White under everything gives the left and top edges and the separators.
-    surface.filledBox({0, 0}, {kPalettePictureWidth - 1, kPalettePictureHeight - 1}, shade(kWhite));
+    scale.fill(surface, {0, 0}, {kPalettePictureWidth - 1, kPalettePictureHeight - 1}, shade(kWhite));
     for (std::int16_t row = 0; row < kPaletteRowCount; ++row) {
         std::int16_t firstEmpty = kPaletteColumnCount;
         for (std::int16_t column = 0; column < kPaletteColumnCount; ++column) {
@@ -44,16 +58,16 @@ void drawPalettePicture(Surface& surface, const PaletteTable& table, bool dark) 
                 continue;
             }
             const RgbColor color = paletteCellColor(table, column, row).value_or(kEmptyAreaGrey);
-            fillCells(surface, row, column, column, shade(color));
+            fillCells(surface, scale, row, column, column, shade(color));
         }
         // A row's empty cells all sit at its right end: one grey box across them.
         if (firstEmpty < kPaletteColumnCount)
-            fillCells(surface, row, firstEmpty, kPaletteColumnCount - 1, shade(kEmptyAreaGrey));
+            fillCells(surface, scale, row, firstEmpty, kPaletteColumnCount - 1, shade(kEmptyAreaGrey));
     }
     surface.keepAsPicture();
 }
 
-void markPaletteCell(Surface& surface, const PaletteTable& table, PaletteCell cell) {
+void markPaletteCell(Surface& surface, const PaletteTable& table, PaletteCell cell, double ratio) {
     surface.clear();
     if (!isPaletteCellInRange(cell)) return;
     RgbColor outline = kRed;
@@ -63,14 +77,20 @@ void markPaletteCell(Surface& surface, const PaletteTable& table, PaletteCell ce
     } else if (cell == PaletteCell{1, 1}) {
         outline = kBlack;  // the pure red cell would hide a red outline
     }
+    // A one-pixel outline over the cell's edges, its far ones included,
+    // drawn inside them: wider at a larger ratio, never beyond them.
     const std::int32_t x = kCellWidth * cell.column;
     const std::int32_t y = kCellHeight * cell.row;
+    const PaletteScale scale{ratio};
+    surface.setPenStyle(PenStyle::InsideSolid);
+    surface.setDrawWidth(std::max<std::int32_t>(1, static_cast<std::int32_t>(std::lround(ratio))));
+    surface.box({scale.edge(x), scale.edge(y)},
+                {scale.edge(x + kCellWidth + 1) - 1, scale.edge(y + kCellHeight + 1) - 1}, outline);
     surface.setDrawWidth(1);
-    surface.box({x, y}, {x + kCellWidth, y + kCellHeight}, outline);
 }
 
-void showColorInPalette(Surface& surface, const PaletteTable& table, RgbColor color) {
-    markPaletteCell(surface, table, findPaletteCell(table, color.red, color.green, color.blue));
+void showColorInPalette(Surface& surface, const PaletteTable& table, RgbColor color, double ratio) {
+    markPaletteCell(surface, table, findPaletteCell(table, color.red, color.green, color.blue), ratio);
 }
 
 }  // namespace lumivane

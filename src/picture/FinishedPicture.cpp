@@ -15,7 +15,7 @@ bool printsText(const Design& design, const PictureOptions& options) {
 }
 
 RasterSurface renderPicture(AppState& state, const PictureOptions& options, const TextPrinter* printer) {
-    RasterSurface picShow(options.width, options.height, {}, PenStyle::InsideSolid, 96, printer);
+    RasterSurface picShow(options.width, options.height, {}, PenStyle::InsideSolid, options.dpi, printer);
     RasterSurface picSrc(options.width, options.height, {}, PenStyle::InsideSolid);
     picShow.setThreads(options.threads);
     picSrc.setThreads(options.threads);

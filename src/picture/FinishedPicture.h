@@ -14,6 +14,8 @@ struct PictureOptions {
     bool withText = true;
     // Threads that fill and copy bands of rows; the picture is the same for any count.
     unsigned threads = hardwareThreads();
+    // Dots per inch the texts are printed at, and the picture's resolution.
+    int dpi = 96;
 };
 
 // Whether the picture prints any text: only then is a text printer needed.

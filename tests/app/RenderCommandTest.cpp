@@ -145,6 +145,10 @@ TEST_F(RenderCommandTest, UsageErrorsExitTwoWithAReasonAndTheUsage) {
         {"--threads", "257", path("a.bmp")},
         {"--threads", "two", path("a.bmp")},
         {"--threads"},
+        {"--dpi", "0", path("a.bmp")},
+        {"--dpi", "2401", path("a.bmp")},
+        {"--dpi", "1.5", path("a.bmp")},
+        {"--dpi"},
         {"--thumbnail", "0", path("a.png")},
         {"--thumbnail", "16385", path("a.png")},
         {"--thumbnail", "12x12", path("a.png")},
@@ -339,6 +343,38 @@ TEST_F(RenderCommandTest, TheProgramItselfPrintsTexts) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) red += image.pixel(x, y) == qRgb(200, 0, 0);
     EXPECT_GT(red, 30);
+}
+
+// A screen scaled to 200 % prints at 192 dpi: the text twice as large at
+// the same corner, and the file says so.
+TEST_F(RenderCommandTest, DpiScalesTheTextsAndTheFilesResolution) {
+    Design design;
+    design.textItems[0] = {.text = "WW", .fontName = "Arial", .fontSize = 20, .color = {255, 255, 255},
+                           .bold = 1, .italic = 0, .underline = 0, .strikethrough = 0, .x = 10, .y = 10};
+    writeFile("text.lmv", encodeDesign(design).bytes);
+    struct Inked {
+        QRect box;
+        int dotsPerMeter = 0;
+    };
+    const auto inked = [&](const std::string& dpi) {
+        const std::string out = path("dpi" + dpi + ".bmp");
+        const RenderRun run = render({"--design", path("text.lmv"), "--size", "300x200", "--dpi", dpi, "--no-borders", out});
+        EXPECT_EQ(run.status, 0) << run.err;
+        QImage image(QString::fromStdString(out));
+        Inked result{QRect(), image.dotsPerMeterX()};
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == qRgb(255, 255, 255)) result.box |= QRect(x, y, 1, 1);
+        return result;
+    };
+    const Inked plain = inked("96");
+    const Inked doubled = inked("192");
+    ASSERT_FALSE(plain.box.isEmpty());
+    EXPECT_NEAR(doubled.box.width(), 2 * plain.box.width(), 3);
+    EXPECT_NEAR(doubled.box.height(), 2 * plain.box.height(), 3);
+    EXPECT_NEAR(doubled.box.left() - 10, 2 * (plain.box.left() - 10), 2);
+    EXPECT_EQ(plain.dotsPerMeter, 3780);
+    EXPECT_EQ(doubled.dotsPerMeter, 7559);
 }
 
 TEST_F(RenderCommandTest, TheProgramLoadsQtOnlyForAPictureWithTexts) {

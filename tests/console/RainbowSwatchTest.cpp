@@ -23,7 +23,7 @@ TEST(RainbowSwatch, RunsThroughEveryPaletteColourInOrder) {
         {0, false}, {0, true}, {1, false}, {1, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.palette << " " << c.inverted);
-        RecordingSurface s(100, 40);
+        RecordingSurface s(61, 13);
         drawRainbowSwatch(s, c.palette, c.inverted);
         const auto lines = s.only(CallKind::Line);
         ASSERT_EQ(lines.size(), 61u);
@@ -37,6 +37,21 @@ TEST(RainbowSwatch, RunsThroughEveryPaletteColourInOrder) {
             const int from = c.inverted ? 6 - i : i;
             EXPECT_EQ(columnColor(s, 10 * i), palette[static_cast<std::size_t>(from)]) << "stop " << i;
         }
+    }
+}
+
+// On a scaled screen the swatch has more pixels: the same ramp, finer, over
+// the whole surface, with the end colours at its first and last columns.
+TEST(RainbowSwatch, FillsALargerSurfaceWithTheSameRamp) {
+    const struct { std::int32_t width, height; } sizes[] = {{122, 26}, {92, 20}};
+    for (const auto& size : sizes) {
+        RecordingSurface s(size.width, size.height);
+        drawRainbowSwatch(s, 1, true);
+        const auto lines = s.only(CallKind::Line);
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(size.width));
+        EXPECT_EQ(lines.back().b.y, size.height - 1);
+        EXPECT_EQ(columnColor(s, 0), vividRainbowPalette()[6]);
+        EXPECT_EQ(columnColor(s, size.width - 1), vividRainbowPalette()[0]);
     }
 }
 

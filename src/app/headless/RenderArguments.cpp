@@ -31,7 +31,7 @@ ParsedArguments fail(std::string why) { return {std::nullopt, std::move(why)}; }
 
 std::string renderUsage() {
     // One line: the manual page takes its synopsis from it.
-    return "Usage: lumivane-render [--design FILE.lmv] [--size WxH | --thumbnail N] [--threads N] [--no-text] [--no-borders] OUTPUT\n"
+    return "Usage: lumivane-render [--design FILE.lmv] [--size WxH | --thumbnail N] [--threads N] [--dpi N] [--no-text] [--no-borders] OUTPUT\n"
            "Renders a design (the start-up default without --design) as the picture window\n"
            "shows it, with borders and texts, and writes OUTPUT as a .bmp or .png file.\n"
            "\n"
@@ -48,6 +48,9 @@ std::string renderUsage() {
            "      --threads N        threads that draw and write the picture, 1 to 256\n"
            "                         (default: one for each processor); the file is the\n"
            "                         same for any count\n"
+           "      --dpi N            print the texts at N dots per inch, 1 to 2400 (default:\n"
+           "                         96); the picture window prints at 96 times the\n"
+           "                         screen's scale, 192 on a screen scaled to 200 %\n"
            "      --no-text          leave the text items out\n"
            "      --no-borders       leave the borders out\n"
            "  -h, --help             show this help and exit\n"
@@ -73,7 +76,8 @@ ParsedArguments parseRenderArguments(const std::vector<std::string>& args) {
             out.version = true;
             return {out, {}};
         }
-        if (a == "--design" || a == "--size" || a == "--threads" || a == "--thumbnail") {
+        if (a == "--design" || a == "--size" || a == "--threads" || a == "--thumbnail" ||
+            a == "--dpi") {
             if (i + 1 >= args.size()) return fail(a + " needs a value");
             const std::string& value = args[++i];
             if (a == "--design") {
@@ -84,6 +88,12 @@ ParsedArguments parseRenderArguments(const std::vector<std::string>& args) {
                 const auto n = parseCount(value, maxRenderThreads);
                 if (!n) return fail("--threads takes a count from 1 to " + std::to_string(maxRenderThreads) + ", not \"" + value + "\"");
                 out.threads = static_cast<unsigned>(*n);
+                continue;
+            }
+            if (a == "--dpi") {
+                const auto n = parseCount(value, maxRenderDpi);
+                if (!n) return fail("--dpi takes dots per inch from 1 to " + std::to_string(maxRenderDpi) + ", not \"" + value + "\"");
+                out.dpi = *n;
                 continue;
             }
             if (a == "--thumbnail") {

@@ -10,7 +10,7 @@ namespace lumivane {
 
 inline constexpr std::int32_t maxRenderSide = 16384;
 inline constexpr std::int32_t maxRenderThreads = 256;
-
+inline constexpr std::int32_t maxRenderDpi = 2400;
 
 struct RenderArguments {
     bool help = false;
@@ -21,6 +21,9 @@ struct RenderArguments {
     bool withText = true;
     bool withBorders = true;
     std::optional<unsigned> threads;  // --threads; all the processors without it
+    // --dpi N: the texts printed at N dots per inch, as the picture window
+    // prints them on a screen scaled by N / 96.
+    std::int32_t dpi = 96;
     // --thumbnail N: the picture made smaller to fit in N × N pixels, always
     // written as PNG (thumbnail services name their output files as they like).
     std::optional<std::int32_t> thumbnail;
@@ -34,7 +37,7 @@ struct ParsedArguments {
 };
 
 // Parses the renderer's command line (without the program name):
-// [--design FILE.lmv] [--size WxH | --thumbnail N] [--threads N] [--no-text] [--no-borders] OUTPUT.
+// [--design FILE.lmv] [--size WxH | --thumbnail N] [--threads N] [--dpi N] [--no-text] [--no-borders] OUTPUT.
 ParsedArguments parseRenderArguments(const std::vector<std::string>& args);
 
 std::string renderUsage();

@@ -59,6 +59,7 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     const PictureSizePixels inWindow = designPicturePixels(state.design, state.working);
     options.width = a.width.value_or(renderSide(inWindow.width));
     options.height = a.height.value_or(renderSide(inWindow.height));
+    options.dpi = a.dpi;
     options.withText = a.withText;
     options.withBorders = a.withBorders;
     options.threads = a.threads.value_or(hardwareThreads());

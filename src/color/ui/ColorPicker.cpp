@@ -48,6 +48,9 @@ ColorPicker::ColorPicker(AppState& state, const PaletteTable& palette)
     darkPalette_->setObjectName(QStringLiteral("picPaletteDark"));
     colorBar_ = new PictureBox(this);
     colorBar_->setObjectName(QStringLiteral("picColor"));
+    // Drawn at the screen's own pixels, crisp on a scaled screen.
+    for (PictureBox* box : {palettePicture_, darkPalette_, colorBar_}) box->setDevicePixels(true);
+    connect(palettePicture_, &PictureBox::pixelRatioChanged, this, &ColorPicker::pixelRatioChanged);
     sliderPanel_ = new QWidget(this);
     sliderPanel_->setObjectName(QStringLiteral("Picture1"));
 
@@ -96,7 +99,7 @@ void ColorPicker::showPicker() {
 
 void ColorPicker::markColor(RgbColor color) {
     if (!loaded_) return;
-    showColorInPalette(palettePicture_->surface(), palette_, color);
+    showColorInPalette(palettePicture_->surface(), palette_, color, palettePicture_->pixelRatio());
     palettePicture_->update();
 }
 
@@ -112,11 +115,10 @@ void ColorPicker::load() {
     movedByUser_ = false;
     if (anchor_) move(anchor_());
     layoutControls();
-    drawPalettePicture(palettePicture_->surface(), palette_, false);
-    drawPalettePicture(darkPalette_->surface(), palette_, true);
+    drawPalettes();
     const auto index = static_cast<std::size_t>(state_.working.selectedPatternColor);
     const RgbColor color = index < state_.design.colors.size() ? state_.design.colors[index] : RgbColor{};
-    showColorInPalette(palettePicture_->surface(), palette_, color);
+    showColorInPalette(palettePicture_->surface(), palette_, color, palettePicture_->pixelRatio());
     setSliders(color, colorSliders_[0]->isEnabled());
     showColor(color);
     panelSign_ = -1;
@@ -168,7 +170,7 @@ void ColorPicker::pointPickerAt(int target, int index) {
     // A target that names no colour shows black and leaves the design alone.
     const RgbColor color = targetColor(state_).value_or(RgbColor{});
     showColor(color);
-    showColorInPalette(palettePicture_->surface(), palette_, color);
+    showColorInPalette(palettePicture_->surface(), palette_, color, palettePicture_->pixelRatio());
     palettePicture_->update();
     setPaletteEnabled(true);
     setSliders(color, true);
@@ -206,8 +208,23 @@ void ColorPicker::paletteClicked() {
     setSliders(*color, colorSliders_[0]->isEnabled());
     if (writeTargetColor(state_, *color) && state_.working.colorTarget == TargetPatternColor)
         paintConsoleBox(state_.working.selectedPatternColor);
-    markPaletteCell(palettePicture_->surface(), palette_, cell);
+    markPaletteCell(palettePicture_->surface(), palette_, cell, palettePicture_->pixelRatio());
     palettePicture_->update();
+}
+
+void ColorPicker::drawPalettes() {
+    drawPalettePicture(palettePicture_->surface(), palette_, false, palettePicture_->pixelRatio());
+    drawPalettePicture(darkPalette_->surface(), palette_, true, darkPalette_->pixelRatio());
+}
+
+// On a screen of another ratio the palettes are drawn afresh, marking the colour shown.
+void ColorPicker::pixelRatioChanged() {
+    if (!loaded_) return;
+    drawPalettes();
+    showColorInPalette(palettePicture_->surface(), palette_, colorBar_->surface().backColor(),
+                       palettePicture_->pixelRatio());
+    palettePicture_->update();
+    darkPalette_->update();
 }
 
 void ColorPicker::sliderMoved(int index) {

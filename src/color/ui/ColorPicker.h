@@ -76,6 +76,8 @@ private:
     void sliderMoved(int index);
     void colorBarClicked();
     void drawCloseButton(bool pressed);
+    void drawPalettes();
+    void pixelRatioChanged();
     void paintConsoleBox(int index);
     // A child's place given in pixels of the client area.
     QRect clientRect(int left, int top, int width, int height) const;

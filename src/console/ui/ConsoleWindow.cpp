@@ -106,6 +106,9 @@ void ConsoleWindow::createControls() {
 
     preview_ = new PictureBox(slantFrame_, PictureBox::kSunkenBorder, kBlack);
     preview_->setObjectName(QStringLiteral("picPreview"));
+    // The preview and the colour boxes are drawn at the screen's own pixels.
+    preview_->setDevicePixels(true);
+    connect(preview_, &PictureBox::pixelRatioChanged, this, [this] { drawPreviewNow(); });
 
     drawerWell_ = new PictureBox(this);
     drawerWell_->setObjectName(QStringLiteral("picPatternBack"));
@@ -134,6 +137,7 @@ void ConsoleWindow::createControls() {
     for (int k = 0; k < 3; ++k) {
         auto* box = new PictureBox(colorsFrame_);
         box->setObjectName(indexedName("picColor", k));
+        box->setDevicePixels(true);
         connect(box, &PictureBox::clicked, this, [this, k] { windows_.consoleColorBoxClicked(k); });
         colorBoxes_[static_cast<std::size_t>(k)] = box;
         auto* label = new QLabel(QString::fromLatin1(captions[k]), colorsFrame_);

@@ -44,6 +44,8 @@ RainbowWindow::RainbowWindow(AppState& state)
 
         auto* swatch = new PictureBox(paletteFrame_);
         swatch->setObjectName(QStringLiteral("picColor(%1)").arg(i));
+        swatch->setDevicePixels(true);
+        connect(swatch, &PictureBox::pixelRatioChanged, this, [this] { showSwatches(inverseBox_->isChecked()); });
         connect(swatch, &PictureBox::released, this, [this, i](Qt::MouseButton button, QPointF) {
             if (button == Qt::RightButton) {
                 closeByUser();

@@ -19,6 +19,7 @@
 #include "picture/ui/PictureDisplay.h"
 #include "picture/ui/ProgressWindow.h"
 #include "picture/ui/TextLabel.h"
+#include "model/DevicePixels.h"
 #include "model/Numeric.h"
 #include "model/TwipScale.h"
 #include "picture/TileBuild.h"
@@ -53,6 +54,9 @@ PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress, std::fun
     setMouseTracking(true);  // the sizing border shows which way it resizes
 
     display_ = new PictureDisplay(this);
+    // One picture pixel to each pixel of the screen, scaled or not.
+    display_->setDevicePixels(true);
+    connect(display_, &PictureBox::pixelRatioChanged, this, &PictureWindow::pixelRatioChanged);
     display_->installEventFilter(this);
     setFocusProxy(display_);
 
@@ -129,11 +133,12 @@ void PictureWindow::load() {
     placeFromTwips(d.pictureLeft, d.pictureTop, d.pictureWidth, d.pictureHeight);
     const QSize inner = innerSizeFor(size());
     display_->place(QRect(QPoint(kSizingBorder, kSizingBorder), inner));
+    followPixelRatio();
     for (int i = 0; i < textItemCount; ++i) {
         labels_[static_cast<std::size_t>(i)]->apply(
             textLabelLook(d.textItems[static_cast<std::size_t>(i)], CaptionRule::AsStored));
     }
-    source_.resize(inner.width(), inner.height());
+    source_.resize(display_->surface().scaleWidth(), display_->surface().scaleHeight());
     DrawContext ctx{source_, state_.design, state_.working};
     drawPattern(ctx, 0, 0, clampToInt16(source_.scaleWidth()), clampToInt16(source_.scaleHeight()));
     const TwipScale scale = TwipScale::of(state_.working);
@@ -157,6 +162,23 @@ void PictureWindow::showPicture() {
     state_.working.pictureWindowOpen = true;
     show();
     raise();
+}
+
+// The picture's pixels are the screen's: texts print at its resolution and
+// labels stand at their positions ÷ its ratio.
+void PictureWindow::followPixelRatio() {
+    const double ratio = display_->pixelRatio();
+    display_->surface().setLogicalDpi(deviceDpi(ratio));
+    for (TextLabel* label : labels_) label->setPixelRatio(ratio);
+}
+
+void PictureWindow::pixelRatioChanged() {
+    followPixelRatio();
+    for (int i = 0; i < textItemCount; ++i) {
+        const TextItem& item = state_.design.textItems[static_cast<std::size_t>(i)];
+        labels_[static_cast<std::size_t>(i)]->placeAt(item.x, item.y);
+    }
+    resized();
 }
 
 void PictureWindow::resizeEvent(QResizeEvent* event) {
@@ -186,8 +208,9 @@ void PictureWindow::resizeSteps() {
     // The new size clears the picture; the screen keeps the last one until the tiles are in.
     display_->holdPainting(true);
     display_->place(QRect(QPoint(kSizingBorder, kSizingBorder), inner));
-    if (source_.scaleWidth() != inner.width() || source_.scaleHeight() != inner.height())
-        source_.resize(inner.width(), inner.height());
+    const QImageSurface& shown = display_->surface();
+    if (source_.scaleWidth() != shown.scaleWidth() || source_.scaleHeight() != shown.scaleHeight())
+        source_.resize(shown.scaleWidth(), shown.scaleHeight());
     writeSizeReadout();
     w.pictureScaleWidth = clampToInt16(display_->surface().scaleWidth());
     w.pictureScaleHeight = clampToInt16(display_->surface().scaleHeight());
@@ -264,6 +287,8 @@ QImage PictureWindow::picture() const { return display_->surface().image(); }
 QSize PictureWindow::pictureSize() const {
     return {display_->surface().scaleWidth(), display_->surface().scaleHeight()};
 }
+
+double PictureWindow::pixelRatio() const { return display_->pixelRatio(); }
 
 void PictureWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -361,20 +386,29 @@ void PictureWindow::dragOutlineAt(QPointF at) {
     display_->showDragOutline(QRect((at - grip).toPoint(), labels_[static_cast<std::size_t>(selected)]->size()));
 }
 
+// The grip and drop points are measured in logical pixels; positions are
+// picture pixels, so both are taken up by the picture's pixel ratio.
+LabelGrip PictureWindow::pictureGrip() const {
+    const TwipScale scale = TwipScale::of(state_.working);
+    const double ratio = display_->pixelRatio();
+    return {pressXTwips_ * ratio, pressYTwips_ * ratio, scale.perPixelX(), scale.perPixelY()};
+}
+
 void PictureWindow::droppedOnLabel(int target, QPointF at) {
     const TwipScale scale = TwipScale::of(state_.working);
-    const TextLabel* onto = labels_[static_cast<std::size_t>(target)];
-    const LabelGrip grip{pressXTwips_, pressYTwips_, scale.perPixelX(), scale.perPixelY()};
-    const LabelPosition p = dropOnLabel({clampToInt16(onto->x()), clampToInt16(onto->y())},
-                                        at.x() * scale.perPixelX(), at.y() * scale.perPixelY(), grip);
+    const double ratio = display_->pixelRatio();
+    // The label stands at its item's position, which on a scaled screen is
+    // finer than the logical pixel the label is placed at.
+    const TextItem& onto = state_.design.textItems[static_cast<std::size_t>(target)];
+    const LabelPosition p = dropOnLabel({onto.x, onto.y}, at.x() * scale.perPixelX() * ratio,
+                                        at.y() * scale.perPixelY() * ratio, pictureGrip());
     display_->hideDragOutline();
     moveSelectedLabel(p.x, p.y);
 }
 
 void PictureWindow::droppedOnPicture(QPointF at) {
-    const TwipScale scale = TwipScale::of(state_.working);
-    const LabelPosition p =
-        dropOnPicture(at.x(), at.y(), {pressXTwips_, pressYTwips_, scale.perPixelX(), scale.perPixelY()});
+    const double ratio = display_->pixelRatio();
+    const LabelPosition p = dropOnPicture(at.x() * ratio, at.y() * ratio, pictureGrip());
     display_->hideDragOutline();
     moveSelectedLabel(p.x, p.y);
 }
@@ -385,7 +419,7 @@ void PictureWindow::moveSelectedLabel(std::int16_t x, std::int16_t y) {
     TextItem& item = state_.design.textItems[static_cast<std::size_t>(selected)];
     item.x = x;
     item.y = y;
-    labels_[static_cast<std::size_t>(selected)]->move(x, y);
+    labels_[static_cast<std::size_t>(selected)]->placeAt(x, y);
 }
 
 }  // namespace lumivane

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "picture/LabelMoves.h"
 #include "picture/PicturePlace.h"
 #include "model/AppState.h"
 #include "model/ConsoleGeometry.h"
@@ -63,7 +64,11 @@ public:
     void printTextItems();
 
     QImage picture() const;
+    // The picture's size in its own pixels, which are the screen's: the
+    // inner size times pixelRatio(), rounded.
     QSize pictureSize() const;
+    // Picture pixels to one logical pixel: the screen's device pixel ratio.
+    double pixelRatio() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -84,6 +89,9 @@ private:
     void labelPressed(int index, QPointF at);
     void droppedOnLabel(int target, QPointF at);
     void droppedOnPicture(QPointF at);
+    LabelGrip pictureGrip() const;
+    void followPixelRatio();
+    void pixelRatioChanged();
     void dragOutlineAt(QPointF atInPicture);
     void moveSelectedLabel(std::int16_t x, std::int16_t y);
     QRect pixelsOf(int left, int top, int width, int height) const;

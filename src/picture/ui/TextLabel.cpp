@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "model/DevicePixels.h"
 #include "platform/QtColor.h"
 #include "platform/SurfaceText.h"
 
@@ -60,8 +61,10 @@ void TextLabel::apply(const TextLabelLook& look) {
     setPalette(p);
     setText(QString::fromStdString(look.caption));
     adjustSize();
-    move(look.left, look.top);
+    placeAt(look.left, look.top);
 }
+
+void TextLabel::placeAt(int x, int y) { move(logicalPixels(x, ratio_), logicalPixels(y, ratio_)); }
 
 void TextLabel::clearCaption() {
     setText(QString());

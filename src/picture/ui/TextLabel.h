@@ -18,6 +18,10 @@ public:
 
     int index() const { return index_; }
     void apply(const TextLabelLook& look);
+    // Stands the label at a text position in picture pixels, which are the
+    // screen's own: at (x, y) ÷ the picture's pixel ratio, in logical pixels.
+    void placeAt(int x, int y);
+    void setPixelRatio(double ratio) { ratio_ = ratio; }
     // An empty caption; place, font and colour stay.
     void clearCaption();
 
@@ -45,6 +49,7 @@ private:
     void startDrag();
 
     int index_;
+    double ratio_ = 1;
     QPoint pressAt_;
     bool armed_ = false;
 };

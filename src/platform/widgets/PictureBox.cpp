@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "model/DevicePixels.h"
+
 namespace lumivane {
 
 PictureBox::PictureBox(QWidget* parent, int borderWidth, RgbColor backColor)
@@ -25,10 +27,19 @@ void PictureBox::setInnerGeometry(int left, int top, int width, int height) {
     place(QRect(left, top, width + 2 * border_, height + 2 * border_));
 }
 
+void PictureBox::setDevicePixels(bool on) {
+    devicePixels_ = on;
+    fitSurface(size());
+}
+
+double PictureBox::pixelRatio() const { return devicePixels_ ? devicePixelRatioF() : 1.0; }
+
 void PictureBox::fitSurface(QSize outer) {
-    const int w = std::max(outer.width() - 2 * border_, 1);
-    const int h = std::max(outer.height() - 2 * border_, 1);
-    if (w != surface_.scaleWidth() || h != surface_.scaleHeight()) surface_.resize(w, h);
+    ratio_ = pixelRatio();
+    const DeviceSize inner = devicePixelSize(std::max(outer.width() - 2 * border_, 1),
+                                            std::max(outer.height() - 2 * border_, 1), ratio_);
+    if (inner.width != surface_.scaleWidth() || inner.height != surface_.scaleHeight())
+        surface_.resize(inner.width, inner.height);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
@@ -45,10 +56,24 @@ void PictureBox::paintEvent(QPaintEvent*) {
                              palette().color(QPalette::Shadow));
         }
     }
-    painter.drawImage(QPoint(border_, border_), surface_.image());
+    QImage image = surface_.image();
+    // One image pixel to each device pixel; without device pixels Qt enlarges it.
+    image.setDevicePixelRatio(ratio_);
+    painter.drawImage(QPointF(border_, border_), image);
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) { fitSurface(size()); }
+
+bool PictureBox::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // Sent to every widget of a window that went to another screen.
+    if (event->type() == QEvent::ScreenChangeInternal && devicePixels_ && pixelRatio() != ratio_) {
+        fitSurface(size());
+        update();
+        emit pixelRatioChanged();
+    }
+    return handled;
+}
 
 QPointF PictureBox::surfacePoint(const QPointF& p) const { return p - QPointF(border_, border_); }
 

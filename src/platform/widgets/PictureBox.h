@@ -8,7 +8,13 @@ namespace lumivane {
 
 // A picture box with persistent drawing: whatever is drawn goes into the
 // image of its surface, and painting shows that image inside an optional
-// sunken border. Mouse positions are reported in pixels of the surface.
+// sunken border. Mouse positions are reported in the widget's own (logical)
+// pixels, from the drawing area's top-left corner.
+//
+// With device pixels on, the surface has one pixel per pixel of the screen:
+// the drawing area's size times the screen's device pixel ratio, each side
+// rounded to the nearest pixel. On an unscaled screen that is the drawing
+// area's size, as without.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -28,15 +34,26 @@ public:
     // Places the box so that its drawing area is width × height pixels.
     void setInnerGeometry(int left, int top, int width, int height);
 
+    // Draws at the screen's own pixels from now on; the drawing is cleared
+    // when that changes the surface's size.
+    void setDevicePixels(bool on);
+    // Surface pixels to one logical pixel: the screen's device pixel ratio
+    // with device pixels on, else 1.
+    double pixelRatio() const;
+
 signals:
     void pressed(Qt::MouseButton button, QPointF at, Qt::MouseButtons buttons);
     void released(Qt::MouseButton button, QPointF at);
     // A left press and release inside the box.
     void clicked(QPointF at);
+    // The box moved to a screen of another device pixel ratio: with device
+    // pixels on, the surface took its new size and was cleared.
+    void pixelRatioChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -45,6 +62,8 @@ private:
     void fitSurface(QSize outer);
 
     int border_;
+    bool devicePixels_ = false;
+    double ratio_ = 1;  // the ratio the surface was last sized for
     QImageSurface surface_;
     bool leftDown_ = false;
 };

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "model/DevicePixels.h"
 #include "picture/TextPrinting.h"
 #include "picture/ui/PictureImage.h"
 #include "platform/QImageSurface.h"
@@ -49,8 +50,9 @@ protected:
     QImage rendered(bool withText) {
         AppState copy = state;
         const QSize size = picture().pictureSize();
-        return renderPictureImage(copy, {size.width(), size.height(), true, withText})
-            .convertToFormat(QImage::Format_RGB32);
+        PictureOptions options{size.width(), size.height(), true, withText};
+        options.dpi = deviceDpi(picture().pixelRatio());
+        return renderPictureImage(copy, options).convertToFormat(QImage::Format_RGB32);
     }
     std::string path(const std::string& name) const { return (folder / name).string(); }
 
@@ -191,7 +193,9 @@ TEST_F(PictureCommandsTest, CopyPutsThePictureWithItsTextsOnTheClipboardTwice) {
     click(in<QWidget>(console, QStringLiteral("imgButton(3)")));
     AppState copy = state;
     const QSize size = picture().pictureSize();
-    RasterSurface twice = renderPicture(copy, {size.width(), size.height(), true, true}, &QtTextPrinter::shared());
+    PictureOptions options{size.width(), size.height(), true, true};
+    options.dpi = deviceDpi(picture().pixelRatio());
+    RasterSurface twice = renderPicture(copy, options, &QtTextPrinter::shared());
     printTextItems(twice, copy.design);
     const QImage again = imageOf(twice).convertToFormat(QImage::Format_RGB32);
     EXPECT_NE(again, once);
