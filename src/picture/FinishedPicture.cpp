@@ -17,6 +17,8 @@ bool printsText(const Design& design, const PictureOptions& options) {
 RasterSurface renderPicture(AppState& state, const PictureOptions& options, const TextPrinter* printer) {
     RasterSurface picShow(options.width, options.height, {}, PenStyle::InsideSolid, 96, printer);
     RasterSurface picSrc(options.width, options.height, {}, PenStyle::InsideSolid);
+    // Without both surfaces the tile would be copied from nothing: no picture at all.
+    if (!picShow.hasPixels() || !picSrc.hasPixels()) return RasterSurface(0, 0);
     picShow.setThreads(options.threads);
     picSrc.setThreads(options.threads);
     state.working.pictureScaleWidth = clampToInt16(picShow.scaleWidth());

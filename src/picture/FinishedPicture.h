@@ -7,6 +7,10 @@
 
 namespace lumivane {
 
+// The largest side of a picture made whole in memory, by lumivane-render and
+// by Export Picture alike: two surfaces of 16384 × 16384 pixels take 2 GiB.
+inline constexpr std::int32_t maxPictureSide = 16384;
+
 struct PictureOptions {
     std::int32_t width = startupPictureWidth;  // pixels of the display surface
     std::int32_t height = startupPictureHeight;
@@ -23,7 +27,8 @@ bool printsText(const Design& design, const PictureOptions& options);
 // Screen" and an export's text printing: the source surface cleared to
 // black, the tiled pattern on the display surface (black, inside-solid pen),
 // the borders, then the texts through `printer` (none printed without one).
-// Writes pictureScaleWidth and pictureScaleHeight.
+// Writes pictureScaleWidth and pictureScaleHeight. A picture too large for
+// memory (either surface without pixels) comes back without pixels.
 RasterSurface renderPicture(AppState& state, const PictureOptions& options, const TextPrinter* printer);
 
 }  // namespace lumivane

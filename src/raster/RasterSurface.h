@@ -84,6 +84,8 @@ public:
     // How many threads may draw, fill and copy bands of rows of a large image
     // (1: all on the calling one). The pixels are the same for any count.
     void setThreads(unsigned threads) { threads_ = threads; }
+    // Whether the surface got its pixels: a picture too large for memory has none.
+    bool hasPixels() const { return !buffer_.isEmpty(); }
     // Exchanges the pixels of two surfaces of the same size, as a copy of the
     // whole image would leave this one but at no cost, for when the other's
     // pixels are no longer needed. Each keeps its back colour, pen, font and
