@@ -21,10 +21,22 @@ RasterSurface renderPicture(AppState& state, const PictureOptions& options, cons
     if (!picShow.hasPixels() || !picSrc.hasPixels()) return RasterSurface(0, 0);
     picShow.setThreads(options.threads);
     picSrc.setThreads(options.threads);
+    WorkProgress* work = options.work;
+    picShow.setWork(work);
+    picSrc.setWork(work);
     state.working.pictureScaleWidth = clampToInt16(picShow.scaleWidth());
     state.working.pictureScaleHeight = clampToInt16(picShow.scaleHeight());
-    buildTiles(picSrc, picShow, state);
+    if (work) work->beginPart(0.0f, kTileDrawnShare);
+    buildTiles(picSrc, picShow, state, {}, work);
+    if (work && work->stopRequested()) return picShow;
     if (options.withBorders) drawBorders(picShow, state.design);
+    if (work) {
+        // The strokes waiting for the pixels are drawn here, where the work
+        // watches them, rather than wherever the pixels are next read.
+        work->beginPart(kTileDrawnShare, kPictureDrawnShare);
+        picShow.pixels();
+        if (work->stopRequested()) return picShow;
+    }
     if (options.withText) printTextItems(picShow, state.design);
     return picShow;
 }

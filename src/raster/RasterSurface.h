@@ -11,6 +11,7 @@
 #include "raster/TextPrinter.h"
 #include "render/Surface.h"
 #include "render/TiledPicture.h"
+#include "render/WorkProgress.h"
 
 namespace lumivane {
 
@@ -84,6 +85,10 @@ public:
     // How many threads may draw, fill and copy bands of rows of a large image
     // (1: all on the calling one). The pixels are the same for any count.
     void setThreads(unsigned threads) { threads_ = threads; }
+    // Work watching this surface from another thread, or none: waiting
+    // strokes, when drawn, tell it how far they are, and once it asks to
+    // stop the strokes not yet drawn are dropped.
+    void setWork(WorkProgress* work) { work_ = work; }
     // Whether the surface got its pixels: a picture too large for memory has none.
     bool hasPixels() const { return !buffer_.isEmpty(); }
     // Exchanges the pixels of two surfaces of the same size, as a copy of the
@@ -147,6 +152,7 @@ private:
     PenStyle penStyle_;
     std::int32_t penWidth_ = 1;
     unsigned threads_ = 1;
+    WorkProgress* work_ = nullptr;
     Point current_{};
     FontSpec fontSpec_;
 };
