@@ -1,6 +1,7 @@
 #include "app/ui/WindowOwner.h"
 
 #include "app/ui/PictureCommandWindows.h"
+#include "app/ui/PictureExporter.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -19,6 +20,12 @@ namespace lumivane {
 WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette)
     : state_(state), picker_(state, palette), rainbow_(state), helpFile_(helpFilePath()),
       progress_(std::make_unique<ProgressWindow>(state.working, [this] { return consoleGeometry(); })),
+      exporter_(std::make_unique<PictureExporter>(state,
+                                                  [this]() -> std::optional<PictureSizePixels> {
+                                                      if (!picture_ || !picture_->hasBeenShown()) return std::nullopt;
+                                                      const QSize size = picture_->pictureSize();
+                                                      return PictureSizePixels{size.width(), size.height()};
+                                                  })),
       textDialog_(state, textValues_, *this), fontDialog_(state, fontNames_, *this) {
     // Every window of the program wears its icon.
     QApplication::setWindowIcon(appIcon());
@@ -46,6 +53,8 @@ void WindowOwner::attachConsole(ConsoleWindow& console) {
 }
 
 PictureCommandHost& WindowOwner::pictureCommands() { return *commands_; }
+
+void WindowOwner::exportPicture() { exporter_->exportPicture(console_); }
 
 void WindowOwner::closeDialogsForLoading() {
     closeTextDialog();
@@ -99,7 +108,10 @@ void WindowOwner::showAboutBox() {
 }
 
 PictureWindow& WindowOwner::pictureWindow() {
-    if (!picture_) picture_ = std::make_unique<PictureWindow>(state_, *progress_, [this] { return consoleGeometry(); });
+    if (!picture_) {
+        picture_ = std::make_unique<PictureWindow>(state_, *progress_, [this] { return consoleGeometry(); });
+        connect(picture_.get(), &PictureWindow::exportRequested, this, &WindowOwner::exportPicture);
+    }
     return *picture_;
 }
 

@@ -64,8 +64,15 @@ public:
 
     QImage picture() const;
     QSize pictureSize() const;
+    // Whether the window has been on the screen since it was created.
+    bool hasBeenShown() const { return shown_; }
+
+signals:
+    // Export Picture's key was pressed in the window.
+    void exportRequested();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -111,6 +118,7 @@ private:
     bool resizing_ = false;
     bool resizeAgain_ = false;
     bool holdResizes_ = false;
+    bool shown_ = false;
 };
 
 }  // namespace lumivane
