@@ -1,5 +1,6 @@
 #include "picture/PictureExport.h"
 
+#include <exception>
 #include <new>
 
 #include "picture/FinishedPicture.h"
@@ -27,6 +28,9 @@ ExportResult exportPicture(AppState state, const ExportPlan& plan, const TextPri
         return {ExportOutcome::Written, {}};
     } catch (const std::bad_alloc&) {
         return {ExportOutcome::OutOfMemory, {}};
+    } catch (const std::exception& e) {
+        // Off the window thread nothing else would catch it: the program would end.
+        return {ExportOutcome::NotWritten, e.what()};
     }
 }
 

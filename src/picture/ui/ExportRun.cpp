@@ -68,6 +68,10 @@ ExportResult runExport(QWidget* parent, const AppState& state, const ExportPlan&
         finished.store(true, std::memory_order_release);
         QMetaObject::invokeMethod(&waker, [&] { if (waiting) waiting->quit(); }, Qt::QueuedConnection);
     };
+    // A thread of its own for every export: Qt keeps its fonts for each
+    // thread, and one that has printed before may smooth glyph edges a
+    // little differently. Starting afresh, the texts come out exactly as
+    // lumivane-render prints them in a process of its own.
     std::thread worker;
     try {
         worker = std::thread(std::ref(job));
