@@ -65,7 +65,7 @@ ExportDialog::ExportDialog(QWidget* parent, const ExportDialogRequest& request, 
     row->addSpacing(12);
     row->addWidget(screenSize_);
     row->addStretch(1);
-    auto* caption = new QLabel(QStringLiteral("Picture &size:"), this);
+    auto* caption = new QLabel(QStringLiteral("Picture si&ze:"), this);
     caption->setBuddy(width_);
     if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
         const int at = grid->rowCount();
