@@ -47,6 +47,9 @@ public:
     virtual void openBorderDialog() = 0;
     // Where the file and picture commands carry out their steps.
     virtual PictureCommandHost& pictureCommands() = 0;
+    // Export Picture: the picture written as PNG or BMP at a size the user
+    // chooses, its dialog over the console.
+    virtual void exportPicture() = 0;
 
     virtual void consoleMinimised() = 0;
     virtual void consoleRestored() = 0;

@@ -17,12 +17,26 @@ bool printsText(const Design& design, const PictureOptions& options) {
 RasterSurface renderPicture(AppState& state, const PictureOptions& options, const TextPrinter* printer) {
     RasterSurface picShow(options.width, options.height, {}, PenStyle::InsideSolid, options.dpi, printer);
     RasterSurface picSrc(options.width, options.height, {}, PenStyle::InsideSolid);
+    // Without both surfaces the tile would be copied from nothing: no picture at all.
+    if (!picShow.hasPixels() || !picSrc.hasPixels()) return RasterSurface(0, 0);
     picShow.setThreads(options.threads);
     picSrc.setThreads(options.threads);
+    WorkProgress* work = options.work;
+    picShow.setWork(work);
+    picSrc.setWork(work);
     state.working.pictureScaleWidth = clampToInt16(picShow.scaleWidth());
     state.working.pictureScaleHeight = clampToInt16(picShow.scaleHeight());
-    buildTiles(picSrc, picShow, state);
+    if (work) work->beginPart(0.0f, kTileDrawnShare);
+    buildTiles(picSrc, picShow, state, {}, work);
+    if (work && work->stopRequested()) return picShow;
     if (options.withBorders) drawBorders(picShow, state.design);
+    if (work) {
+        // The strokes waiting for the pixels are drawn here, where the work
+        // watches them, rather than wherever the pixels are next read.
+        work->beginPart(kTileDrawnShare, kPictureDrawnShare);
+        picShow.pixels();
+        if (work->stopRequested()) return picShow;
+    }
     if (options.withText) printTextItems(picShow, state.design);
     return picShow;
 }

@@ -16,19 +16,29 @@ std::string systemReason(const char* otherwise) { return errno != 0 ? std::strer
 }  // namespace
 
 std::optional<std::string> writePictureFile(const PixelImageView& picture, const std::string& path,
-                                            PictureFormat format, unsigned threads) {
+                                            PictureFormat format, unsigned threads, WorkProgress* work) {
     const bool bmp = format == PictureFormat::Bmp;
     const std::string unwritable = std::string("the image could not be written as ") + (bmp ? "BMP" : "PNG");
     if (!picture.pixels || (bmp && !canWriteBmp24(picture))) return unwritable;
+    const auto stopped = [work] { return work && work->stopRequested(); };
     ReplacingFile out(path);
     if (!out.file()) return out.error().message();
-    const ByteSink sink = [&out](const unsigned char* bytes, std::size_t count) {
+    // A bitmap's bytes are written as they are made, three a pixel: they tell how far it is.
+    const double bitmapBytes = 3.0 * picture.width * picture.height;
+    double sent = 0;
+    const ByteSink sink = [&](const unsigned char* bytes, std::size_t count) {
+        if (stopped()) return false;
+        if (bmp && work) work->report(static_cast<float>((sent += static_cast<double>(count)) / bitmapBytes));
         return std::fwrite(bytes, 1, count, out.file()) == count;
     };
     errno = 0;
-    const bool written = bmp ? writeBmp24(picture, sink) : writePng(picture, sink, {.threads = threads});
+    const bool written = bmp ? writeBmp24(picture, sink) : writePng(picture, sink, {.threads = threads, .work = work});
+    if (stopped()) return "stopped";
     if (!written) return systemReason(unwritable.c_str());
-    if (!out.finish() || !out.replace()) return out.error().message();
+    if (!out.finish()) return out.error().message();
+    // The last moment to leave no file.
+    if (stopped()) return "stopped";
+    if (!out.replace()) return out.error().message();
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include "raster/ParallelWork.h"
 #include "raster/PixelImageView.h"
+#include "render/WorkProgress.h"
 
 namespace lumivane {
 
@@ -12,8 +13,11 @@ enum class PictureFormat { Bmp, Png };
 // Writes a picture as a 24-bit Windows bitmap or a PNG (compressed on up to
 // `threads` threads). The file appears whole or not at all: it is written
 // beside the target and renamed over it when complete. Returns why it could
-// not be written.
+// not be written. `work`, when given, hears how far the writing is; once it
+// asks to stop, the writing ends early and leaves no file, unless the file
+// was already in its place.
 std::optional<std::string> writePictureFile(const PixelImageView& picture, const std::string& path,
-                                            PictureFormat format, unsigned threads = hardwareThreads());
+                                            PictureFormat format, unsigned threads = hardwareThreads(),
+                                            WorkProgress* work = nullptr);
 
 }  // namespace lumivane

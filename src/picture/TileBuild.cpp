@@ -18,12 +18,14 @@ bool coversBoth(const std::vector<TileCopy>& copies, const RasterSurface& from, 
 
 }  // namespace
 
-void buildTiles(RasterSurface& picSrc, RasterSurface& picShow, AppState& state, std::function<void(float)> fillBar) {
+void buildTiles(RasterSurface& picSrc, RasterSurface& picShow, AppState& state, std::function<void(float)> fillBar,
+                WorkProgress* work) {
     picSrc.clear();
-    DrawContext source{picSrc, state.design, state.working, std::move(fillBar)};
+    DrawContext source{picSrc, state.design, state.working, std::move(fillBar), work};
     // The copies come after all drawing, so they may wait until the tile is done.
     std::vector<TileCopy> copies;
     renderTiles(source, picShow, [&](const TileCopy& c) { copies.push_back(c); });
+    if (drawingStopped(source)) return;
     // The source is cleared before its next use: a copy of all of it may
     // simply take its pixels.
     if (!coversBoth(copies, picSrc, picShow) || !picShow.swapPixels(picSrc)) {

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -151,8 +153,18 @@ bool writePng(const PixelImageView& picture, const ByteSink& sink, const PngOpti
         band.firstRow = y;
         band.rows = std::min(bandRows, picture.height - y);
     }
-    forEachIndex(bands.size(), options.threads,
-                 [&](std::size_t i) { compressBand(picture, bands[i], i + 1 == bands.size()); });
+    std::atomic<std::size_t> compressed{0};
+    forEachIndex(bands.size(), options.threads, [&](std::size_t i) {
+        if (options.work && options.work->stopRequested()) return;
+        // The helper threads have no one to hand an exception to: a band
+        // that runs out of memory is simply not done.
+        try {
+            compressBand(picture, bands[i], i + 1 == bands.size());
+        } catch (const std::bad_alloc&) {
+            bands[i].ok = false;
+        }
+        if (options.work) options.work->report(static_cast<float>(++compressed) / static_cast<float>(bands.size()));
+    });
 
     // zlib's two-byte header for a 32 KiB window and the default level, and
     // the Adler-32 of all raw rows at the end.

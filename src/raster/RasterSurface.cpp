@@ -53,6 +53,19 @@ void fillRows(const PixelRows& rows, std::int64_t first, std::int64_t end, std::
         fillPixels(rows.bits + y * rows.stride, static_cast<std::size_t>(rows.width), pixel);
 }
 
+// Fills rows first..end-1 a few at a time: a picture's first fill touches
+// all of its memory and may take seconds, and work asked to stop leaves the
+// rest. Tells `progress` the share of the rows filled.
+void fillRowsWatched(const PixelRows& rows, std::int64_t first, std::int64_t end, std::uint32_t pixel,
+                     const WorkProgress& work, const std::function<void(float)>& progress) {
+    constexpr std::int64_t kRowsAtOnce = 64;
+    for (std::int64_t y = first; y < end; y += kRowsAtOnce) {
+        if (work.stopRequested()) return;
+        fillRows(rows, y, std::min(end, y + kRowsAtOnce), pixel);
+        progress(static_cast<float>(std::min(end, y + kRowsAtOnce) - first) / static_cast<float>(end - first));
+    }
+}
+
 }  // namespace
 
 std::uint32_t pixelOf(RgbColor color) {
@@ -91,12 +104,25 @@ void RasterSurface::settle() const {
     std::uint32_t* bits = buffer_.writable();
     if (!bits) return;
     const PixelRows all{bits, buffer_.width(), buffer_.width(), buffer_.height()};
+    // Bands of equal height fill and draw at about the same pace: each tells
+    // how far it is, and the furthest shows. The fill counts for half the
+    // work when strokes follow it.
+    const float fillShare = !fill ? 0.0f : strokes.empty() ? 1.0f : 0.5f;
+    const float strokeShare = (1.0f - fillShare) / static_cast<float>(std::max<std::size_t>(strokes.size(), 1));
     forEachRowBand(all.height, minBandRows(), threads_, [&](std::int64_t first, std::int64_t end) {
-        if (fill) fillRows(all, first, end, *fill);
+        if (fill && work_) {
+            fillRowsWatched(all, first, end, *fill, *work_, [this, fillShare](float f) { work_->report(f * fillShare); });
+        } else if (fill) {
+            fillRows(all, first, end, *fill);
+        }
         PixelRows band = all;
         band.firstRow = first;
         band.endRow = end;
-        for (const Stroke& draw : strokes) draw(band);
+        for (std::size_t i = 0; i < strokes.size(); ++i) {
+            if (work_ && work_->stopRequested()) return;
+            strokes[i](band);
+            if (work_) work_->report(fillShare + static_cast<float>(i + 1) * strokeShare);
+        }
     });
 }
 
@@ -152,8 +178,15 @@ void RasterSurface::copyBlocksFrom(const RasterSurface& source, const std::vecto
     const PixelRows to = pixelRows();
     if (!to.bits) return;
     forEachRowBand(to.height, minBandRows(), threads_, [&](std::int64_t first, std::int64_t end) {
-        if (fill) fillRows(to, first, end, *fill);
-        for (const ClippedBlock& c : clipped) copyRows(c, from, to, first, end);
+        if (fill && work_) {
+            fillRowsWatched(to, first, end, *fill, *work_, [](float) {});
+        } else if (fill) {
+            fillRows(to, first, end, *fill);
+        }
+        for (const ClippedBlock& c : clipped) {
+            if (work_ && work_->stopRequested()) return;
+            copyRows(c, from, to, first, end);
+        }
     });
 }
 

@@ -11,6 +11,7 @@
 #include "raster/TextPrinter.h"
 #include "render/Surface.h"
 #include "render/TiledPicture.h"
+#include "render/WorkProgress.h"
 
 namespace lumivane {
 
@@ -87,6 +88,12 @@ public:
     // The dots per inch texts are printed at and the pixels' resolution
     // (0 or less is taken as 96).
     void setLogicalDpi(int dpi) { dpi_ = dpi > 0 ? dpi : 96; }
+    // Work watching this surface from another thread, or none: waiting
+    // strokes, when drawn, tell it how far they are, and once it asks to
+    // stop the strokes not yet drawn are dropped.
+    void setWork(WorkProgress* work) { work_ = work; }
+    // Whether the surface got its pixels: a picture too large for memory has none.
+    bool hasPixels() const { return !buffer_.isEmpty(); }
     // Exchanges the pixels of two surfaces of the same size, as a copy of the
     // whole image would leave this one but at no cost, for when the other's
     // pixels are no longer needed. Each keeps its back colour, pen, font and
@@ -148,6 +155,7 @@ private:
     PenStyle penStyle_;
     std::int32_t penWidth_ = 1;
     unsigned threads_ = 1;
+    WorkProgress* work_ = nullptr;
     Point current_{};
     FontSpec fontSpec_;
 };

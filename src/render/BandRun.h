@@ -47,13 +47,15 @@ struct BandRun {
 
 // Sets the pen once, then for each band position m works out its colour into
 // `band` (kept across runs of one renderer call), calls stroke(m, band),
-// and reports progress. A run of length 0 or less draws nothing.
+// and reports progress. A run of length 0 or less draws nothing; a run
+// asked to stop draws no further band.
 template <typename Stroke>
 void drawBandRun(DrawContext& ctx, RgbColor& band, const BandRun& run, Stroke&& stroke) {
     if (!runHasBands(run.length)) return;
     const RunShape shape = runShape(run.length, run.widePen);
     ctx.surface.setDrawWidth(shape.penWidth);
     for (std::int64_t m = 0; m <= run.lastPosition; m += shape.step) {
+        if (drawingStopped(ctx)) return;
         const auto pos = static_cast<std::int32_t>(m);
         if (run.rainbow) {
             const auto f = static_cast<float>(static_cast<double>(pos) / run.rainbowSpan);

@@ -324,6 +324,30 @@ TEST_F(RenderCommandTest, TheProgramOverTheFileSizeLimitExitsThreeAndLeavesOnlyT
     EXPECT_EQ(fileCount(), 1u);
 }
 
+// Two surfaces of 16384 x 16384 pixels take 2 GiB. With room for only one,
+// the program says so and writes nothing, rather than a picture copied from
+// a tile that was never made.
+TEST_F(RenderCommandTest, TheProgramWithoutMemoryForThePictureExitsThreeAndWritesNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+    QProcess process;
+    process.setChildProcessModifier([] {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = rlim_t{1536} << 20;
+        ::setrlimit(RLIMIT_AS, &limit);
+    });
+    process.start(QStringLiteral(LUMIVANE_RENDER_EXE),
+                  {"--size", "16384x16384", "--threads", "1", QString::fromStdString(path("big.bmp"))});
+    ASSERT_TRUE(process.waitForFinished(120000));
+    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 3);
+    EXPECT_EQ(process.readAllStandardError().toStdString(),
+              "lumivane-render: cannot make a 16384x16384 picture: there is not enough memory for it\n");
+    EXPECT_EQ(fileCount(), 0u);
+}
+
 TEST_F(RenderCommandTest, TheProgramItselfPrintsTexts) {
     // The program starts Qt's font system only for a picture with texts.
     Design design;

@@ -89,6 +89,27 @@ TEST_F(PictureFileTest, FailuresSayWhyAndLeaveTheFolderAsItWas) {
     EXPECT_EQ(entries(), 2u);
 }
 
+TEST_F(PictureFileTest, WritingAskedToStopLeavesNoFileAndTheEarlierOneAsItWas) {
+    for (const PictureFormat format : {PictureFormat::Bmp, PictureFormat::Png}) {
+        const fs::path target = folder_ / "keep";
+        std::ofstream(target) << "earlier";
+        WorkProgress work;
+        work.requestStop();
+        EXPECT_TRUE(writePictureFile(picture_, target.string(), format, 2, &work));
+        EXPECT_EQ(readBytes(target), "earlier");
+        EXPECT_EQ(entries(), 1u);
+    }
+}
+
+TEST_F(PictureFileTest, WritingTellsTheWorkHowFarItIs) {
+    for (const PictureFormat format : {PictureFormat::Bmp, PictureFormat::Png}) {
+        WorkProgress work;
+        work.beginPart(0.5f, 1.0f);
+        ASSERT_FALSE(writePictureFile(picture_, (folder_ / "p").string(), format, 2, &work));
+        EXPECT_EQ(work.done(), 1.0f);
+    }
+}
+
 TEST_F(PictureFileTest, AFolderThatRefusesWritingIsReported) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);

@@ -75,6 +75,29 @@ TEST(RasterSurface, AViewCarriesTheResolution) {
     EXPECT_EQ(view.row(1)[2], pixelOf(kBlue));
 }
 
+// The first fill of a large picture and the strokes waiting for it are
+// drawn on several threads: that is where an export spends its drawing
+// time, so there it tells its progress and stops when asked, leaving the
+// rest undone.
+TEST(RasterSurface, WaitingFillAndStrokesTellTheirProgressAndStopWhenAsked) {
+    for (const bool stop : {false, true}) {
+        WorkProgress work;
+        work.beginPart(0.25f, 0.5f);
+        RasterSurface surface(64, 2048, kBlue);
+        surface.setThreads(2);
+        surface.setWork(&work);
+        surface.filledBox({0, 0}, {63, 2047}, kRed);
+        surface.filledBox({0, 0}, {31, 2047}, kBlue);
+        if (stop) work.requestStop();
+        surface.pixels();
+        EXPECT_EQ(work.done(), stop ? 0.25f : 0.5f) << stop;
+        if (!stop) {
+            EXPECT_EQ(at(surface.pixels(), 40, 1500), pixelOf(kRed));
+            EXPECT_EQ(at(surface.pixels(), 20, 1500), pixelOf(kBlue));
+        }
+    }
+}
+
 TEST(RasterSurface, SidesThatCannotBeHeldGiveAnEmptySurface) {
     for (const auto& [w, h] : {std::pair{0, 5}, {5, -1}, {1 << 30, 1 << 30}}) {
         RasterSurface surface(w, h);

@@ -66,6 +66,37 @@ TEST(DrawPattern, PreviewClearsAndDrawsOverTheWholeSurface) {
     EXPECT_EQ(lines.back(), test::lineCall({109, 0}, {109, 71}, design.colors[1]));
 }
 
+// Asked to stop, a pattern draws no band after the one it was drawing: an
+// export's Cancel takes effect within a band.
+TEST(DrawPattern, ADrawingAskedToStopDrawsNoFurtherBand) {
+    int stopped = 0;
+    for (std::int16_t pattern = 0; pattern < 12; ++pattern) {
+        if (pattern == 5) continue;  // the background draws no bands
+        for (const std::int16_t midPosition : {0, 10, 20}) {
+            RecordingSurface surface;
+            Design design;
+            design.pattern = pattern;
+            design.midPosition = midPosition;
+            WorkingValues working;
+            working.showProgress = true;
+            WorkProgress work;
+            std::size_t strokesAtStop = 0;
+            DrawContext ctx{surface, design, working, [&](float) {
+                                if (work.stopRequested()) return;
+                                work.requestStop();
+                                strokesAtStop = surface.strokes().size();
+                            },
+                            &work};
+            drawPattern(ctx, 0, 0, 300, 200);
+            // An ellipse, sphere or diamond that stops at the mid colour has no band at mid 0.
+            if (!work.stopRequested()) continue;
+            ++stopped;
+            EXPECT_EQ(surface.strokes().size(), strokesAtStop) << "pattern " << pattern << ", mid " << midPosition;
+        }
+    }
+    EXPECT_GE(stopped, 30);
+}
+
 TEST(ProgressTick, FillsTheBarOnlyWhileShownAndUnfinished) {
     struct Case { bool show; float fraction; bool ticks; };
     const Case cases[] = {{true, 0.25f, true}, {false, 0.25f, false}, {true, 1.0f, false}, {true, 0.0f, true}};

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "picture/FinishedPicture.h"
 #include "picture/PictureFile.h"
 
 namespace lumivane {
 
-inline constexpr std::int32_t maxRenderSide = 16384;
+inline constexpr std::int32_t maxRenderSide = maxPictureSide;
 inline constexpr std::int32_t maxRenderThreads = 256;
 inline constexpr std::int32_t maxRenderDpi = 2400;
 

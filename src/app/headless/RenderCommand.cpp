@@ -81,6 +81,11 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         }
     }
     const RasterSurface picture = renderPicture(state, options, printer);
+    if (!picture.hasPixels()) {
+        err << "lumivane-render: cannot make a " << options.width << "x" << options.height
+            << " picture: there is not enough memory for it\n";
+        return RenderOutputFailed;
+    }
 
     PixelImageView view = picture.view();
     PixelBuffer smaller;  // the thumbnail's pixels, while view shows them

@@ -1,6 +1,7 @@
 #include "app/ui/WindowOwner.h"
 
 #include "app/ui/PictureCommandWindows.h"
+#include "app/ui/PictureExporter.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -11,6 +12,7 @@
 #include "console/ui/ConsoleWindow.h"
 #include "picture/ui/BorderDialog.h"
 #include "picture/ui/PictureWindow.h"
+#include "model/DevicePixels.h"
 #include "picture/ui/ProgressWindow.h"
 #include "platform/widgets/MessageBox.h"
 
@@ -19,6 +21,14 @@ namespace lumivane {
 WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette)
     : state_(state), picker_(state, palette), rainbow_(state), helpFile_(helpFilePath()),
       progress_(std::make_unique<ProgressWindow>(state.working, [this] { return consoleGeometry(); })),
+      exporter_(std::make_unique<PictureExporter>(state,
+                                                  [this]() -> std::optional<PictureExporter::ShownPicture> {
+                                                      if (!picture_ || !picture_->hasBeenShown()) return std::nullopt;
+                                                      const QSize size = picture_->pictureSize();
+                                                      return PictureExporter::ShownPicture{
+                                                          {size.width(), size.height()},
+                                                          deviceDpi(picture_->pixelRatio())};
+                                                  })),
       textDialog_(state, textValues_, *this), fontDialog_(state, fontNames_, *this) {
     // Every window of the program wears its icon.
     QApplication::setWindowIcon(appIcon());
@@ -46,6 +56,8 @@ void WindowOwner::attachConsole(ConsoleWindow& console) {
 }
 
 PictureCommandHost& WindowOwner::pictureCommands() { return *commands_; }
+
+void WindowOwner::exportPicture() { exporter_->exportPicture(console_); }
 
 void WindowOwner::closeDialogsForLoading() {
     closeTextDialog();
@@ -99,7 +111,10 @@ void WindowOwner::showAboutBox() {
 }
 
 PictureWindow& WindowOwner::pictureWindow() {
-    if (!picture_) picture_ = std::make_unique<PictureWindow>(state_, *progress_, [this] { return consoleGeometry(); });
+    if (!picture_) {
+        picture_ = std::make_unique<PictureWindow>(state_, *progress_, [this] { return consoleGeometry(); });
+        connect(picture_.get(), &PictureWindow::exportRequested, this, &WindowOwner::exportPicture);
+    }
     return *picture_;
 }
 

@@ -20,6 +20,7 @@ namespace lumivane {
 
 class BorderDialog;
 class PictureCommandWindows;
+class PictureExporter;
 class ConsoleWindow;
 class PictureWindow;
 class ProgressWindow;
@@ -69,6 +70,9 @@ public:
     // Add Borders: borderDialogOpen set, the dialog loaded afresh and shown.
     void openBorderDialog() override;
     PictureCommandHost& pictureCommands() override;
+    void exportPicture() override;
+    // Where Export Picture runs; tests answer its questions.
+    PictureExporter& exporter() { return *exporter_; }
     // Open File takes the text and border dialogs away while it reads a
     // design, their flags kept, and shows again those whose flags are set.
     void closeDialogsForLoading();
@@ -105,6 +109,7 @@ private:
     std::unique_ptr<ProgressWindow> progress_;
     std::unique_ptr<PictureWindow> picture_;
     std::unique_ptr<PictureCommandWindows> commands_;
+    std::unique_ptr<PictureExporter> exporter_;
     // A dialog of the console's: it goes with the console.
     QPointer<BorderDialog> borderDialog_;
     // Kept for the program's life, while the dialogs come and go.

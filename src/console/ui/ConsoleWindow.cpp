@@ -22,6 +22,7 @@
 #include "model/Defaults.h"
 #include "model/PatternKind.h"
 #include "model/RainbowMode.h"
+#include "picture/ExportPlan.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/GroupFrame.h"
 #include "platform/QtColor.h"
@@ -64,6 +65,12 @@ ConsoleWindow::ConsoleWindow(AppState& state, SecondaryWindows& windows)
         auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key.keys), QKeySequence::PortableText), this);
         connect(shortcut, &QShortcut::activated, this, [this, index] { runToolbarCommand(index); });
     }
+    // Export Picture has no button: its key alone reaches it.
+    auto* exportKey = new QShortcut(QKeySequence(QString::fromLatin1(kExportPictureKeys), QKeySequence::PortableText), this);
+    connect(exportKey, &QShortcut::activated, this, [this] {
+        toolbar_->takeToolTipAway();
+        windows_.exportPicture();
+    });
 }
 
 void ConsoleWindow::createControls() {

@@ -32,15 +32,19 @@ QString NameOnlyFileIcons::type(const QFileInfo& info) const {
     return mime.comment().isEmpty() ? mime.name() : mime.comment();
 }
 
+void listWithNameOnlyIcons(QFileDialog& dialog, NameOnlyFileIcons& icons, const QString& folder) {
+    // Qt's own dialog, the one whose listing these icons govern.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
+    dialog.setDirectory(folder);
+}
+
 std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const FileDialogRequest& request, NameOnlyFileIcons& icons) {
     // Made in the program's own folder and given its icons before it lists
     // the request's folder: Qt's icons would read the files listed first.
     auto dialog = std::make_unique<QFileDialog>(parent, QString::fromStdString(request.title),
                                                 QCoreApplication::applicationDirPath());
-    // Qt's own dialog, the one whose listing these icons govern.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setIconProvider(&icons);
-    dialog->setDirectory(QString::fromStdString(request.folder));
+    listWithNameOnlyIcons(*dialog, icons, QString::fromStdString(request.folder));
     dialog->setNameFilters({QStringLiteral("LMV Files (*.lmv)"), QStringLiteral("All Files (*)")});
     dialog->selectNameFilter(QStringLiteral("LMV Files (*.lmv)"));
     dialog->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

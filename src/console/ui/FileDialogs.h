@@ -26,6 +26,11 @@ private:
     QMimeDatabase mimes_;
 };
 
+// Makes `dialog` Qt's own and lists `folder` in it with `icons`, which must
+// outlive it. The dialog must have been made in a folder of no concern (the
+// program's own): Qt's icons would read the files it listed first.
+void listWithNameOnlyIcons(QFileDialog& dialog, NameOnlyFileIcons& icons, const QString& folder);
+
 // The file dialog for a design, set up and not yet shown. It lists files
 // with `icons`, which must outlive it.
 std::unique_ptr<QFileDialog> makeFileDialog(QWidget* parent, const FileDialogRequest& request, NameOnlyFileIcons& icons);

@@ -8,9 +8,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 
 #include "picture/Borders.h"
+#include "picture/ExportPlan.h"
 #include "picture/LabelMoves.h"
 #include "picture/ScreenFit.h"
 #include "picture/SizeReadout.h"
@@ -86,6 +88,8 @@ PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress, std::fun
     }
     // Item 0 is printed last, over all others: its label stands on top too.
     for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) (*it)->raise();
+    auto* exportKey = new QShortcut(QKeySequence(QString::fromLatin1(kExportPictureKeys), QKeySequence::PortableText), this);
+    connect(exportKey, &QShortcut::activated, this, &PictureWindow::exportRequested);
     load();
 }
 
@@ -179,6 +183,11 @@ void PictureWindow::pixelRatioChanged() {
         labels_[static_cast<std::size_t>(i)]->placeAt(item.x, item.y);
     }
     resized();
+}
+
+void PictureWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    shown_ = true;
 }
 
 void PictureWindow::resizeEvent(QResizeEvent* event) {

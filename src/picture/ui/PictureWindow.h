@@ -69,8 +69,15 @@ public:
     QSize pictureSize() const;
     // Picture pixels to one logical pixel: the screen's device pixel ratio.
     double pixelRatio() const;
+    // Whether the window has been on the screen since it was created.
+    bool hasBeenShown() const { return shown_; }
+
+signals:
+    // Export Picture's key was pressed in the window.
+    void exportRequested();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -119,6 +126,7 @@ private:
     bool resizing_ = false;
     bool resizeAgain_ = false;
     bool holdResizes_ = false;
+    bool shown_ = false;
 };
 
 }  // namespace lumivane

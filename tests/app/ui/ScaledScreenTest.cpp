@@ -54,8 +54,9 @@ TEST_F(ScaledScreenTest, ThePictureHasOnePixelForEachScreenPixel) {
     EXPECT_EQ(grabbed.size(), pixels);
     // Below the read-out, which the grab shows over the picture.
     const QRect below(0, pixels.height() / 2, pixels.width(), pixels.height() - pixels.height() / 2);
-    if (grabbed.size() == pixels)
+    if (grabbed.size() == pixels) {
         EXPECT_EQ(grabbed.copy(below), picture().picture().convertToFormat(QImage::Format_RGB32).copy(below));
+    }
 }
 
 TEST_F(ScaledScreenTest, ALabelsTextIsPrintedAtItsPicturePixelPosition) {
