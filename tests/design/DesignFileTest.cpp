@@ -15,6 +15,7 @@
 
 #include "design/DesignCodec.h"
 #include "design/DesignSamples.h"
+#include "support/FileBytes.h"
 
 namespace lumivane {
 namespace {
@@ -23,10 +24,7 @@ namespace fs = std::filesystem;
 using test::distinctiveState;
 using test::sampleDesign;
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::readBytes;
 
 void writeBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

@@ -2,6 +2,7 @@
 // the write fails, runs into the file-size limit or the process is killed,
 // and every name the folder takes can be written.
 #include "design/ReplacingFile.h"
+#include "support/FileBytes.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -22,10 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using Temporary = ReplacingFile::Temporary;
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::readBytes;
 
 // Writes `bytes` through a ReplacingFile; the error when it did not replace the target.
 std::error_code replaceWith(const fs::path& target, const std::string& bytes, Temporary temporary) {

@@ -11,15 +11,13 @@
 
 #include "model/Defaults.h"
 #include "picture/FinishedPicture.h"
+#include "support/FileBytes.h"
 
 namespace lumivane {
 namespace {
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::readBytes;
 
 // Prints nothing; asks the work to stop when it is reached, once the
 // picture is drawn and before its file is written.

@@ -1,6 +1,7 @@
 // Picture files: written whole under their name or not at all, with the
 // reason when not, and an earlier file kept until the new one is complete.
 #include "picture/PictureFile.h"
+#include "support/FileBytes.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,10 +16,7 @@ namespace lumivane {
 namespace {
 namespace fs = std::filesystem;
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::readBytes;
 
 class PictureFileTest : public ::testing::Test {
 protected:

@@ -19,16 +19,12 @@
 #include "picture/ui/PictureWindow.h"
 #include "model/DevicePixels.h"
 #include "ui/ProgramFixture.h"
+#include "support/FileBytes.h"
 
 namespace lumivane::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class ExportPictureTest : public ProgramTest {
 protected:
