@@ -113,7 +113,7 @@ void RasterSurface::resize(std::int32_t width, std::int32_t height) {
     strokes_.clear();
     hasPicture_ = false;
     picture_ = PixelBuffer();
-    buffer_ = PixelBuffer::unfilled(width, height);
+    if (!buffer_.reshape(width, height)) buffer_ = PixelBuffer::unfilled(width, height);
     pendingFill_ = pixelOf(back_);
 }
 
