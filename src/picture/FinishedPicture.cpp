@@ -19,6 +19,10 @@ RasterSurface renderPicture(AppState& state, const PictureOptions& options, cons
     RasterSurface picSrc(options.width, options.height, {}, PenStyle::InsideSolid);
     picShow.setThreads(options.threads);
     picSrc.setThreads(options.threads);
+    // A picture with no text is drawn only when read: a file writer may then
+    // draw it band by band.
+    picShow.setStrokesWait(true);
+    picSrc.setStrokesWait(true);
     state.working.pictureScaleWidth = clampToInt16(picShow.scaleWidth());
     state.working.pictureScaleHeight = clampToInt16(picShow.scaleHeight());
     buildTiles(picSrc, picShow, state);

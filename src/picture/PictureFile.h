@@ -3,6 +3,7 @@
 #include <string>
 
 #include "raster/ParallelWork.h"
+#include "raster/PictureBands.h"
 #include "raster/PixelImageView.h"
 
 namespace lumivane {
@@ -14,6 +15,10 @@ enum class PictureFormat { Bmp, Png };
 // beside the target and renamed over it when complete. Returns why it could
 // not be written.
 std::optional<std::string> writePictureFile(const PixelImageView& picture, const std::string& path,
+                                            PictureFormat format, unsigned threads = hardwareThreads());
+// The same from bands of rows, drawn (when the picture is still to be drawn)
+// and written band by band.
+std::optional<std::string> writePictureFile(const PictureBands& picture, const std::string& path,
                                             PictureFormat format, unsigned threads = hardwareThreads());
 
 }  // namespace lumivane

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "raster/DeflateJoin.h"
-#include "raster/ParallelWork.h"
 #include "raster/RowPacking.h"
 
 namespace lumivane {
@@ -89,7 +88,7 @@ struct CompressorRelease {
     void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
 };
 
-void compressBand(const PixelImageView& picture, Band& band, bool last) {
+void compressBand(const PixelImageView& rowsOfBand, Band& band, bool last) {
     // Reused by each thread from band to band: fresh memory for every band
     // would cost a page fault every few kilobytes.
     thread_local std::vector<unsigned char> rows;
@@ -98,12 +97,12 @@ void compressBand(const PixelImageView& picture, Band& band, bool last) {
         libdeflate_alloc_compressor(kLevel));
     if (!compressor) return;
     // Each row: its filter type (0, none), then its pixels.
-    const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 3 + 1;
+    const std::size_t rowBytes = static_cast<std::size_t>(rowsOfBand.width) * 3 + 1;
     rows.resize(rowBytes * static_cast<std::size_t>(band.rows));
     for (std::int32_t r = 0; r < band.rows; ++r) {
         unsigned char* to = rows.data() + static_cast<std::size_t>(r) * rowBytes;
         to[0] = 0;
-        packRow24(picture.row(band.firstRow + r), picture.width, to + 1, PackedOrder::RedGreenBlue);
+        packRow24(rowsOfBand.row(r), rowsOfBand.width, to + 1, PackedOrder::RedGreenBlue);
     }
     band.rawBytes = rows.size();
     band.adler = libdeflate_adler32(1, rows.data(), rows.size());
@@ -119,7 +118,11 @@ void compressBand(const PixelImageView& picture, Band& band, bool last) {
 }  // namespace
 
 bool writePng(const PixelImageView& picture, const ByteSink& sink, const PngOptions& options) {
-    if (!picture.pixels || picture.width <= 0 || picture.height <= 0) return false;
+    return picture.pixels != nullptr && writePngBands(bandsOf(picture), sink, options);
+}
+
+bool writePngBands(const PictureBands& picture, const ByteSink& sink, const PngOptions& options) {
+    if (picture.isEmpty()) return false;
     const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 3 + 1;
     // A PNG's sides are 31-bit; a row must also fit in memory with its band.
     if (picture.width > std::numeric_limits<std::int32_t>::max() / 4) return false;
@@ -151,8 +154,9 @@ bool writePng(const PixelImageView& picture, const ByteSink& sink, const PngOpti
         band.firstRow = y;
         band.rows = std::min(bandRows, picture.height - y);
     }
-    forEachIndex(bands.size(), options.threads,
-                 [&](std::size_t i) { compressBand(picture, bands[i], i + 1 == bands.size()); });
+    picture.forEach(bandRows, false, options.threads, [&](std::size_t i, const PixelImageView& rows) {
+        compressBand(rows, bands[i], i + 1 == bands.size());
+    });
 
     // zlib's two-byte header for a 32 KiB window and the default level, and
     // the Adler-32 of all raw rows at the end.

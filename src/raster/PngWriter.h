@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "raster/PictureBands.h"
 #include "raster/PixelImageView.h"
 
 namespace lumivane {
@@ -17,5 +18,7 @@ struct PngOptions {
 // bands may be compressed at once on several threads. Returns false when the picture is
 // empty or larger than a PNG can hold, or the sink took less than it was given.
 bool writePng(const PixelImageView& picture, const ByteSink& sink, const PngOptions& options = {});
+// The same from bands of rows, each drawn and compressed on one thread.
+bool writePngBands(const PictureBands& picture, const ByteSink& sink, const PngOptions& options = {});
 
 }  // namespace lumivane
