@@ -38,6 +38,11 @@ void PictureDisplay::holdPainting(bool hold) {
     if (!hold) update();
 }
 
+// The display has no border: a pixel of the picture is a point of the widget.
+void PictureDisplay::showPixels(const PixelRect& pixels) {
+    update(QRect(pixels.left, pixels.top, pixels.width, pixels.height));
+}
+
 void PictureDisplay::paintEvent(QPaintEvent* event) {
     if (held_) return;
     PictureBox::paintEvent(event);
