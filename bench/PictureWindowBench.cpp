@@ -23,6 +23,7 @@
 #include <QRect>
 #include <memory>
 
+#include "app/ui/LargeBlockReuse.h"
 #include "app/ui/WindowOwner.h"
 #include "color/PaletteTable.h"
 #include "console/ui/ConsoleWindow.h"
@@ -131,10 +132,12 @@ void resize(benchmark::State& bench, Size size, Look look) {
         benchmark::Counter(static_cast<double>(f.painted.paints - paintsBefore), benchmark::Counter::kAvgIterations);
 }
 
+// The picture painted and put on the screen again, at once.
 void repaint(benchmark::State& bench, Size size) {
     Fixture f(size, kLooks[0]);
     if (!atSize(bench, f, size)) return;
-    for (auto _ : bench) f.window.repaint();
+    auto* display = f.window.findChild<PictureDisplay*>(QStringLiteral("picShow"));
+    for (auto _ : bench) display->repaint();
 }
 
 // The program's console, started as at program start.
@@ -175,6 +178,8 @@ void previewClick(benchmark::State& bench) {
 int main(int argc, char** argv) {
     using namespace lumivane;
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program does.
+    keepLargeBlocksForReuse();
     QApplication app(argc, argv);
     for (const Size& s : kSizes) {
         for (const Look& l : kLooks) {
