@@ -18,8 +18,7 @@ namespace lumivane {
 
 WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette)
     : state_(state), picker_(state, palette), rainbow_(state), helpFile_(helpFilePath()),
-      progress_(std::make_unique<ProgressWindow>(state.working, [this] { return consoleGeometry(); })),
-      textDialog_(state, textValues_, *this), fontDialog_(state, fontNames_, *this) {
+      progress_(std::make_unique<ProgressWindow>(state.working, [this] { return consoleGeometry(); })) {
     // Every window of the program wears its icon.
     QApplication::setWindowIcon(appIcon());
 }
@@ -140,18 +139,31 @@ ConsoleGeometry WindowOwner::consoleGeometry() const {
 
 void WindowOwner::openTextDialog() {
     state_.working.textDialogOpen = true;
-    textDialog_.open(consoleGeometry());
+    textDialog().open(consoleGeometry());
 }
 
-void WindowOwner::closeTextDialog() { textDialog_.unload(); }
+TextDialog& WindowOwner::textDialog() {
+    if (!textDialog_) textDialog_ = std::make_unique<TextDialog>(state_, textValues_, *this);
+    return *textDialog_;
+}
+
+FontDialog& WindowOwner::fontDialog() {
+    if (!fontDialog_) fontDialog_ = std::make_unique<FontDialog>(state_, fontNames_, *this);
+    return *fontDialog_;
+}
+
+// A dialog not yet made is not on the screen: unloading it needs nothing.
+void WindowOwner::closeTextDialog() {
+    if (textDialog_) textDialog_->unload();
+}
 
 void WindowOwner::reopenTextDialog() {
     if (!state_.working.textDialogOpen) return;
-    textDialog_.open(consoleGeometry());
+    textDialog().open(consoleGeometry());
 }
 
 void WindowOwner::openFontDialog() {
-    fontDialog_.openForSelectedItem(consoleGeometry());
+    fontDialog().openForSelectedItem(consoleGeometry());
 }
 
 void WindowOwner::applyTextItems() { pictureWindow().applyTextItems(); }
@@ -168,8 +180,8 @@ void WindowOwner::consoleMinimised() {
     closeBorderDialog();
     // Hidden, not closed: the picture stays for the restore.
     if (picture_) picture_->hide();
-    textDialog_.unload();
-    fontDialog_.unload();
+    closeTextDialog();
+    if (fontDialog_) fontDialog_->unload();
 }
 
 void WindowOwner::consoleRestored() {
@@ -192,8 +204,8 @@ void WindowOwner::consoleClosing() {
     closeBorderDialog();
     if (picture_) picture_->hide();
     progress_->finish();
-    textDialog_.unload();
-    fontDialog_.unload();
+    closeTextDialog();
+    if (fontDialog_) fontDialog_->unload();
 }
 
 }  // namespace lumivane
