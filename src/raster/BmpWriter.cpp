@@ -1,5 +1,6 @@
 #include "raster/BmpWriter.h"
 
+#include "raster/BandMemory.h"
 #include "raster/RowPacking.h"
 
 #include <algorithm>
@@ -69,11 +70,12 @@ std::array<unsigned char, kHeaderBytes> header(const PictureBands& image) {
 class OrderedSink {
 public:
     explicit OrderedSink(const ByteSink& sink) : sink_(sink) {}
-    void write(std::size_t position, const unsigned char* bytes, std::size_t count) {
+    // A band that could not be packed (`packed` clear) fails the writing.
+    void write(std::size_t position, const unsigned char* bytes, std::size_t count, bool packed = true) {
         std::unique_lock lock(mutex_);
         turn_.wait(lock, [&] { return next_ == position; });
         // Only this band's thread writes now; the others may go on packing.
-        const bool failed = failed_;
+        const bool failed = failed_ || !packed;
         lock.unlock();
         const bool written = !failed && sink_(bytes, count);
         lock.lock();
@@ -120,14 +122,16 @@ bool writeBmp24Bands(const PictureBands& image, const ByteSink& sink, unsigned t
         const std::size_t position = count - 1 - index;
         // A band after a failed write is not packed, but takes its turn.
         if (ordered.failed()) return ordered.write(position, nullptr, 0);
-        thread_local std::vector<unsigned char> packed;
-        packed.resize(static_cast<std::size_t>(rows.height) * rowBytes);
+        thread_local BandMemory memory;
+        const std::size_t bytes = static_cast<std::size_t>(rows.height) * rowBytes;
+        auto* packed = static_cast<unsigned char*>(memory.bytes(bytes));
+        if (!packed) return ordered.write(position, nullptr, 0, false);
         for (int r = 0; r < rows.height; ++r) {
-            unsigned char* to = packed.data() + static_cast<std::size_t>(rows.height - 1 - r) * rowBytes;
+            unsigned char* to = packed + static_cast<std::size_t>(rows.height - 1 - r) * rowBytes;
             packRow24(rows.row(r), rows.width, to, PackedOrder::BlueGreenRed);
             std::fill(to + static_cast<std::size_t>(rows.width) * 3, to + rowBytes, 0);
         }
-        ordered.write(position, packed.data(), packed.size());
+        ordered.write(position, packed, bytes);
     });
     return !ordered.failed();
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "raster/BandMemory.h"
 #include "raster/BoxRaster.h"
 #include "raster/LineRaster.h"
 #include "raster/ParallelWork.h"
@@ -121,14 +122,15 @@ PictureBands RasterSurface::bands() const {
         const auto count = static_cast<std::size_t>((height + rows - 1) / rows);
         forEachBandIndex(count, bottomUp, threads, [&](std::size_t band) {
             // Reused by each thread from band to band, so it stays in the cache.
-            thread_local std::vector<std::uint32_t> memory;
+            thread_local BandMemory memory;
             const std::int64_t first = static_cast<std::int64_t>(band) * rows;
             const std::int64_t end = std::min(height, first + rows);
-            memory.resize(static_cast<std::size_t>(width * (end - first)));
-            const PixelRows part{memory.data(), width, width, height, first, end, first};
+            auto* pixels = static_cast<std::uint32_t*>(memory.bytes(static_cast<std::size_t>(width * (end - first)) * 4));
+            if (!pixels) return;
+            const PixelRows part{pixels, width, width, height, first, end, first};
             fillRows(part, first, end, *pendingFill_);
             for (const Stroke& draw : strokes_) draw(part);
-            take(band, {reinterpret_cast<const unsigned char*>(memory.data()), static_cast<int>(width),
+            take(band, {reinterpret_cast<const unsigned char*>(pixels), static_cast<int>(width),
                         static_cast<int>(end - first), static_cast<std::ptrdiff_t>(width) * 4, dotsPerMeter(dpi_),
                         dotsPerMeter(dpi_)});
         });
