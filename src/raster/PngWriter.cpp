@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "raster/BandMemory.h"
 #include "raster/DeflateJoin.h"
 #include "raster/RowPacking.h"
 
@@ -91,25 +92,28 @@ struct CompressorRelease {
 void compressBand(const PixelImageView& rowsOfBand, Band& band, bool last) {
     // Reused by each thread from band to band: fresh memory for every band
     // would cost a page fault every few kilobytes.
-    thread_local std::vector<unsigned char> rows;
-    thread_local std::vector<unsigned char> out;
+    thread_local BandMemory rowMemory;
+    thread_local BandMemory outMemory;
     thread_local std::unique_ptr<libdeflate_compressor, CompressorRelease> compressor(
         libdeflate_alloc_compressor(kLevel));
     if (!compressor) return;
     // Each row: its filter type (0, none), then its pixels.
     const std::size_t rowBytes = static_cast<std::size_t>(rowsOfBand.width) * 3 + 1;
-    rows.resize(rowBytes * static_cast<std::size_t>(band.rows));
+    const std::size_t rawBytes = rowBytes * static_cast<std::size_t>(band.rows);
+    auto* rows = static_cast<unsigned char*>(rowMemory.bytes(rawBytes));
+    const std::size_t bound = libdeflate_deflate_compress_bound(compressor.get(), rawBytes);
+    auto* out = static_cast<unsigned char*>(outMemory.bytes(bound));
+    if (!rows || !out) return;
     for (std::int32_t r = 0; r < band.rows; ++r) {
-        unsigned char* to = rows.data() + static_cast<std::size_t>(r) * rowBytes;
+        unsigned char* to = rows + static_cast<std::size_t>(r) * rowBytes;
         to[0] = 0;
         packRow24(rowsOfBand.row(r), rowsOfBand.width, to + 1, PackedOrder::RedGreenBlue);
     }
-    band.rawBytes = rows.size();
-    band.adler = libdeflate_adler32(1, rows.data(), rows.size());
+    band.rawBytes = rawBytes;
+    band.adler = libdeflate_adler32(1, rows, rawBytes);
 
-    out.resize(libdeflate_deflate_compress_bound(compressor.get(), rows.size()));
-    const std::size_t size = libdeflate_deflate_compress(compressor.get(), rows.data(), rows.size(), out.data(), out.size());
-    band.deflated.assign(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(size));
+    const std::size_t size = libdeflate_deflate_compress(compressor.get(), rows, rawBytes, out, bound);
+    band.deflated.assign(out, out + size);
     // Every band is a whole stream of its own; all but the last are opened
     // at their end so that the next follows them as one stream.
     band.ok = size > 0 && (last || openDeflateEnd(band.deflated));
