@@ -23,7 +23,6 @@
 #include <QRect>
 #include <memory>
 
-#include "app/ui/LargeBlockReuse.h"
 #include "app/ui/WindowOwner.h"
 #include "color/PaletteTable.h"
 #include "console/ui/ConsoleWindow.h"
@@ -178,8 +177,6 @@ void previewClick(benchmark::State& bench) {
 int main(int argc, char** argv) {
     using namespace lumivane;
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // As the program does.
-    keepLargeBlocksForReuse();
     QApplication app(argc, argv);
     for (const Size& s : kSizes) {
         for (const Look& l : kLooks) {

@@ -10,7 +10,6 @@
 
 #include "app/DisplayBackend.h"
 #include "app/ProgramArguments.h"
-#include "app/ui/LargeBlockReuse.h"
 #include "app/ui/WindowOwner.h"
 #include "color/PaletteTable.h"
 #include "console/ui/ConsoleWindow.h"
@@ -44,7 +43,6 @@ int main(int argc, char** argv) {
     if (backend) qtArgv.insert(qtArgv.end(), {platformOption.data(), platform.data()});
     int qtArgc = static_cast<int>(qtArgv.size());
     qtArgv.push_back(nullptr);
-    lumivane::keepLargeBlocksForReuse();
     QApplication app(qtArgc, qtArgv.data());
     lumivane::AppState state;
     const lumivane::PaletteTable palette = lumivane::buildPalette();
