@@ -196,9 +196,12 @@ void PictureWindow::resizeSteps() {
     w.pictureScaleWidth = clampToInt16(display_->surface().scaleWidth());
     w.pictureScaleHeight = clampToInt16(display_->surface().scaleHeight());
     QCoreApplication::processEvents();
-    // A newer size came meanwhile: this one is stale, the loop builds that one.
+    // A newer size came meanwhile: this one is stale, the loop builds that
+    // one, and the screen keeps the last picture until then.
     if (resizeAgain_) return;
+    buildSkipped_ = false;
     buildTiledPicture();
+    if (buildSkipped_) return;
     display_->holdPainting(false);
     QCoreApplication::processEvents();
     if (!w.loadingDesign) drawBorders();
@@ -228,6 +231,7 @@ void PictureWindow::buildTiledPicture() {
         // A newer size came meanwhile: the resize under way builds that one instead.
         if (resizing_ && resizeAgain_) {
             progress_.finish();
+            buildSkipped_ = true;
             return;
         }
     }

@@ -111,6 +111,8 @@ private:
     bool resizing_ = false;
     bool resizeAgain_ = false;
     bool holdResizes_ = false;
+    // The last build was left for a newer size that came while the progress window went up.
+    bool buildSkipped_ = false;
 };
 
 }  // namespace lumivane
