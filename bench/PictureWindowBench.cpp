@@ -1,17 +1,37 @@
-// The picture window's rebuild at full HD and at 4K, one tile and 10 × 6
-// tiles: what every size the window system delivers during a frame drag
-// costs. "Rebuild" is the build and borders at a fixed size, with the
-// progress window ("progress") and without it ("quiet"); "Resize"
-// alternates two heights a pixel apart, so each run also makes its
-// surfaces afresh, as a drag does.
+// The picture window at full HD and at 4K: what every size the window
+// system delivers during a frame drag costs, and what a click on the
+// console's preview costs.
+//
+// - "Rebuild" is the build and borders at a fixed size, with the progress
+//   window ("progress") and without it ("quiet").
+// - "Resize" alternates two heights a pixel apart, so each run makes its
+//   surfaces anew as a drag does, and then runs every message the resize
+//   left behind, so the repaints that put the new picture on the screen
+//   are counted too ("paints": how many times the picture was painted).
+// - "Repaint" is Qt's own part alone: the whole window painted and put on
+//   the screen again, nothing rebuilt.
+// - "PreviewClick" is a left click on the console's preview, up to its
+//   repaint.
+//
+// Designs: the start-up design at one tile and at 10 × 6 tiles, and the
+// slowest pattern to build at one tile, each with a 3-pixel border on
+// every side.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QRect>
+#include <memory>
 
+#include "app/ui/WindowOwner.h"
+#include "color/PaletteTable.h"
+#include "console/ui/ConsoleWindow.h"
+#include "model/Defaults.h"
+#include "model/PatternKind.h"
+#include "picture/ui/PictureDisplay.h"
 #include "picture/ui/PictureWindow.h"
 #include "picture/ui/ProgressWindow.h"
-#include "model/Defaults.h"
+#include "platform/widgets/PictureBox.h"
 
 namespace lumivane {
 namespace {
@@ -23,14 +43,28 @@ struct Size {
 };
 constexpr Size kSizes[] = {{1920, 1080, "1920x1080"}, {3840, 2160, "3840x2160"}};
 
-struct Tiling {
+struct Look {
     std::int16_t across;
     std::int16_t down;
+    PatternKind pattern;
     const char* name;
 };
-constexpr Tiling kTilings[] = {{1, 1, "1x1"}, {10, 6, "10x6"}};
+// The vague ellipse is the slowest pattern at one tile (lumivane_bench).
+constexpr Look kLooks[] = {{1, 1, PatternKind::CrossingPleats, "1x1"},
+                           {10, 6, PatternKind::CrossingPleats, "10x6"},
+                           {1, 1, PatternKind::VagueEllipse, "1x1/vague-ellipse"}};
 
-// The start-up design with the tiling, a border on every side, and the
+// Counts the paints of one widget.
+class PaintCounter : public QObject {
+public:
+    long paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// The start-up design with the look, a border on every side, and the
 // window placed so that its picture is exactly the size asked for.
 struct Fixture {
     AppState state = startupState();
@@ -39,16 +73,20 @@ struct Fixture {
         return ConsoleGeometry::fromPixels(console, console, TwipScale{});
     }};
     PictureWindow window{state, progress};
+    PaintCounter painted;
     int width;
 
-    Fixture(const Size& size, const Tiling& tiling) : width(size.width) {
-        state.design.repeatX = tiling.across;
-        state.design.repeatY = tiling.down;
+    Fixture(const Size& size, const Look& look) : width(size.width) {
+        state.design.repeatX = look.across;
+        state.design.repeatY = look.down;
+        state.design.pattern = static_cast<std::int16_t>(look.pattern);
         for (BorderSide& b : state.design.borders) b = {3, {255, 255, 255}};
         // After start-up a resize's build shows the progress window, as in a drag.
         state.working.progressOnResize = true;
         place(size.height);
         window.showPicture();
+        QCoreApplication::processEvents();
+        window.findChild<PictureDisplay*>(QStringLiteral("picShow"))->installEventFilter(&painted);
     }
     // As the window system delivers a size: a 4K window is more than a
     // design's 16 bits can store, and larger than the offscreen screen that
@@ -59,11 +97,17 @@ struct Fixture {
     }
 };
 
+bool atSize(benchmark::State& bench, const Fixture& f, const Size& size) {
+    if (f.window.pictureSize() == QSize(size.width, size.height)) return true;
+    bench.SkipWithError("picture not at its size");
+    return false;
+}
+
 // With the progress window shown and its bar painted at every step, or
 // without it, as a build with showProgress clear makes it.
-void rebuild(benchmark::State& bench, Size size, Tiling tiling, bool withProgress) {
-    Fixture f(size, tiling);
-    if (f.window.pictureSize() != QSize(size.width, size.height)) bench.SkipWithError("picture not at its size");
+void rebuild(benchmark::State& bench, Size size, Look look, bool withProgress) {
+    Fixture f(size, look);
+    if (!atSize(bench, f, size)) return;
     f.state.working.showProgress = withProgress;
     for (auto _ : bench) {
         f.window.buildTiledPicture();
@@ -72,13 +116,58 @@ void rebuild(benchmark::State& bench, Size size, Tiling tiling, bool withProgres
     }
 }
 
-void resize(benchmark::State& bench, Size size, Tiling tiling) {
-    Fixture f(size, tiling);
+void resize(benchmark::State& bench, Size size, Look look) {
+    Fixture f(size, look);
+    if (!atSize(bench, f, size)) return;
     int height = size.height;
+    const long paintsBefore = f.painted.paints;
     for (auto _ : bench) {
         height = height == size.height ? size.height - 1 : size.height;
         f.place(height);
-        benchmark::DoNotOptimize(f.window.picture().constBits());
+        // What the resize left to do: its repaints, put on the screen.
+        QCoreApplication::processEvents();
+    }
+    bench.counters["paints"] =
+        benchmark::Counter(static_cast<double>(f.painted.paints - paintsBefore), benchmark::Counter::kAvgIterations);
+}
+
+// The picture painted and put on the screen again, at once.
+void repaint(benchmark::State& bench, Size size) {
+    Fixture f(size, kLooks[0]);
+    if (!atSize(bench, f, size)) return;
+    auto* display = f.window.findChild<PictureDisplay*>(QStringLiteral("picShow"));
+    for (auto _ : bench) display->repaint();
+}
+
+// The program's console, started as at program start.
+struct Program {
+    AppState state;
+    PaletteTable palette = buildPalette();
+    WindowOwner windows{state, palette};
+    ConsoleWindow console{state, windows};
+    Program() {
+        windows.attachConsole(console);
+        console.startUp();
+        QCoreApplication::processEvents();
+    }
+};
+
+void previewClick(benchmark::State& bench) {
+    Program p;
+    auto* preview = p.console.findChild<PictureBox*>(QStringLiteral("picPreview"));
+    if (!preview) {
+        bench.SkipWithError("no preview");
+        return;
+    }
+    const QPointF at = QRectF(preview->rect()).center();
+    for (auto _ : bench) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, preview->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(preview, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, preview->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(preview, &release);
+        QCoreApplication::processEvents();
     }
 }
 
@@ -90,15 +179,18 @@ int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     for (const Size& s : kSizes) {
-        for (const Tiling& t : kTilings) {
-            const std::string suffix = std::string(s.name) + "/" + t.name;
+        for (const Look& l : kLooks) {
+            const std::string suffix = std::string(s.name) + "/" + l.name;
             for (const bool progress : {true, false}) {
                 const std::string name = "Rebuild/" + suffix + (progress ? "/progress" : "/quiet");
-                benchmark::RegisterBenchmark(name.c_str(), rebuild, s, t, progress)->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark(name.c_str(), rebuild, s, l, progress)->Unit(benchmark::kMillisecond);
             }
-            benchmark::RegisterBenchmark(("Resize/" + suffix).c_str(), resize, s, t)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("Resize/" + suffix).c_str(), resize, s, l)->Unit(benchmark::kMillisecond);
         }
+        benchmark::RegisterBenchmark((std::string("Repaint/") + s.name).c_str(), repaint, s)
+            ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("PreviewClick", previewClick)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -3,7 +3,10 @@
 # a bitmap and as a PNG, end to end, against ImageMagick's radial gradient
 # and GraphicsMagick's gradient of the same size in the same format, and
 # prints the medians, each ratio against its aim, and the peak memory of
-# lumivane-render for either format.
+# lumivane-render for either format. Alongside runs the floor under any
+# bitmap writer: `cp` of a file of the bitmap's size, already in the page
+# cache, into the same folder over the copy before (putting 24.9 MB into the
+# page cache and freeing the file it replaces, as a renderer does).
 #
 # usage: bench/compare_render.sh [RUNS]      (default 7 runs of each)
 #   LUMIVANE_RENDER  the lumivane-render to time (default: build/lumivane-render,
@@ -49,29 +52,41 @@ cd "$work"
 # One run: its wall time and its CPU time (user and system) in milliseconds,
 # as "WALL CPU"; a run that fails stops the script. On a shared machine the
 # CPU time says more than the wall time about the program itself.
+# The wall time comes from the shell's own clock, to the microsecond (with
+# the start of /usr/bin/time in it, alike for every command); the CPU time
+# from /usr/bin/time, to 10 ms.
 run_ms() {
-  if ! /usr/bin/time -f '%e %U %S' -o "$work/time" "$@" >/dev/null 2>"$work/err"; then
+  local start end
+  start=$EPOCHREALTIME
+  if ! /usr/bin/time -f '%U %S' -o "$work/time" "$@" >/dev/null 2>"$work/err"; then
     echo "failed: $*" >&2
     cat "$work/err" >&2
     exit 1
   fi
-  awk '{ printf "%.0f %.0f\n", $1 * 1000, ($2 + $3) * 1000 }' "$work/time"
+  end=$EPOCHREALTIME
+  awk -v s="$start" -v e="$end" '{ printf "%.1f %.0f\n", (e - s) * 1000, ($1 + $2) * 1000 }' "$work/time"
 }
 
 median() {
   sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-names=(ours.bmp im.bmp gm.bmp ours.png im.png gm.png)
+names=(ours.bmp im.bmp gm.bmp ours.png im.png gm.png floor.cp)
 command_for() {
   case "$1" in
     ours.*) echo env QT_QPA_PLATFORM=offscreen "$render" --size "$size" "out.${1#ours.}" ;;
     im.*) echo "$convert" -size "$size" radial-gradient:red-blue "x.${1#im.}" ;;
     gm.*) echo "$gm" convert -size "$size" gradient:red-blue "y.${1#gm.}" ;;
+    floor.cp) echo cp same-size.bmp copy.bmp ;;
   esac
 }
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+# The floor's source: a bitmap of the same size, read once so that it is in the page cache.
+# shellcheck disable=SC2046
+run_ms $(command_for ours.bmp) >/dev/null
+cp out.bmp same-size.bmp
+cat same-size.bmp >/dev/null
 # One run of each first, so all start with their libraries in the cache.
 for name in "${names[@]}"; do
   # shellcheck disable=SC2046
@@ -105,7 +120,7 @@ declare -A ms cpu
 for name in "${names[@]}"; do
   ms[$name]=$(median <"$name.ms")
   cpu[$name]=$(median <"$name.cpu")
-  printf '%-9s median %5.0f ms wall, %5.0f ms CPU   wall of each run: %s\n' "$name" "${ms[$name]}" "${cpu[$name]}" \
+  printf '%-9s median %6.1f ms wall, %5.0f ms CPU   wall of each run: %s\n' "$name" "${ms[$name]}" "${cpu[$name]}" \
     "$(tr '\n' ' ' <"$name.ms")"
 done
 
@@ -127,10 +142,18 @@ ratio() {
 for view in wall CPU; do
   if [[ "$view" == wall ]]; then declare -n t=ms; else declare -n t=cpu; fi
   echo "by $view time:"
-  ratio "  BMP, against ImageMagick:" "${t[ours.bmp]}" "${t[im.bmp]}" 10
+  ratio "  BMP, against ImageMagick:" "${t[ours.bmp]}" "${t[im.bmp]}" 20
   ratio "  BMP, against GraphicsMagick:" "${t[ours.bmp]}" "${t[gm.bmp]}" 6
   ratio "  PNG, against ImageMagick:" "${t[ours.png]}" "${t[im.png]}" 15
-  ratio "  PNG, against GraphicsMagick:" "${t[ours.png]}" "${t[gm.png]}" 4
+  ratio "  PNG, against GraphicsMagick:" "${t[ours.png]}" "${t[gm.png]}" 6
+  # The floor leaves out the one fill of the picture that the aim allows on
+  # top; cp's CPU time is mostly below the 10 ms that /usr/bin/time tells.
+  if [[ "$view" == wall ]]; then
+    awk -v b="${t[ours.bmp]}" -v f="${t[floor.cp]}" 'BEGIN {
+      r = (f > 0) ? b / f : 0
+      printf "%-32s %5.2f times cp of the same bytes (aim: at most 2 with one fill of the picture added to cp)\n", "  BMP, against the floor:", r
+    }'
+  fi
   awk -v p="${t[ours.png]}" -v b="${t[ours.bmp]}" 'BEGIN {
     r = (b > 0) ? p / b : 0
     printf "%-32s %5.2f times our BMP time (aim: at most 2): %s\n", "  PNG, against our own BMP:", r, (r <= 2) ? "met" : "missed"

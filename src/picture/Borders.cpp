@@ -1,5 +1,6 @@
 #include "picture/Borders.h"
 
+#include <algorithm>
 #include <array>
 
 namespace lumivane {
@@ -18,6 +19,22 @@ void drawBorders(Surface& picShow, const Design& design) {
             picShow.line(ring[static_cast<std::size_t>(c)], ring[static_cast<std::size_t>(c + 1)], border.color);
         }
     }
+}
+
+std::vector<PixelRect> borderStrips(const Design& design, std::int32_t width, std::int32_t height) {
+    std::vector<PixelRect> strips;
+    for (int c = 0; c < borderCount; ++c) {
+        const std::int32_t w = std::min<std::int32_t>(design.borders[static_cast<std::size_t>(c)].width,
+                                                       std::max(width, height));
+        if (w <= 0) continue;
+        switch (c) {
+            case BorderTop: strips.push_back({0, 0, width, w}); break;
+            case BorderLeft: strips.push_back({0, 0, w, height}); break;
+            case BorderBottom: strips.push_back({0, height - w, width, w}); break;
+            default: strips.push_back({width - w, 0, w, height}); break;
+        }
+    }
+    return strips;
 }
 
 }  // namespace lumivane

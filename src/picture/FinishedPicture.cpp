@@ -21,6 +21,10 @@ RasterSurface renderPicture(AppState& state, const PictureOptions& options, cons
     if (!picShow.hasPixels() || !picSrc.hasPixels()) return RasterSurface(0, 0);
     picShow.setThreads(options.threads);
     picSrc.setThreads(options.threads);
+    // A picture with no text is drawn only when read: a file writer may then
+    // draw it band by band.
+    picShow.setStrokesWait(true);
+    picSrc.setStrokesWait(true);
     WorkProgress* work = options.work;
     picShow.setWork(work);
     picSrc.setWork(work);
@@ -30,9 +34,10 @@ RasterSurface renderPicture(AppState& state, const PictureOptions& options, cons
     buildTiles(picSrc, picShow, state, {}, work);
     if (work && work->stopRequested()) return picShow;
     if (options.withBorders) drawBorders(picShow, state.design);
-    if (work) {
-        // The strokes waiting for the pixels are drawn here, where the work
-        // watches them, rather than wherever the pixels are next read.
+    if (work && printsText(state.design, options)) {
+        // Texts print onto the finished pixels: the strokes waiting for them
+        // are drawn here, where the work watches them. Without texts they
+        // wait for the file writer, which draws them band by band.
         work->beginPart(kTileDrawnShare, kPictureDrawnShare);
         picShow.pixels();
         if (work->stopRequested()) return picShow;

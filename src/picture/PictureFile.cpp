@@ -17,24 +17,40 @@ std::string systemReason(const char* otherwise) { return errno != 0 ? std::strer
 
 std::optional<std::string> writePictureFile(const PixelImageView& picture, const std::string& path,
                                             PictureFormat format, unsigned threads, WorkProgress* work) {
+    return writePictureFile(bandsOf(picture), path, format, threads, work);
+}
+
+std::optional<std::string> writePictureFile(const PictureBands& picture, const std::string& path,
+                                            PictureFormat format, unsigned threads, WorkProgress* work) {
     const bool bmp = format == PictureFormat::Bmp;
     const std::string unwritable = std::string("the image could not be written as ") + (bmp ? "BMP" : "PNG");
-    if (!picture.pixels || (bmp && !canWriteBmp24(picture))) return unwritable;
+    if (picture.isEmpty() || (bmp && !canWriteBmp24(picture))) return unwritable;
     const auto stopped = [work] { return work && work->stopRequested(); };
     ReplacingFile out(path);
     if (!out.file()) return out.error().message();
     // A bitmap's bytes are written as they are made, three a pixel: they tell how far it is.
     const double bitmapBytes = 3.0 * picture.width * picture.height;
     double sent = 0;
+    // Bands may be written from other threads, each with its own errno:
+    // the reason of the first failed write is kept here. The bands are
+    // written one after another, never at once.
+    int writeError = 0;
     const ByteSink sink = [&](const unsigned char* bytes, std::size_t count) {
         if (stopped()) return false;
         if (bmp && work) work->report(static_cast<float>((sent += static_cast<double>(count)) / bitmapBytes));
-        return std::fwrite(bytes, 1, count, out.file()) == count;
+        errno = 0;
+        const bool written = std::fwrite(bytes, 1, count, out.file()) == count;
+        if (!written && writeError == 0) writeError = errno;
+        return written;
     };
     errno = 0;
-    const bool written = bmp ? writeBmp24(picture, sink) : writePng(picture, sink, {.threads = threads, .work = work});
+    const bool written = bmp ? writeBmp24Bands(picture, sink, threads)
+                             : writePngBands(picture, sink, {.threads = threads, .work = work});
     if (stopped()) return "stopped";
-    if (!written) return systemReason(unwritable.c_str());
+    if (!written) {
+        if (writeError != 0) errno = writeError;
+        return systemReason(unwritable.c_str());
+    }
     if (!out.finish()) return out.error().message();
     // The last moment to leave no file.
     if (stopped()) return "stopped";

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "raster/ParallelWork.h"
+#include "raster/PictureBands.h"
 #include "raster/PixelImageView.h"
 #include "render/WorkProgress.h"
 
@@ -17,6 +18,11 @@ enum class PictureFormat { Bmp, Png };
 // asks to stop, the writing ends early and leaves no file, unless the file
 // was already in its place.
 std::optional<std::string> writePictureFile(const PixelImageView& picture, const std::string& path,
+                                            PictureFormat format, unsigned threads = hardwareThreads(),
+                                            WorkProgress* work = nullptr);
+// The same from bands of rows, drawn (when the picture is still to be drawn)
+// and written band by band.
+std::optional<std::string> writePictureFile(const PictureBands& picture, const std::string& path,
                                             PictureFormat format, unsigned threads = hardwareThreads(),
                                             WorkProgress* work = nullptr);
 

@@ -14,6 +14,12 @@ public:
     // A block of width × height pixels, not yet written. Sides below 1, or
     // too large for memory, give an empty buffer.
     static PixelBuffer unfilled(std::int32_t width, std::int32_t height);
+    // Takes width × height in the block it has, its pixels not yet written,
+    // when no one else holds the block and the new size fills at least half
+    // of it: a picture resized step by step then costs no fresh memory,
+    // whose first touch costs more than drawing into it. False, changing
+    // nothing, otherwise.
+    bool reshape(std::int32_t width, std::int32_t height);
 
     std::int32_t width() const { return width_; }
     std::int32_t height() const { return height_; }
@@ -30,6 +36,7 @@ private:
     std::shared_ptr<std::uint32_t> block_;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
+    std::size_t capacity_ = 0;  // bytes of the block
 };
 
 }  // namespace lumivane

@@ -46,6 +46,9 @@ struct PixelRows {
     std::int64_t height = 0;
     std::int64_t firstRow = 0;
     std::int64_t endRow = INT64_MAX;
+    // The image row that `bits` points at: a band may be drawn into memory
+    // that holds its own rows alone.
+    std::int64_t bitsRow = 0;
 
     // The rows that may be written: first() .. end() - 1.
     std::int64_t first() const { return std::max<std::int64_t>(firstRow, 0); }
@@ -57,7 +60,7 @@ struct PixelRows {
         x0 = std::max<std::int64_t>(x0, 0);
         x1 = std::min<std::int64_t>(x1, width - 1);
         if (x0 > x1) return;
-        fillPixels(bits + y * stride + x0, static_cast<std::size_t>(x1 - x0 + 1), pixel);
+        fillPixels(bits + (y - bitsRow) * stride + x0, static_cast<std::size_t>(x1 - x0 + 1), pixel);
     }
     void span(std::int64_t y, WholeRange xs, std::uint32_t pixel) const { span(y, xs.first, xs.last, pixel); }
     // Colours the rectangle x0..x1 by y0..y1, corners included.

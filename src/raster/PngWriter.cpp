@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "raster/BandMemory.h"
 #include "raster/DeflateJoin.h"
-#include "raster/ParallelWork.h"
 #include "raster/RowPacking.h"
 
 namespace lumivane {
@@ -91,28 +91,31 @@ struct CompressorRelease {
     void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
 };
 
-void compressBand(const PixelImageView& picture, Band& band, bool last) {
+void compressBand(const PixelImageView& rowsOfBand, Band& band, bool last) {
     // Reused by each thread from band to band: fresh memory for every band
     // would cost a page fault every few kilobytes.
-    thread_local std::vector<unsigned char> rows;
-    thread_local std::vector<unsigned char> out;
+    thread_local BandMemory rowMemory;
+    thread_local BandMemory outMemory;
     thread_local std::unique_ptr<libdeflate_compressor, CompressorRelease> compressor(
         libdeflate_alloc_compressor(kLevel));
     if (!compressor) return;
     // Each row: its filter type (0, none), then its pixels.
-    const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 3 + 1;
-    rows.resize(rowBytes * static_cast<std::size_t>(band.rows));
+    const std::size_t rowBytes = static_cast<std::size_t>(rowsOfBand.width) * 3 + 1;
+    const std::size_t rawBytes = rowBytes * static_cast<std::size_t>(band.rows);
+    auto* rows = static_cast<unsigned char*>(rowMemory.bytes(rawBytes));
+    const std::size_t bound = libdeflate_deflate_compress_bound(compressor.get(), rawBytes);
+    auto* out = static_cast<unsigned char*>(outMemory.bytes(bound));
+    if (!rows || !out) return;
     for (std::int32_t r = 0; r < band.rows; ++r) {
-        unsigned char* to = rows.data() + static_cast<std::size_t>(r) * rowBytes;
+        unsigned char* to = rows + static_cast<std::size_t>(r) * rowBytes;
         to[0] = 0;
-        packRow24(picture.row(band.firstRow + r), picture.width, to + 1, PackedOrder::RedGreenBlue);
+        packRow24(rowsOfBand.row(r), rowsOfBand.width, to + 1, PackedOrder::RedGreenBlue);
     }
-    band.rawBytes = rows.size();
-    band.adler = libdeflate_adler32(1, rows.data(), rows.size());
+    band.rawBytes = rawBytes;
+    band.adler = libdeflate_adler32(1, rows, rawBytes);
 
-    out.resize(libdeflate_deflate_compress_bound(compressor.get(), rows.size()));
-    const std::size_t size = libdeflate_deflate_compress(compressor.get(), rows.data(), rows.size(), out.data(), out.size());
-    band.deflated.assign(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(size));
+    const std::size_t size = libdeflate_deflate_compress(compressor.get(), rows, rawBytes, out, bound);
+    band.deflated.assign(out, out + size);
     // Every band is a whole stream of its own; all but the last are opened
     // at their end so that the next follows them as one stream.
     band.ok = size > 0 && (last || openDeflateEnd(band.deflated));
@@ -121,7 +124,11 @@ void compressBand(const PixelImageView& picture, Band& band, bool last) {
 }  // namespace
 
 bool writePng(const PixelImageView& picture, const ByteSink& sink, const PngOptions& options) {
-    if (!picture.pixels || picture.width <= 0 || picture.height <= 0) return false;
+    return picture.pixels != nullptr && writePngBands(bandsOf(picture), sink, options);
+}
+
+bool writePngBands(const PictureBands& picture, const ByteSink& sink, const PngOptions& options) {
+    if (picture.isEmpty()) return false;
     const std::size_t rowBytes = static_cast<std::size_t>(picture.width) * 3 + 1;
     // A PNG's sides are 31-bit; a row must also fit in memory with its band.
     if (picture.width > std::numeric_limits<std::int32_t>::max() / 4) return false;
@@ -154,12 +161,12 @@ bool writePng(const PixelImageView& picture, const ByteSink& sink, const PngOpti
         band.rows = std::min(bandRows, picture.height - y);
     }
     std::atomic<std::size_t> compressed{0};
-    forEachIndex(bands.size(), options.threads, [&](std::size_t i) {
+    picture.forEach(bandRows, false, options.threads, [&](std::size_t i, const PixelImageView& rows) {
         if (options.work && options.work->stopRequested()) return;
         // The helper threads have no one to hand an exception to: a band
         // that runs out of memory is simply not done.
         try {
-            compressBand(picture, bands[i], i + 1 == bands.size());
+            compressBand(rows, bands[i], i + 1 == bands.size());
         } catch (const std::bad_alloc&) {
             bands[i].ok = false;
         }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "raster/PictureBands.h"
 #include "raster/PixelImageView.h"
 #include "render/WorkProgress.h"
 
@@ -22,5 +23,7 @@ struct PngOptions {
 // empty or larger than a PNG can hold, memory ran out, the work asked to
 // stop, or the sink took less than it was given.
 bool writePng(const PixelImageView& picture, const ByteSink& sink, const PngOptions& options = {});
+// The same from bands of rows, each drawn and compressed on one thread.
+bool writePngBands(const PictureBands& picture, const ByteSink& sink, const PngOptions& options = {});
 
 }  // namespace lumivane

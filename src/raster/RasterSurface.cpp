@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "raster/BandMemory.h"
 #include "raster/BoxRaster.h"
 #include "raster/LineRaster.h"
 #include "raster/ParallelWork.h"
@@ -44,13 +45,13 @@ void copyRows(const ClippedBlock& c, const PixelBuffer& from, const PixelRows& t
     const auto rowBytes = static_cast<std::size_t>(c.w) * sizeof(std::uint32_t);
     for (std::int64_t y = std::max(first, c.dy); y < std::min(end, c.dy + c.h); ++y) {
         const std::uint32_t* src = from.pixels() + (c.sy + y - c.dy) * from.width() + c.sx;
-        std::memcpy(to.bits + y * to.stride + c.dx, src, rowBytes);
+        std::memcpy(to.bits + (y - to.bitsRow) * to.stride + c.dx, src, rowBytes);
     }
 }
 
 void fillRows(const PixelRows& rows, std::int64_t first, std::int64_t end, std::uint32_t pixel) {
     for (std::int64_t y = first; y < end; ++y)
-        fillPixels(rows.bits + y * rows.stride, static_cast<std::size_t>(rows.width), pixel);
+        fillPixels(rows.bits + (y - rows.bitsRow) * rows.stride, static_cast<std::size_t>(rows.width), pixel);
 }
 
 // Fills rows first..end-1 a few at a time: a picture's first fill touches
@@ -127,19 +128,47 @@ void RasterSurface::settle() const {
 }
 
 void RasterSurface::stroke(Stroke draw) {
-    // Waiting pays only where there are bands to share among threads.
-    if (threads_ > 1 && buffer_.height() >= 2 * minBandRows()) {
+    // Waiting pays only where there are bands to share among threads, or
+    // where the picture may be drawn band by band.
+    if (strokesWait_ || (threads_ > 1 && buffer_.height() >= 2 * minBandRows())) {
         strokes_.push_back(std::move(draw));
         return;
     }
     draw(pixelRows());
 }
 
+PictureBands RasterSurface::bands() const {
+    PictureBands bands{buffer_.width(), buffer_.height(), dotsPerMeter(dpi_), dotsPerMeter(dpi_), {}};
+    if (buffer_.isEmpty()) return bands;
+    if (!pendingFill_) return bandsOf(view());
+    bands.forEach = [this](int bandRows, bool bottomUp, unsigned threads, const BandTaker& take) {
+        const std::int64_t width = buffer_.width();
+        const std::int64_t height = buffer_.height();
+        const std::int64_t rows = std::max(bandRows, 1);
+        const auto count = static_cast<std::size_t>((height + rows - 1) / rows);
+        forEachBandIndex(count, bottomUp, threads, [&](std::size_t band) {
+            // Reused by each thread from band to band, so it stays in the cache.
+            thread_local BandMemory memory;
+            const std::int64_t first = static_cast<std::int64_t>(band) * rows;
+            const std::int64_t end = std::min(height, first + rows);
+            auto* pixels = static_cast<std::uint32_t*>(memory.bytes(static_cast<std::size_t>(width * (end - first)) * 4));
+            if (!pixels) return;
+            const PixelRows part{pixels, width, width, height, first, end, first};
+            fillRows(part, first, end, *pendingFill_);
+            for (const Stroke& draw : strokes_) draw(part);
+            take(band, {reinterpret_cast<const unsigned char*>(pixels), static_cast<int>(width),
+                        static_cast<int>(end - first), static_cast<std::ptrdiff_t>(width) * 4, dotsPerMeter(dpi_),
+                        dotsPerMeter(dpi_)});
+        });
+    };
+    return bands;
+}
+
 void RasterSurface::resize(std::int32_t width, std::int32_t height) {
     strokes_.clear();
     hasPicture_ = false;
     picture_ = PixelBuffer();
-    buffer_ = PixelBuffer::unfilled(width, height);
+    if (!buffer_.reshape(width, height)) buffer_ = PixelBuffer::unfilled(width, height);
     pendingFill_ = pixelOf(back_);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "raster/PictureBands.h"
 #include "raster/PixelBuffer.h"
 #include "raster/PixelImageView.h"
 #include "raster/PixelRows.h"
@@ -94,6 +95,16 @@ public:
     void setWork(WorkProgress* work) { work_ = work; }
     // Whether the surface got its pixels: a picture too large for memory has none.
     bool hasPixels() const { return !buffer_.isEmpty(); }
+    // Strokes wait until the pixels are needed whatever the thread count,
+    // so that a picture only written to a file may be drawn band by band
+    // (bands()) and never whole.
+    void setStrokesWait(bool wait) { strokesWait_ = wait; }
+    // The finished pixels a band of rows at a time, for the file writers.
+    // While the surface is a clear waiting to be written and the strokes
+    // after it, each band is drawn on its own into memory of its thread's
+    // (the surface itself stays as it is); otherwise the bands are the
+    // surface's own rows. Valid while the surface is unchanged.
+    PictureBands bands() const;
     // Exchanges the pixels of two surfaces of the same size, as a copy of the
     // whole image would leave this one but at no cost, for when the other's
     // pixels are no longer needed. Each keeps its back colour, pen, font and
@@ -156,6 +167,7 @@ private:
     std::int32_t penWidth_ = 1;
     unsigned threads_ = 1;
     WorkProgress* work_ = nullptr;
+    bool strokesWait_ = false;
     Point current_{};
     FontSpec fontSpec_;
 };

@@ -65,6 +65,30 @@ TEST(RasterSurface, PixelsHandedOutStayAsTheyWere) {
     EXPECT_EQ(surface.pixels().pixels(), own);
 }
 
+// A drag resizes the window step by step: the block is kept while nobody
+// else holds it and the new size fills at least half of it.
+TEST(RasterSurface, ResizingKeepsItsBlockUnlessItIsHeldOrFarTooLarge) {
+    RasterSurface surface(40, 30, kBlue);
+    const std::uint32_t* block = surface.pixels().pixels();
+    surface.resize(39, 30);
+    EXPECT_EQ(surface.pixels().pixels(), block);
+    EXPECT_EQ(at(surface.pixels(), 38, 29), pixelOf(kBlue));
+    surface.filledBox({0, 0}, {38, 29}, kRed);
+    const PixelBuffer held = surface.pixels();
+    surface.resize(40, 30);
+    EXPECT_NE(surface.pixels().pixels(), block);
+    EXPECT_EQ(at(held, 5, 5), pixelOf(kRed));
+    EXPECT_EQ(at(surface.pixels(), 5, 5), pixelOf(kBlue));
+    const std::uint32_t* own = surface.pixels().pixels();
+    surface.resize(20, 30);
+    EXPECT_EQ(surface.pixels().pixels(), own);
+    surface.resize(10, 30);  // a quarter: given back
+    EXPECT_NE(surface.pixels().pixels(), own);
+    surface.resize(41, 30);  // larger than the block
+    EXPECT_EQ(surface.scaleWidth(), 41);
+    EXPECT_EQ(at(surface.pixels(), 40, 29), pixelOf(kBlue));
+}
+
 TEST(RasterSurface, AViewCarriesTheResolution) {
     const RasterSurface surface(3, 2, kBlue, PenStyle::Solid, 96);
     const PixelImageView view = surface.view();

@@ -87,9 +87,12 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         return RenderOutputFailed;
     }
 
-    PixelImageView view = picture.view();
-    PixelBuffer smaller;  // the thumbnail's pixels, while view shows them
+    // A picture is drawn band by band as it is written: the whole of it
+    // never stands in memory. A thumbnail is scaled down from the whole.
+    PictureBands bands = picture.bands();
+    PixelBuffer smaller;  // the thumbnail's pixels, while the bands show them
     if (a.thumbnail) {
+        PixelImageView view = picture.view();
         const PixelSize size = fitInSquare({view.width, view.height}, *a.thumbnail);
         if (size.width < view.width || size.height < view.height) {
             smaller = scaleDownByArea(view, size);
@@ -97,8 +100,9 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                     static_cast<std::ptrdiff_t>(smaller.width()) * 4};
         }
         view.dotsPerMeterX = view.dotsPerMeterY = 0;  // a thumbnail has no print size
+        bands = bandsOf(view);
     }
-    if (const auto why = writePictureFile(view, a.output, a.format, options.threads)) {
+    if (const auto why = writePictureFile(bands, a.output, a.format, options.threads)) {
         err << "lumivane-render: cannot write " << a.output << ": " << *why << "\n";
         return RenderOutputFailed;
     }

@@ -28,8 +28,7 @@ WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette)
                                                       return PictureExporter::ShownPicture{
                                                           {size.width(), size.height()},
                                                           deviceDpi(picture_->pixelRatio())};
-                                                  })),
-      textDialog_(state, textValues_, *this), fontDialog_(state, fontNames_, *this) {
+                                                  })) {
     // Every window of the program wears its icon.
     QApplication::setWindowIcon(appIcon());
 }
@@ -155,18 +154,31 @@ ConsoleGeometry WindowOwner::consoleGeometry() const {
 
 void WindowOwner::openTextDialog() {
     state_.working.textDialogOpen = true;
-    textDialog_.open(consoleGeometry());
+    textDialog().open(consoleGeometry());
 }
 
-void WindowOwner::closeTextDialog() { textDialog_.unload(); }
+TextDialog& WindowOwner::textDialog() {
+    if (!textDialog_) textDialog_ = std::make_unique<TextDialog>(state_, textValues_, *this);
+    return *textDialog_;
+}
+
+FontDialog& WindowOwner::fontDialog() {
+    if (!fontDialog_) fontDialog_ = std::make_unique<FontDialog>(state_, fontNames_, *this);
+    return *fontDialog_;
+}
+
+// A dialog not yet made is not on the screen: unloading it needs nothing.
+void WindowOwner::closeTextDialog() {
+    if (textDialog_) textDialog_->unload();
+}
 
 void WindowOwner::reopenTextDialog() {
     if (!state_.working.textDialogOpen) return;
-    textDialog_.open(consoleGeometry());
+    textDialog().open(consoleGeometry());
 }
 
 void WindowOwner::openFontDialog() {
-    fontDialog_.openForSelectedItem(consoleGeometry());
+    fontDialog().openForSelectedItem(consoleGeometry());
 }
 
 void WindowOwner::applyTextItems() { pictureWindow().applyTextItems(); }
@@ -183,8 +195,8 @@ void WindowOwner::consoleMinimised() {
     closeBorderDialog();
     // Hidden, not closed: the picture stays for the restore.
     if (picture_) picture_->hide();
-    textDialog_.unload();
-    fontDialog_.unload();
+    closeTextDialog();
+    if (fontDialog_) fontDialog_->unload();
 }
 
 void WindowOwner::consoleRestored() {
@@ -207,8 +219,8 @@ void WindowOwner::consoleClosing() {
     closeBorderDialog();
     if (picture_) picture_->hide();
     progress_->finish();
-    textDialog_.unload();
-    fontDialog_.unload();
+    closeTextDialog();
+    if (fontDialog_) fontDialog_->unload();
 }
 
 }  // namespace lumivane

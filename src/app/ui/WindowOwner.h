@@ -93,8 +93,9 @@ public:
 
     ColorPicker& picker() { return picker_; }
     RainbowWindow& rainbow() { return rainbow_; }
-    TextDialog& textDialog() { return textDialog_; }
-    FontDialog& fontDialog() { return fontDialog_; }
+    // Made on first use: the console comes up sooner without them.
+    TextDialog& textDialog();
+    FontDialog& fontDialog();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,8 +116,8 @@ private:
     // Kept for the program's life, while the dialogs come and go.
     TextDialogValues textValues_;
     FontNameCache fontNames_;
-    TextDialog textDialog_;
-    FontDialog fontDialog_;
+    std::unique_ptr<TextDialog> textDialog_;
+    std::unique_ptr<FontDialog> fontDialog_;
 };
 
 }  // namespace lumivane

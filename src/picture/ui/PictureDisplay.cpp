@@ -3,6 +3,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <cmath>
 
 #include "picture/ui/TextLabel.h"
 
@@ -36,6 +37,18 @@ void PictureDisplay::hideDragOutline() {
 void PictureDisplay::holdPainting(bool hold) {
     held_ = hold;
     if (!hold) update();
+}
+
+// The display has no border: a pixel of the picture is a point of the widget.
+void PictureDisplay::showPixels(const PixelRect& pixels) {
+    // Picture pixels are the screen's: the logical points that cover them,
+    // rounded outwards.
+    const double r = pixelRatio();
+    const auto down = [r](int v) { return static_cast<int>(std::floor(v / r)); };
+    const auto up = [r](int v) { return static_cast<int>(std::ceil(v / r)); };
+    const int left = down(pixels.left);
+    const int top = down(pixels.top);
+    update(QRect(left, top, up(pixels.left + pixels.width) - left, up(pixels.top + pixels.height) - top));
 }
 
 void PictureDisplay::paintEvent(QPaintEvent* event) {

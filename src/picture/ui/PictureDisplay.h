@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "model/TwipScale.h"
 #include "platform/widgets/PictureBox.h"
 
 namespace lumivane {
@@ -20,6 +21,9 @@ public:
     // While held, paints leave the screen as it was: a rebuild in progress
     // shows the last picture rather than the cleared one.
     void holdPainting(bool hold);
+    // Shows the pixels of the picture in `pixels` on the screen again, and
+    // nothing else of it: a change to a few strips repaints those alone.
+    void showPixels(const PixelRect& pixels);
 
 signals:
     void labelDropped(QPointF at);

@@ -28,6 +28,7 @@
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/Hourglass.h"
 #include "platform/widgets/RaisedFrame.h"
+#include "raster/ParallelWork.h"
 #include "render/Renderers.h"
 
 namespace lumivane {
@@ -61,6 +62,9 @@ PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress, std::fun
     connect(display_, &PictureBox::pixelRatioChanged, this, &PictureWindow::pixelRatioChanged);
     display_->installEventFilter(this);
     setFocusProxy(display_);
+    // Every processor draws, fills and copies bands of the picture's rows.
+    display_->surface().setThreads(hardwareThreads());
+    source_.setThreads(hardwareThreads());
 
     sizeReadout_ = new QLabel(display_);
     sizeReadout_->setObjectName(QStringLiteral("lblSize"));
@@ -224,7 +228,12 @@ void PictureWindow::resizeSteps() {
     w.pictureScaleWidth = clampToInt16(display_->surface().scaleWidth());
     w.pictureScaleHeight = clampToInt16(display_->surface().scaleHeight());
     QCoreApplication::processEvents();
+    // A newer size came meanwhile: this one is stale, the loop builds that
+    // one, and the screen keeps the last picture until then.
+    if (resizeAgain_) return;
+    buildSkipped_ = false;
     buildTiledPicture();
+    if (buildSkipped_) return;
     display_->holdPainting(false);
     QCoreApplication::processEvents();
     if (!w.loadingDesign) drawBorders();
@@ -251,6 +260,12 @@ void PictureWindow::buildTiledPicture() {
         holdResizes_ = true;
         progress_.present();
         holdResizes_ = false;
+        // A newer size came meanwhile: the resize under way builds that one instead.
+        if (resizing_ && resizeAgain_) {
+            progress_.finish();
+            buildSkipped_ = true;
+            return;
+        }
     }
     buildTiles(source_, display_->surface(), state_, [this](float f) { progress_.setFraction(f); });
     display_->update();
@@ -274,7 +289,9 @@ void PictureWindow::applyTextItems() {
 
 void PictureWindow::drawBorders() {
     lumivane::drawBorders(display_->surface(), state_.design);
-    display_->update();
+    const QImageSurface& s = display_->surface();
+    for (const PixelRect& strip : borderStrips(state_.design, s.scaleWidth(), s.scaleHeight()))
+        display_->showPixels(strip);
 }
 
 void PictureWindow::clearPicture() {

@@ -127,6 +127,8 @@ private:
     bool resizeAgain_ = false;
     bool holdResizes_ = false;
     bool shown_ = false;
+    // The last build was left for a newer size that came while the progress window went up.
+    bool buildSkipped_ = false;
 };
 
 }  // namespace lumivane

@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
@@ -344,6 +345,23 @@ TEST_F(PictureWindowTest, ResizeHandsOnProgressOnResizeAndSkipsBordersWhileLoadi
     state.working.loadingDesign = false;
     showWithPicture(110, 80);
     EXPECT_EQ(window.picture().pixelColor(50, 0), QColor(255, 255, 0));
+}
+
+// A frame drag: the window system delivers the next size while a resize
+// lets messages run. The size it replaces is stale and is not built; the
+// newest is, once.
+TEST_F(PictureWindowTest, ASizeThatArrivesDuringAResizeIsBuiltInsteadOfTheOneItReplaces) {
+    state.working.progressOnResize = true;
+    showWithPicture(200, 120);
+    ASSERT_TRUE(state.working.showProgress);
+    const int before = shows.shown;
+    QTimer::singleShot(0, &window, [this] { window.resize(260 + 2 * kBorder, 150 + 2 * kBorder); });
+    window.resize(230 + 2 * kBorder, 130 + 2 * kBorder);
+    QCoreApplication::processEvents();
+    // Each build shows the progress window once.
+    EXPECT_EQ(shows.shown - before, 1);
+    EXPECT_EQ(window.pictureSize(), QSize(260, 150));
+    EXPECT_EQ(state.working.pictureScaleWidth, 260);
 }
 
 TEST_F(PictureWindowTest, PictureIsTheHeadlessRenderersPixelForPixel) {
