@@ -262,7 +262,7 @@ void PictureWindow::buildTiledPicture() {
         holdResizes_ = false;
         // A newer size came meanwhile: the resize under way builds that one instead.
         if (resizing_ && resizeAgain_) {
-            progress_.finish();
+            progress_.finishSoon();
             buildSkipped_ = true;
             return;
         }
@@ -270,7 +270,13 @@ void PictureWindow::buildTiledPicture() {
     buildTiles(source_, display_->surface(), state_, [this](float f) { progress_.setFraction(f); });
     display_->update();
     QCoreApplication::processEvents();
-    progress_.finish();
+    // A resize's build may be one step of a frame drag: the window stays up
+    // for the next step rather than leaving and coming back.
+    if (resizing_) {
+        progress_.finishSoon();
+    } else {
+        progress_.finish();
+    }
     if (resizeAgain_ && !resizing_) resized();
 }
 

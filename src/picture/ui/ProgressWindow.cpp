@@ -29,6 +29,8 @@ QWidget* colouredBox(QWidget* parent, const char* name, Qt::GlobalColor color) {
 // How long a build waits at most for the window system to put the progress
 // window on the screen; a window system that never does costs no more.
 constexpr int kExposeWaitMs = 250;
+// How long the window stays up after a drag's build for the next one.
+constexpr int kLingerMs = 200;
 
 }  // namespace
 
@@ -36,6 +38,10 @@ ProgressWindow::ProgressWindow(const WorkingValues& working, std::function<Conso
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       working_(working), console_(std::move(console)) {
     setObjectName(QStringLiteral("frmProgress"));
+    lingering_ = new QTimer(this);
+    lingering_->setSingleShot(true);
+    lingering_->setInterval(kLingerMs);
+    connect(lingering_, &QTimer::timeout, this, &QWidget::hide);
     // It only reports: the keyboard stays with the window that had it.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFont(arial(9));
@@ -68,7 +74,16 @@ void ProgressWindow::prepare() {
     move(scale.toPixelsX(at.left), scale.toPixelsY(at.top));
 }
 
+void ProgressWindow::finish() {
+    lingering_->stop();
+    hide();
+}
+
+void ProgressWindow::finishSoon() { lingering_->start(); }
+
 void ProgressWindow::present() {
+    // Still up from the last build, it is already on the screen.
+    lingering_->stop();
     show();
     QWindow* handle = windowHandle();
     if (!handle) return;

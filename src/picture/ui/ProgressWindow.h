@@ -6,6 +6,7 @@
 #include "model/WorkingValues.h"
 
 class QLabel;
+class QTimer;
 
 namespace lumivane {
 
@@ -29,7 +30,12 @@ public:
     // once, without letting window messages run, whenever its width changes.
     void setFraction(float fraction);
     // Takes the window away.
-    void finish() { hide(); }
+    void finish();
+    // Takes the window away a moment later, unless a build presents it
+    // again first: the builds of a frame drag follow one another, and
+    // mapping and unmapping the window for each would cost more than the
+    // builds themselves.
+    void finishSoon();
 
     int fillWidth() const;
 
@@ -42,6 +48,7 @@ private:
     QWidget* track_;
     QWidget* fill_;
     QLabel* caption_;
+    QTimer* lingering_;
 };
 
 }  // namespace lumivane

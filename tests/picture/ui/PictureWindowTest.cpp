@@ -354,6 +354,8 @@ TEST_F(PictureWindowTest, ASizeThatArrivesDuringAResizeIsBuiltInsteadOfTheOneItR
     state.working.progressOnResize = true;
     showWithPicture(200, 120);
     ASSERT_TRUE(state.working.showProgress);
+    // Until the first build's progress window has gone.
+    QTest::qWait(400);
     const int before = shows.shown;
     QTimer::singleShot(0, &window, [this] { window.resize(260 + 2 * kBorder, 150 + 2 * kBorder); });
     window.resize(230 + 2 * kBorder, 130 + 2 * kBorder);
@@ -362,6 +364,30 @@ TEST_F(PictureWindowTest, ASizeThatArrivesDuringAResizeIsBuiltInsteadOfTheOneItR
     EXPECT_EQ(shows.shown - before, 1);
     EXPECT_EQ(window.pictureSize(), QSize(260, 150));
     EXPECT_EQ(state.working.pictureScaleWidth, 260);
+}
+
+// The steps of a frame drag come one after another: the progress window
+// stays up between their builds instead of leaving and coming back for
+// each, and goes a moment after the last.
+TEST_F(PictureWindowTest, AFrameDragKeepsTheProgressWindowUpBetweenItsBuilds) {
+    state.working.progressOnResize = true;
+    showWithPicture(200, 120);
+    ASSERT_TRUE(state.working.showProgress);
+    QTest::qWait(400);
+    ASSERT_FALSE(progress.isVisible());
+    const int before = shows.shown;
+    for (int step = 1; step <= 3; ++step) {
+        window.resize(200 + 10 * step + 2 * kBorder, 120 + 2 * kBorder);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.pictureSize(), QSize(200 + 10 * step, 120));
+    }
+    EXPECT_EQ(shows.shown - before, 1);
+    EXPECT_TRUE(progress.isVisible());
+    QTest::qWait(400);
+    EXPECT_FALSE(progress.isVisible());
+    // A build of its own, not a resize's, takes the window away at once.
+    window.buildTiledPicture();
+    EXPECT_FALSE(progress.isVisible());
 }
 
 TEST_F(PictureWindowTest, PictureIsTheHeadlessRenderersPixelForPixel) {
