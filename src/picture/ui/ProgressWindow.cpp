@@ -31,6 +31,8 @@ QWidget* colouredBox(QWidget* parent, const char* name, Qt::GlobalColor color) {
 constexpr int kExposeWaitMs = 250;
 // How long the window stays up after a drag's build for the next one.
 constexpr int kLingerMs = 200;
+// The least time between two repaints of the bar during a build: a frame.
+constexpr int kBarFrameMs = 16;
 
 }  // namespace
 
@@ -99,14 +101,26 @@ void ProgressWindow::present() {
     // The expose painted the window; a window system that exposed it before
     // the wait had nothing to deliver here.
     repaint();
+    sinceBarShown_.invalidate();
 }
 
 void ProgressWindow::setFraction(float fraction) {
     const int width = progressFillWidth(track_->width(), fraction);
     if (width == fill_->width()) return;
     fill_->resize(width, fill_->height());
-    // Track and fill both, so a shorter bar leaves no green behind.
-    if (isVisible()) repaint(track_->geometry());
+    if (!isVisible()) return;
+    // Track and fill both, so a shorter bar leaves no green behind. On the
+    // screen at once, but no oftener than the screen shows frames: each
+    // repaint waits for the window system, and a quick build would spend
+    // more on its bar than on its picture. The bar waiting for its frame is
+    // shown by the next repaint, or when the build lets messages run.
+    if (sinceBarShown_.isValid() && sinceBarShown_.elapsed() < kBarFrameMs) {
+        update(track_->geometry());
+        return;
+    }
+    repaint(track_->geometry());
+    // The first green of a build is shown however soon it follows an empty bar.
+    if (width > 0) sinceBarShown_.start();
 }
 
 int ProgressWindow::fillWidth() const { return fill_->width(); }

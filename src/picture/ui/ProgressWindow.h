@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QWidget>
 #include <functional>
 
@@ -27,7 +28,9 @@ public:
     // drawn on the screen would take no repaint until the build is over.
     void present();
     // The fill bar for a share of the work done; redrawn on the screen at
-    // once, without letting window messages run, whenever its width changes.
+    // once, without letting window messages run, whenever its width changes
+    // (at most once a frame: a change within a frame of the last waits for
+    // the next).
     void setFraction(float fraction);
     // Takes the window away.
     void finish();
@@ -49,6 +52,7 @@ private:
     QWidget* fill_;
     QLabel* caption_;
     QTimer* lingering_;
+    QElapsedTimer sinceBarShown_;  // since the bar was last put on the screen
 };
 
 }  // namespace lumivane

@@ -334,6 +334,25 @@ TEST_F(PictureWindowTest, ProgressWindowPaintsTheFillBarPartWayThroughTheBuild) 
     EXPECT_TRUE(partWay) << painted.widths.size() << " paints";
 }
 
+// Each repaint of the bar waits for the window system: a quick build's
+// many small steps are put on the screen at most once a frame, the first
+// green at once, and the last when messages run again.
+TEST_F(PictureWindowTest, TheProgressBarIsRepaintedAtMostOnceAFrame) {
+    progress.prepare();
+    progress.present();
+    auto* fill = progress.findChild<QWidget*>(QStringLiteral("picFill"));
+    const int full = progress.findChild<QWidget*>(QStringLiteral("picProgress"))->width();
+    PaintedWidths painted;
+    fill->installEventFilter(&painted);
+    for (int step = 0; step <= 40; ++step) progress.setFraction(static_cast<float>(step) / 40);
+    EXPECT_GE(painted.widths.size(), 1u);
+    EXPECT_LE(painted.widths.size(), 3u);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(painted.widths.empty());
+    EXPECT_EQ(painted.widths.back(), full);
+    progress.finish();
+}
+
 TEST_F(PictureWindowTest, ResizeHandsOnProgressOnResizeAndSkipsBordersWhileLoading) {
     state.design.borders[BorderTop] = {3, {255, 255, 0}};
     state.working.progressOnResize = true;
