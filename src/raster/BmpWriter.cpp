@@ -121,7 +121,7 @@ bool writeBmp24Bands(const PictureBands& image, const ByteSink& sink, unsigned t
     image.forEach(bandRows, true, threads, [&](std::size_t index, const PixelImageView& rows) {
         const std::size_t position = count - 1 - index;
         // A band after a failed write is not packed, but takes its turn.
-        if (ordered.failed()) return ordered.write(position, nullptr, 0);
+        if (ordered.failed() || !rows.pixels) return ordered.write(position, nullptr, 0, rows.pixels != nullptr);
         thread_local BandMemory memory;
         const std::size_t bytes = static_cast<std::size_t>(rows.height) * rowBytes;
         auto* packed = static_cast<unsigned char*>(memory.bytes(bytes));

@@ -7,7 +7,8 @@
 
 namespace lumivane {
 
-// The rows of band `index` (bands counted from the top), valid only during the call.
+// The rows of band `index` (bands counted from the top), valid only during
+// the call; no pixels when the band could not be drawn (no memory for it).
 using BandTaker = std::function<void(std::size_t index, const PixelImageView& rows)>;
 
 // A finished picture handed to a file writer a band of rows at a time, so

@@ -162,7 +162,8 @@ bool writePngBands(const PictureBands& picture, const ByteSink& sink, const PngO
     }
     std::atomic<std::size_t> compressed{0};
     picture.forEach(bandRows, false, options.threads, [&](std::size_t i, const PixelImageView& rows) {
-        if (options.work && options.work->stopRequested()) return;
+        // A band that could not be drawn, or is not wanted any more, is not done.
+        if (!rows.pixels || (options.work && options.work->stopRequested())) return;
         // The helper threads have no one to hand an exception to: a band
         // that runs out of memory is simply not done.
         try {

@@ -152,7 +152,8 @@ PictureBands RasterSurface::bands() const {
             const std::int64_t first = static_cast<std::int64_t>(band) * rows;
             const std::int64_t end = std::min(height, first + rows);
             auto* pixels = static_cast<std::uint32_t*>(memory.bytes(static_cast<std::size_t>(width * (end - first)) * 4));
-            if (!pixels) return;
+            // Every band takes its turn: a writer waiting for this one must hear it failed.
+            if (!pixels) return take(band, PixelImageView{});
             const PixelRows part{pixels, width, width, height, first, end, first};
             fillRows(part, first, end, *pendingFill_);
             for (const Stroke& draw : strokes_) draw(part);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "raster/BmpWriter.h"
+#include "raster/PngWriter.h"
 #include "raster/RasterSurface.h"
 
 namespace lumivane {
@@ -107,6 +108,26 @@ TEST(PictureBands, TheBitmapFromBandsIsTheBitmapOfTheWholeAndStopsWhenTheSinkFai
         // Failing in the header, in the first band written and in a later one.
         for (const std::size_t limit : {std::size_t{10}, std::size_t{60}, expected.size() / 2, expected.size() - 1})
             EXPECT_LT(bitmap(s.bands(), 3, limit).size(), expected.size()) << limit;
+    }
+}
+
+// A band that could not be drawn (no memory for it) comes without pixels:
+// both writers fail, and the bitmap's later bands do not wait for it forever.
+TEST(PictureBands, ABandWithoutPixelsFailsBothWriters) {
+    RasterSurface s(2000, 300, {}, PenStyle::Solid);
+    s.setStrokesWait(true);
+    drawStrokes(s);
+    const PictureBands drawn = s.bands();
+    PictureBands missingOne = drawn;
+    missingOne.forEach = [&drawn](int bandRows, bool bottomUp, unsigned threads, const BandTaker& take) {
+        drawn.forEach(bandRows, bottomUp, threads, [&](std::size_t index, const PixelImageView& rows) {
+            take(index, index == 1 ? PixelImageView{} : rows);
+        });
+    };
+    const ByteSink anywhere = [](const unsigned char*, std::size_t) { return true; };
+    for (const unsigned threads : {1u, 3u}) {
+        EXPECT_FALSE(writeBmp24Bands(missingOne, anywhere, threads)) << threads;
+        EXPECT_FALSE(writePngBands(missingOne, anywhere, {.threads = threads})) << threads;
     }
 }
 
