@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <filesystem>
 
+#include "model/DevicePixels.h"
 #include "picture/FinishedPicture.h"
 
 namespace lumivane {
@@ -86,11 +86,8 @@ PictureSizePixels defaultExportSize(const std::optional<PictureSizePixels>& wind
 }
 
 PictureSizePixels nativeScreenSize(int logicalWidth, int logicalHeight, double devicePixelRatio) {
-    const double ratio = std::isfinite(devicePixelRatio) && devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    const auto side = [ratio](int logical) {
-        return heldSide(std::llround(std::min(static_cast<double>(logical) * ratio, 1e9)));
-    };
-    return {side(logicalWidth), side(logicalHeight)};
+    const DeviceSize native = devicePixelSize(logicalWidth, logicalHeight, devicePixelRatio);
+    return {heldSide(native.width), heldSide(native.height)};
 }
 
 std::uint64_t exportBytesNeeded(PictureSizePixels size) {

@@ -13,6 +13,7 @@
 #include "design/DesignCodec.h"
 #include "model/Design.h"
 #include "platform/QtTextPrinter.h"
+#include "support/PixelProbe.h"
 
 namespace lumivane {
 namespace {
@@ -385,11 +386,7 @@ TEST_F(RenderCommandTest, DpiScalesTheTextsAndTheFilesResolution) {
         const RenderRun run = render({"--design", path("text.lmv"), "--size", "300x200", "--dpi", dpi, "--no-borders", out});
         EXPECT_EQ(run.status, 0) << run.err;
         QImage image(QString::fromStdString(out));
-        Inked result{QRect(), image.dotsPerMeterX()};
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) == qRgb(255, 255, 255)) result.box |= QRect(x, y, 1, 1);
-        return result;
+        return Inked{test::rectOf(test::extentOf(image, {255, 255, 255})), image.dotsPerMeterX()};
     };
     const Inked plain = inked("96");
     const Inked doubled = inked("192");

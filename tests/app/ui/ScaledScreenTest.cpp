@@ -11,6 +11,7 @@
 #include "picture/SizeReadout.h"
 #include "picture/ui/PictureImage.h"
 #include "picture/ui/PictureWindow.h"
+#include "support/PixelProbe.h"
 #include "ui/ProgramFixture.h"
 
 namespace lumivane {
@@ -30,14 +31,8 @@ protected:
         click(in<QWidget>(console, QStringLiteral("imgButton(4)")));
         ASSERT_TRUE(picture().isVisible());
     }
-    // The box of the pixels of one colour.
-    static QRect inkOf(const QImage& image, QRgb ink) {
-        QRect box;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) == ink) box |= QRect(x, y, 1, 1);
-        return box;
-    }
+    // The box of the white pixels: the printed text's ink.
+    static QRect inkOf(const QImage& image) { return test::rectOf(test::extentOf(image, {255, 255, 255})); }
 };
 
 TEST_F(ScaledScreenTest, ThePictureHasOnePixelForEachScreenPixel) {
@@ -71,7 +66,7 @@ TEST_F(ScaledScreenTest, ALabelsTextIsPrintedAtItsPicturePixelPosition) {
     EXPECT_EQ(label->pos(), QPoint(static_cast<int>(std::lround(41 / r)), static_cast<int>(std::lround(27 / r))));
 
     picture().printTextItems();
-    const QRect ink = inkOf(picture().picture().convertToFormat(QImage::Format_RGB32), qRgb(255, 255, 255));
+    const QRect ink = inkOf(picture().picture().convertToFormat(QImage::Format_RGB32));
     ASSERT_FALSE(ink.isEmpty());
     // The H's stem starts a bearing right of the position, the cap height below it.
     EXPECT_GE(ink.left(), 41);
@@ -86,7 +81,7 @@ TEST_F(ScaledScreenTest, ALabelsTextIsPrintedAtItsPicturePixelPosition) {
     // twice the ratio of what an unscaled screen prints.
     AppState unscaled = state;
     const QImage at96 = renderPictureImage(unscaled, {200, 100, false, true}).convertToFormat(QImage::Format_RGB32);
-    const QRect ink96 = inkOf(at96, qRgb(255, 255, 255));
+    const QRect ink96 = inkOf(at96);
     EXPECT_NEAR(ink.height(), ink96.height() * r, 2);
     EXPECT_NEAR(ink.width(), ink96.width() * r, 2);
 }
