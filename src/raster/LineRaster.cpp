@@ -173,6 +173,137 @@ inline double aboveWhole(double bound, double nudge, double lo, double hi, std::
     return lifted - static_cast<double>(whole);
 }
 
+// The remainders m (0 <= m < D) of the middle rows' whole-number stepping
+// whose bound lies within the slack of a whole number: their rows are
+// solved exactly. At most three ranges for either bound.
+class UnsureRemainders {
+public:
+    void add(std::int64_t first, std::int64_t last) {
+        if (first > last) return;
+        first_[count_] = first;
+        span_[count_] = static_cast<std::uint64_t>(last - first);
+        ++count_;
+    }
+    bool has(std::int64_t m) const {
+        for (int i = 0; i < count_; ++i)
+            if (static_cast<std::uint64_t>(m - first_[i]) <= span_[i]) return true;
+        return false;
+    }
+
+private:
+    std::int64_t first_[6] = {};
+    std::uint64_t span_[6] = {};
+    int count_ = 0;
+};
+
+// How a bound c + m / D rounds for a remainder 0 <= m < D: up (a first
+// pixel, ceil) or down (a last one, floor). Its value lies in [c, c + 1), so
+// the whole part is floor(c), plus one where the fraction of c and m / D
+// pass a whole number: from the cut on. Remainders near a decision, where
+// the slips of c and of the exact solve could tell differently, are unsure.
+class RemainderCut {
+public:
+    RemainderCut(double c, bool up, std::int64_t divisor, double slack, UnsureRemainders& unsure) {
+        const double whole = std::floor(c);
+        const double d = static_cast<double>(divisor);
+        // The remainder at which the value reaches whole + 1, in (0, D].
+        const double reachesNext = (1.0 - (c - whole)) * d;
+        // ceil(c + m / D) = whole + 1 + (m > reachesNext), except at a value of
+        // exactly whole (m = 0, unsure); floor(c + m / D) = whole + (m >= reachesNext).
+        base_ = static_cast<std::int64_t>(whole) + (up ? 1 : 0);
+        cut_ = static_cast<std::int64_t>(up ? std::floor(reachesNext) + 1.0 : std::ceil(reachesNext));
+        // Within the slack of whole, whole + 1 or whole + 2, with room for
+        // the slip of reachesNext itself.
+        const double reach = 1.1 * slack * d + 1e-6;
+        for (const double at : {reachesNext - d, reachesNext, reachesNext + d}) {
+            const double first = std::clamp(std::ceil(at - reach), 0.0, d);
+            const double last = std::clamp(std::floor(at + reach), -1.0, d - 1.0);
+            unsure.add(static_cast<std::int64_t>(first), static_cast<std::int64_t>(last));
+        }
+    }
+    std::int64_t at(std::int64_t q, std::int64_t m) const { return q + base_ + (m >= cut_ ? 1 : 0); }
+
+private:
+    std::int64_t base_ = 0;
+    std::int64_t cut_ = 0;
+};
+
+// The middle rows of a wide line in whole numbers. With the ends shifted by
+// `shift` (0 or one half), t dx / dy at row y is
+// (2 (y - from.y) + 2 shift) dx / (2 dy) = q + m / D with 0 <= m < D = 2 |dy|,
+// and it steps by the same whole and remainder every row; the bounds are
+// that plus x0 - acrossHalf - tolerance (rounded up) and x0 + acrossHalf +
+// tolerance (rounded down).
+class AcrossRun {
+public:
+    AcrossRun(const WideLine& line, Point from, Point to, std::int32_t width, double acrossHalf, double slack)
+        : fromY_(from.y),
+          halfShift_(width % 2 == 0 ? 1 : 0),
+          divisor_(2 * std::llabs(std::int64_t{to.y} - from.y)),
+          perRow_((std::int64_t{to.x} - from.x) * (to.y > from.y ? 1 : -1)),
+          first_(line.x0 - acrossHalf - 1e-7, true, divisor_, slack, unsure_),
+          last_(line.x0 + acrossHalf + 1e-7, false, divisor_, slack, unsure_) {
+        const Wide step = Wide{2} * perRow_;
+        const Wide q = floorDiv(step, divisor_);
+        qStep_ = static_cast<std::int64_t>(q);
+        mStep_ = static_cast<std::int64_t>(step - q * divisor_);
+    }
+
+    void draw(const PixelRows& rows, const WideLine& line, WholeRange middle, std::uint32_t pixel) const {
+        const Wide n = Wide{2 * (middle.first - fromY_) + halfShift_} * perRow_;
+        const Wide q0 = floorDiv(n, divisor_);
+        std::int64_t q = static_cast<std::int64_t>(q0);
+        std::int64_t m = static_cast<std::int64_t>(n - q0 * divisor_);
+        for (std::int64_t y = middle.first; y <= middle.last; ++y) {
+            if (unsure_.has(m)) {
+                const WholeRange xs = line.rowPixels(y, rows.width);
+                if (!xs.empty()) rows.span(y, xs, pixel);
+            } else {
+                rows.span(y, first_.at(q, m), last_.at(q, m), pixel);
+            }
+            q += qStep_;
+            m += mStep_;
+            if (m >= divisor_) {
+                m -= divisor_;
+                ++q;
+            }
+        }
+    }
+
+private:
+    std::int64_t fromY_;
+    std::int64_t halfShift_;
+    std::int64_t divisor_;
+    std::int64_t perRow_;  // dx, signed as dy is
+    std::int64_t qStep_ = 0;
+    std::int64_t mStep_ = 0;
+    UnsureRemainders unsure_;
+    RemainderCut first_;
+    RemainderCut last_;
+};
+
+// The rows far enough from both caps, and where the ends' side lines leave
+// a whole pixel clear of the side lines' bounds on either hand, that a row
+// meets the body alone, between the side lines. `loGap` and `hiGap` are
+// along- minus across- and along+ minus across+ at t = 0, `slopeGap` the
+// difference of their slopes; a row more on each side keeps rounding away.
+WholeRange middleRows(const WideLine& line, double capReach, double loGap, double hiGap, double slopeGap,
+                      WholeRange band) {
+    // loGap + t slopeGap <= -1 and hiGap + t slopeGap >= 1.
+    const double a = (-1.0 - loGap) / slopeGap;
+    const double b = (1.0 - hiGap) / slopeGap;
+    const double tLo = std::min(a, b);
+    const double tHi = std::max(a, b);
+    if (!((slopeGap > 0.0 ? b <= a : a <= b))) return {};
+    const double lo = std::max(line.y0 + tLo, std::min(line.y0, line.y1) + capReach);
+    const double hi = std::min(line.y0 + tHi, std::max(line.y0, line.y1) - capReach);
+    const double keepLo = static_cast<double>(band.first) - 4.0;
+    const double keepHi = static_cast<double>(band.last) + 4.0;
+    if (!(lo <= hi)) return {};
+    return {static_cast<std::int64_t>(std::ceil(std::clamp(lo, keepLo, keepHi))) + 1,
+            static_cast<std::int64_t>(std::floor(std::clamp(hi, keepLo, keepHi))) - 1};
+}
+
 }  // namespace
 
 void drawWideLineRowByRow(const PixelRows& rows, Point from, Point to, std::int32_t width, std::uint32_t pixel) {
@@ -227,32 +358,46 @@ void drawWideLine(const PixelRows& rows, Point from, Point to, std::int32_t widt
     const double keepLo = -2.5;
     const double keepHi = imageWidth + 2.5;
     const std::int64_t limit = rows.width;
-    for (std::int64_t y = band.first; y <= band.last; ++y) {
+    const auto estimatedRow = [&](std::int64_t y) {
         const double yc = static_cast<double>(y);
         const double t = yc - line.y0;
-        WholeRange xs;
-        bool settled = false;
         if (std::fabs(t) > capReach && std::fabs(yc - line.y1) > capReach) {
             const double lo = std::max(alongLo + t * alongSlope, acrossLo + t * acrossSlope);
             const double hi = std::min(alongHi + t * alongSlope, acrossHi + t * acrossSlope);
             const double gap = hi - lo;
-            if (gap < -2.0 * slack) {
-                settled = true;  // the row misses the line
-            } else if (gap > 2.0 * slack) {
+            if (gap < -2.0 * slack) return WholeRange{};  // the row misses the line
+            if (gap > 2.0 * slack) {
                 // The first pixel is ceil(lo - tolerance), the last floor(hi + tolerance).
                 std::int64_t first, last;
                 const double loPart = aboveWhole(lo, -1e-7, keepLo, keepHi, first);
                 const double hiPart = aboveWhole(hi, 1e-7, keepLo, keepHi, last);
-                if (loPart > slack && loPart < 1.0 - slack && hiPart > slack && hiPart < 1.0 - slack) {
-                    xs = {std::clamp<std::int64_t>(first + 1 - static_cast<std::int64_t>(kLift), -1, limit),
-                          std::clamp<std::int64_t>(last - static_cast<std::int64_t>(kLift), -1, limit)};
-                    settled = true;
-                }
+                if (loPart > slack && loPart < 1.0 - slack && hiPart > slack && hiPart < 1.0 - slack)
+                    return WholeRange{std::clamp<std::int64_t>(first + 1 - static_cast<std::int64_t>(kLift), -1, limit),
+                                      std::clamp<std::int64_t>(last - static_cast<std::int64_t>(kLift), -1, limit)};
             }
         }
-        if (!settled) xs = line.rowPixels(y, limit);
-        if (!xs.empty()) rows.span(y, xs, pixel);
+        return line.rowPixels(y, limit);
+    };
+    const auto estimateRows = [&](std::int64_t first, std::int64_t last) {
+        for (std::int64_t y = first; y <= last; ++y) {
+            const WholeRange xs = estimatedRow(y);
+            if (!xs.empty()) rows.span(y, xs, pixel);
+        }
+    };
+
+    // In the middle rows, far from both caps and from the ends' side lines,
+    // a row meets the body between the two side lines alone, and its bounds
+    // step by the same dx/dy every row: they are carried from row to row in
+    // whole numbers instead.
+    const WholeRange middle = intersect(
+        band, middleRows(line, capReach, alongLo - acrossLo, alongHi - acrossHi, alongSlope - acrossSlope, band));
+    if (middle.empty()) {
+        estimateRows(band.first, band.last);
+        return;
     }
+    estimateRows(band.first, middle.first - 1);
+    AcrossRun(line, from, to, width, acrossHalf, slack).draw(rows, line, middle, pixel);
+    estimateRows(middle.last + 1, band.last);
 }
 
 void drawLine(const PixelRows& rows, Point from, Point to, std::int32_t width, std::uint32_t pixel) {

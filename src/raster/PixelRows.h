@@ -16,13 +16,17 @@ struct WholeRange {
     bool empty() const { return first > last; }
 };
 
-// Sets `count` pixels from `at` on. Four pixels go in one store, the last
+// Sets `count` pixels (at least one) from `at` on. Four pixels go in one store, the last
 // four overlapping the ones before: a plain loop writes one at a time, and
 // wide strokes and fills spend most of their time here.
 inline void fillPixels(std::uint32_t* at, std::size_t count, std::uint32_t pixel) {
     using Quad = std::uint32_t __attribute__((vector_size(16)));
     if (count < 4) {
-        for (std::size_t i = 0; i < count; ++i) at[i] = pixel;
+        // One to three pixels, as the steep strokes' rows mostly are: three
+        // stores cover them all without a loop whose length varies.
+        at[0] = pixel;
+        at[count / 2] = pixel;
+        at[count - 1] = pixel;
         return;
     }
     const Quad quad = {pixel, pixel, pixel, pixel};

@@ -50,6 +50,7 @@ void copyRows(const ClippedBlock& c, const PixelBuffer& from, const PixelRows& t
 }
 
 void fillRows(const PixelRows& rows, std::int64_t first, std::int64_t end, std::uint32_t pixel) {
+    if (rows.width <= 0) return;
     for (std::int64_t y = first; y < end; ++y)
         fillPixels(rows.bits + (y - rows.bitsRow) * rows.stride, static_cast<std::size_t>(rows.width), pixel);
 }

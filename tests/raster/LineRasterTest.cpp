@@ -83,6 +83,39 @@ TEST(LineRaster, EstimatedRowsGiveThePixelsOfThePlainRasteriser) {
     }
 }
 
+// Long lines through a larger image, one at a time: most of their rows lie
+// between the caps and the ends' side lines, where the bounds are carried
+// from row to row in whole numbers. Every pleat of the picture at the pens
+// the patterns use, and lines of whole-number length, whose bounds fall on
+// simple fractions and whole numbers, some of them exactly on a pixel's
+// edge, both ways round.
+TEST(LineRaster, CarriedMiddleRowsGiveThePixelsOfThePlainRasteriser) {
+    constexpr std::int32_t w = 160;
+    constexpr std::int32_t h = 90;
+    std::vector<std::pair<Point, Point>> lines;
+    for (std::int32_t p = 0; p <= w; ++p) lines.push_back({{p, 0}, {w - p, h}});
+    for (std::int32_t p = 0; p <= h; ++p) lines.push_back({{0, p}, {w, h - p}});
+    for (const auto& [a, b] : {std::pair{3, 4}, std::pair{4, 3}, std::pair{5, 12}, std::pair{12, 5}, std::pair{8, 15},
+                               std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}})
+        for (std::int32_t k = 1; k * std::min(a, b) <= w; k += 3) {
+            lines.push_back({{7, -3}, {7 + k * a, -3 + k * b}});
+            lines.push_back({{w - 2, 5}, {w - 2 - k * a, 5 + k * b}});
+        }
+    for (std::int32_t pen : {2, 3, 4, 5, 6, 8, 11}) {
+        test::PixelCanvas fast(w, h), plain(w, h);
+        std::uint32_t pixel = 1;
+        for (const auto& [from, to] : lines) {
+            for (const auto& [a, b] : {std::pair{from, to}, std::pair{to, from}}) {
+                drawWideLine(fast.rows(), a, b, pen, pixel);
+                drawWideLineRowByRow(plain.rows(), a, b, pen, pixel);
+                ++pixel;
+                ASSERT_EQ(fast.pixels, plain.pixels)
+                    << "pen " << pen << ", from " << a.x << "," << a.y << " to " << b.x << "," << b.y;
+            }
+        }
+    }
+}
+
 TEST(LineRaster, BandsDrawnOneByOneLeaveThePixelsOfTheWhole) {
     for (std::int64_t bandRows : {1, 7, 20}) {
         Image banded, whole;
