@@ -98,6 +98,16 @@ ReplacingFile::~ReplacingFile() {
     }
 }
 
+void ReplacingFile::startWritingOut() {
+    if (!file_ || std::fflush(file_) != 0) return;
+    const off_t end = ::ftello(file_);
+    if (end <= writingOutFrom_) return;
+    const int saved = errno;
+    ::sync_file_range(::fileno(file_), writingOutFrom_, end - writingOutFrom_, SYNC_FILE_RANGE_WRITE);
+    errno = saved;
+    writingOutFrom_ = end;
+}
+
 bool ReplacingFile::finish() {
     if (!file_) return false;
     errno = 0;

@@ -29,6 +29,12 @@ public:
 
     // Where to write; null when no file could be made beside the target.
     std::FILE* file() const { return file_; }
+    // Asks the system to begin writing to the disk what has been written so
+    // far: a large file then reaches the disk while the rest of it is still
+    // being made, and replace(), which on some file systems has everything
+    // not yet placed on the disk pushed out before the rename, finds little
+    // left. A hint only: whether it was taken does not matter.
+    void startWritingOut();
     // Flushes and closes the written file; false when its bytes did not all land.
     bool finish();
     // Renames the finished file over the target, which keeps its earlier
@@ -47,6 +53,7 @@ private:
     // The unnamed file, kept open past finish() for linking it in.
     int unnamed_ = -1;
     std::FILE* file_ = nullptr;
+    long long writingOutFrom_ = 0;  // the bytes before this are being written out
     bool replaced_ = false;
     std::error_code error_;
 };

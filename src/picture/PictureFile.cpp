@@ -13,6 +13,9 @@ namespace {
 // The system's reason for the last failure, or `otherwise` when it gave none.
 std::string systemReason(const char* otherwise) { return errno != 0 ? std::strerror(errno) : otherwise; }
 
+// How much of a picture file is written before it is handed on to the disk.
+constexpr std::size_t kWriteOutBytes = std::size_t{4} << 20;
+
 }  // namespace
 
 std::optional<std::string> writePictureFile(const PixelImageView& picture, const std::string& path,
@@ -35,12 +38,19 @@ std::optional<std::string> writePictureFile(const PictureBands& picture, const s
     // the reason of the first failed write is kept here. The bands are
     // written one after another, never at once.
     int writeError = 0;
+    std::size_t unsent = 0;
     const ByteSink sink = [&](const unsigned char* bytes, std::size_t count) {
         if (stopped()) return false;
         if (bmp && work) work->report(static_cast<float>((sent += static_cast<double>(count)) / bitmapBytes));
         errno = 0;
         const bool written = std::fwrite(bytes, 1, count, out.file()) == count;
         if (!written && writeError == 0) writeError = errno;
+        // A large picture goes to the disk a few megabytes at a time while
+        // the rest is drawn, rather than all at once when it is complete.
+        if (written && (unsent += count) >= kWriteOutBytes) {
+            out.startWritingOut();
+            unsent = 0;
+        }
         return written;
     };
     errno = 0;
