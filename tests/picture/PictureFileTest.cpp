@@ -87,6 +87,35 @@ TEST_F(PictureFileTest, FailuresSayWhyAndLeaveTheFolderAsItWas) {
     EXPECT_EQ(entries(), 2u);
 }
 
+// A bitmap of several megabytes is handed on to the disk in parts while it
+// is written, from either band thread: every row still lands in its place.
+TEST_F(PictureFileTest, APictureHandedOnToTheDiskInPartsLandsWhole) {
+    constexpr int w = 1501;  // 4503 bytes a row, padded to 4504
+    constexpr int h = 1100;  // 4.95 MB: more than one part
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            pixels[static_cast<std::size_t>(y) * w + x] = 0xff000000u | static_cast<std::uint32_t>(y * 7919 + x * 31);
+    const PixelImageView picture{reinterpret_cast<const unsigned char*>(pixels.data()), w, h, w * 4, 3780, 3780};
+    const fs::path target = folder_ / "large.bmp";
+    std::ofstream(target) << "earlier";
+    ASSERT_FALSE(writePictureFile(picture, target.string(), PictureFormat::Bmp, 2));
+    const std::string bytes = readBytes(target);
+    constexpr std::size_t rowBytes = 4504;
+    ASSERT_EQ(bytes.size(), 54 + rowBytes * h);
+    for (int y = 0; y < h; ++y) {
+        const std::size_t row = 54 + rowBytes * static_cast<std::size_t>(h - 1 - y);  // bottom row first
+        for (int x : {0, 700, w - 1}) {
+            const std::uint32_t p = pixels[static_cast<std::size_t>(y) * w + x];
+            const std::size_t at = row + 3 * static_cast<std::size_t>(x);
+            ASSERT_EQ(static_cast<unsigned char>(bytes[at]), p & 0xff) << y << "," << x;
+            ASSERT_EQ(static_cast<unsigned char>(bytes[at + 1]), (p >> 8) & 0xff) << y << "," << x;
+            ASSERT_EQ(static_cast<unsigned char>(bytes[at + 2]), (p >> 16) & 0xff) << y << "," << x;
+        }
+    }
+    EXPECT_EQ(entries(), 1u);
+}
+
 TEST_F(PictureFileTest, WritingAskedToStopLeavesNoFileAndTheEarlierOneAsItWas) {
     for (const PictureFormat format : {PictureFormat::Bmp, PictureFormat::Png}) {
         const fs::path target = folder_ / "keep";
