@@ -6,7 +6,8 @@
 # lumivane-render for either format. Alongside runs the floor under any
 # bitmap writer: `cp` of a file of the bitmap's size, already in the page
 # cache, into the same folder over the copy before (putting 24.9 MB into the
-# page cache and freeing the file it replaces, as a renderer does).
+# page cache and freeing the file it replaces, as a renderer does). Each run
+# is timed by bench/RunTimer.cpp, which the script builds.
 #
 # usage: bench/compare_render.sh [RUNS]      (default 7 runs of each)
 #   LUMIVANE_RENDER  the lumivane-render to time (default: build/lumivane-render,
@@ -49,35 +50,48 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
+# The timer: bench/RunTimer.cpp, built here. It starts each command itself
+# and takes its wall time around that command alone, and its CPU time from
+# the kernel to the microsecond: /usr/bin/time under the shell's clock, as
+# this script used before, put about 12 ms of starting /usr/bin/time (and
+# `env`) into every wall time here, which hid a third of a fast command's
+# time, and told CPU time only to 10 ms. The start of one program stays in
+# every figure, alike for all; `start.true` (the shell's /bin/true) shows it.
+timer="$work/run_timer"
+if ! c++ -O2 -o "$timer" "$here/bench/RunTimer.cpp"; then
+  echo "could not build bench/RunTimer.cpp: a C++ compiler is needed" >&2
+  exit 1
+fi
+# Our renderer loads Qt only for texts; set once, not with `env` per run.
+export QT_QPA_PLATFORM=offscreen
+
 # One run: its wall time and its CPU time (user and system) in milliseconds,
-# as "WALL CPU"; a run that fails stops the script. On a shared machine the
-# CPU time says more than the wall time about the program itself.
-# The wall time comes from the shell's own clock, to the microsecond (with
-# the start of /usr/bin/time in it, alike for every command); the CPU time
-# from /usr/bin/time, to 10 ms.
+# as "WALL CPU"; a run that fails stops the script.
+# Each run begins once the files before it are on the disk (`sync`, not
+# timed): every command here writes 25 MB or more, and a run that began
+# while the last one's file was still going to the disk would wait behind it.
 run_ms() {
-  local start end
-  start=$EPOCHREALTIME
-  if ! /usr/bin/time -f '%U %S' -o "$work/time" "$@" >/dev/null 2>"$work/err"; then
+  sync
+  if ! "$timer" "$work/time" "$@" >/dev/null 2>"$work/err"; then
     echo "failed: $*" >&2
     cat "$work/err" >&2
     exit 1
   fi
-  end=$EPOCHREALTIME
-  awk -v s="$start" -v e="$end" '{ printf "%.1f %.0f\n", (e - s) * 1000, ($1 + $2) * 1000 }' "$work/time"
+  awk '{ printf "%.1f %.1f\n", $1, $2 }' "$work/time"
 }
 
 median() {
   sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-names=(ours.bmp im.bmp gm.bmp ours.png im.png gm.png floor.cp)
+names=(ours.bmp im.bmp gm.bmp ours.png im.png gm.png floor.cp start.true)
 command_for() {
   case "$1" in
-    ours.*) echo env QT_QPA_PLATFORM=offscreen "$render" --size "$size" "out.${1#ours.}" ;;
+    ours.*) echo "$render" --size "$size" "out.${1#ours.}" ;;
     im.*) echo "$convert" -size "$size" radial-gradient:red-blue "x.${1#im.}" ;;
     gm.*) echo "$gm" convert -size "$size" gradient:red-blue "y.${1#gm.}" ;;
     floor.cp) echo cp same-size.bmp copy.bmp ;;
+    start.true) echo /bin/true ;;
   esac
 }
 
@@ -120,7 +134,7 @@ declare -A ms cpu
 for name in "${names[@]}"; do
   ms[$name]=$(median <"$name.ms")
   cpu[$name]=$(median <"$name.cpu")
-  printf '%-9s median %6.1f ms wall, %5.0f ms CPU   wall of each run: %s\n' "$name" "${ms[$name]}" "${cpu[$name]}" \
+  printf '%-10s median %6.1f ms wall, %6.1f ms CPU   wall of each run: %s\n' "$name" "${ms[$name]}" "${cpu[$name]}" \
     "$(tr '\n' ' ' <"$name.ms")"
 done
 
@@ -146,8 +160,7 @@ for view in wall CPU; do
   ratio "  BMP, against GraphicsMagick:" "${t[ours.bmp]}" "${t[gm.bmp]}" 6
   ratio "  PNG, against ImageMagick:" "${t[ours.png]}" "${t[im.png]}" 15
   ratio "  PNG, against GraphicsMagick:" "${t[ours.png]}" "${t[gm.png]}" 6
-  # The floor leaves out the one fill of the picture that the aim allows on
-  # top; cp's CPU time is mostly below the 10 ms that /usr/bin/time tells.
+  # The floor leaves out the one fill of the picture that the aim allows on top.
   if [[ "$view" == wall ]]; then
     awk -v b="${t[ours.bmp]}" -v f="${t[floor.cp]}" 'BEGIN {
       r = (f > 0) ? b / f : 0
