@@ -12,3 +12,5 @@ if [[ -z "$render" || ! -x "$render" ]]; then
   echo "no lumivane-render found: build it (cmake --build build --target lumivane-render) or set LUMIVANE_RENDER" >&2
   exit 1
 fi
+# The scripts work in a folder of their own: a path given from here must still hold there.
+render="$(realpath "$render")"
