@@ -12,18 +12,10 @@ namespace {
 
 int heldSide(long long side) { return static_cast<int>(std::clamp<long long>(side, 1, maxPictureSide)); }
 
-bool endsWithNoCase(std::string_view text, std::string_view tail) {
-    if (text.size() < tail.size()) return false;
-    return std::equal(tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
-                      [](char t, char c) { return t == (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c); });
-}
-
 // The offered format whose extension ends the name, if any.
 const ExportFilter* typedFilter(std::string_view name) {
-    for (const ExportFilter& filter : kExportFilters) {
-        if (endsWithNoCase(name, filter.extension)) return &filter;
-    }
-    return nullptr;
+    const std::optional<PictureFormat> format = pictureFormatOfName(name);
+    return format ? &exportFilter(*format) : nullptr;
 }
 
 std::string_view trimmed(std::string_view text) {

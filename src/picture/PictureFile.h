@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "raster/ParallelWork.h"
 #include "raster/PictureBands.h"
@@ -10,6 +11,10 @@
 namespace lumivane {
 
 enum class PictureFormat { Bmp, Png };
+
+// The format a file's name asks for by its extension: .bmp or .png, in any
+// case; none for any other name.
+std::optional<PictureFormat> pictureFormatOfName(std::string_view name);
 
 // Writes a picture as a 24-bit Windows bitmap or a PNG (compressed on up to
 // `threads` threads). The file appears whole or not at all: it is written

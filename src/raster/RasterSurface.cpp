@@ -55,14 +55,15 @@ void fillRows(const PixelRows& rows, std::int64_t first, std::int64_t end, std::
         fillPixels(rows.bits + (y - rows.bitsRow) * rows.stride, static_cast<std::size_t>(rows.width), pixel);
 }
 
-// Fills rows first..end-1 a few at a time: a picture's first fill touches
-// all of its memory and may take seconds, and work asked to stop leaves the
-// rest. Tells `progress` the share of the rows filled.
+// Fills rows first..end-1, while work watches a few at a time: a picture's
+// first fill touches all of its memory and may take seconds, and work asked
+// to stop leaves the rest. Tells `progress` the share of the rows filled.
 void fillRowsWatched(const PixelRows& rows, std::int64_t first, std::int64_t end, std::uint32_t pixel,
-                     const WorkProgress& work, const std::function<void(float)>& progress) {
+                     const WorkProgress* work, const std::function<void(float)>& progress) {
+    if (!work) return fillRows(rows, first, end, pixel);
     constexpr std::int64_t kRowsAtOnce = 64;
     for (std::int64_t y = first; y < end; y += kRowsAtOnce) {
-        if (work.stopRequested()) return;
+        if (work->stopRequested()) return;
         fillRows(rows, y, std::min(end, y + kRowsAtOnce), pixel);
         progress(static_cast<float>(std::min(end, y + kRowsAtOnce) - first) / static_cast<float>(end - first));
     }
@@ -112,11 +113,8 @@ void RasterSurface::settle() const {
     const float fillShare = !fill ? 0.0f : strokes.empty() ? 1.0f : 0.5f;
     const float strokeShare = (1.0f - fillShare) / static_cast<float>(std::max<std::size_t>(strokes.size(), 1));
     forEachRowBand(all.height, minBandRows(), threads_, [&](std::int64_t first, std::int64_t end) {
-        if (fill && work_) {
-            fillRowsWatched(all, first, end, *fill, *work_, [this, fillShare](float f) { work_->report(f * fillShare); });
-        } else if (fill) {
-            fillRows(all, first, end, *fill);
-        }
+        if (fill)
+            fillRowsWatched(all, first, end, *fill, work_, [this, fillShare](float f) { work_->report(f * fillShare); });
         PixelRows band = all;
         band.firstRow = first;
         band.endRow = end;
@@ -209,11 +207,7 @@ void RasterSurface::copyBlocksFrom(const RasterSurface& source, const std::vecto
     const PixelRows to = pixelRows();
     if (!to.bits) return;
     forEachRowBand(to.height, minBandRows(), threads_, [&](std::int64_t first, std::int64_t end) {
-        if (fill && work_) {
-            fillRowsWatched(to, first, end, *fill, *work_, [](float) {});
-        } else if (fill) {
-            fillRows(to, first, end, *fill);
-        }
+        if (fill) fillRowsWatched(to, first, end, *fill, work_, [](float) {});
         for (const ClippedBlock& c : clipped) {
             if (work_ && work_->stopRequested()) return;
             copyRows(c, from, to, first, end);

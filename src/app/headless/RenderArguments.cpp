@@ -6,15 +6,6 @@
 namespace lumivane {
 namespace {
 
-bool endsWith(const std::string& s, const std::string& tail) {
-    if (s.size() < tail.size()) return false;
-    for (std::size_t i = 0; i < tail.size(); ++i) {
-        const char c = s[s.size() - tail.size() + i];
-        if (static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != tail[i]) return false;
-    }
-    return true;
-}
-
 // Digits only, 1 to most: a side of --size or the count of --threads.
 std::optional<std::int32_t> parseCount(std::string_view text, std::int32_t most) {
     if (text.empty() || text.size() > 6) return std::nullopt;
@@ -126,13 +117,9 @@ ParsedArguments parseRenderArguments(const std::vector<std::string>& args) {
         out.format = PictureFormat::Png;
         return {out, {}};
     }
-    if (endsWith(out.output, ".bmp")) {
-        out.format = PictureFormat::Bmp;
-    } else if (endsWith(out.output, ".png")) {
-        out.format = PictureFormat::Png;
-    } else {
-        return fail("OUTPUT must end in .bmp or .png");
-    }
+    const std::optional<PictureFormat> format = pictureFormatOfName(out.output);
+    if (!format) return fail("OUTPUT must end in .bmp or .png");
+    out.format = *format;
     return {out, {}};
 }
 

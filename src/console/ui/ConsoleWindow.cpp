@@ -25,6 +25,7 @@
 #include "picture/ExportPlan.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/GroupFrame.h"
+#include "platform/widgets/KeyShortcut.h"
 #include "platform/QtColor.h"
 #include "platform/widgets/Hourglass.h"
 #include "platform/widgets/PictureBox.h"
@@ -62,12 +63,10 @@ ConsoleWindow::ConsoleWindow(AppState& state, SecondaryWindows& windows)
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { windows_.showHelp(toolbarHelp()); });
     for (const CommandKey& key : kCommandKeys) {
         const int index = static_cast<int>(key.command);
-        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(key.keys), QKeySequence::PortableText), this);
-        connect(shortcut, &QShortcut::activated, this, [this, index] { runToolbarCommand(index); });
+        connect(keyShortcut(key.keys, this), &QShortcut::activated, this, [this, index] { runToolbarCommand(index); });
     }
     // Export Picture has no button: its key alone reaches it.
-    auto* exportKey = new QShortcut(QKeySequence(QString::fromLatin1(kExportPictureKeys), QKeySequence::PortableText), this);
-    connect(exportKey, &QShortcut::activated, this, [this] {
+    connect(keyShortcut(kExportPictureKeys, this), &QShortcut::activated, this, [this] {
         toolbar_->takeToolTipAway();
         windows_.exportPicture();
     });

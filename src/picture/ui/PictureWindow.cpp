@@ -27,6 +27,7 @@
 #include "picture/TileBuild.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/Hourglass.h"
+#include "platform/widgets/KeyShortcut.h"
 #include "platform/widgets/RaisedFrame.h"
 #include "raster/ParallelWork.h"
 #include "render/Renderers.h"
@@ -92,8 +93,7 @@ PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress, std::fun
     }
     // Item 0 is printed last, over all others: its label stands on top too.
     for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) (*it)->raise();
-    auto* exportKey = new QShortcut(QKeySequence(QString::fromLatin1(kExportPictureKeys), QKeySequence::PortableText), this);
-    connect(exportKey, &QShortcut::activated, this, &PictureWindow::exportRequested);
+    connect(keyShortcut(kExportPictureKeys, this), &QShortcut::activated, this, &PictureWindow::exportRequested);
     load();
 }
 
