@@ -43,26 +43,26 @@ ConsoleLayout layoutConsole(const ConsoleLayoutInput& in) {
     l.left = std::max(0, (in.screenWidth * tp - outerWidth) / 2);
     l.top = std::max(0, (in.screenHeight * tq - l.outerHeight) / 2);
 
-    l.picPreview = {0, 600, 1635, 1065};
-    l.picPreview.left = centredIn(l.frameSlant.width, l.picPreview.width);
-    l.sliUpper = {0, 300, 1815, 225};
-    l.sliUpper.left = centredIn(l.frameSlant.width, l.sliUpper.width);
-    l.sliLower = {l.sliUpper.left, 1785, 1815, 225};
-    l.sliHump = {0, 300, 1695, 225};
-    l.sliHump.left = centredIn(l.frameMid.width, l.sliHump.width);
+    l.preview = {0, 600, 1635, 1065};
+    l.preview.left = centredIn(l.frameSlant.width, l.preview.width);
+    l.upperSlantSlider = {0, 300, 1815, 225};
+    l.upperSlantSlider.left = centredIn(l.frameSlant.width, l.upperSlantSlider.width);
+    l.lowerSlantSlider = {l.upperSlantSlider.left, 1785, 1815, 225};
+    l.midPositionSlider = {0, 300, 1695, 225};
+    l.midPositionSlider.left = centredIn(l.frameMid.width, l.midPositionSlider.width);
 
-    l.lblRepeat = {810, 360, 375, 225};
-    l.sliHorRep = {120, 660, 1455, 225};
-    l.sliVerRep = {1575, 180, 225, 855};
-    l.chkRainbow = {140, l.frameRepetition.bottom() + 4 * tq, 1840, 255};
+    l.repetitionLabel = {810, 360, 375, 225};
+    l.repeatXSlider = {120, 660, 1455, 225};
+    l.repeatYSlider = {1575, 180, 225, 855};
+    l.rainbowBox = {140, l.frameRepetition.bottom() + 4 * tq, 1840, 255};
 
     const int h = in.patternsTextHeight / 2;
     l.patternBack = {l.framePatterns.left + 4 * tp, l.framePatterns.top + h + 10 * tq,
                      l.framePatterns.width - 8 * tp, l.framePatterns.height - h - 14 * tq};
     l.patternFore = {l.patternBack.left + tp, l.patternBack.top + tq,
                      l.patternBack.width - 2 * tp, l.patternBack.height - 2 * tq};
-    l.imgShut = {tp, tq, kArrowSide, kArrowSide};
-    l.imgOpen = {l.patternFore.width - kArrowSide - tp, tq, kArrowSide, kArrowSide};
+    l.shutArrow = {tp, tq, kArrowSide, kArrowSide};
+    l.openArrow = {l.patternFore.width - kArrowSide - tp, tq, kArrowSide, kArrowSide};
 
     l.colorBoxes = {TwipRect{200, 270, 900, 255}, TwipRect{2580, 270, 925, 255}, TwipRect{4980, 270, 925, 255}};
     l.colorLabels = {TwipRect{1155, 285, 1260, 255}, TwipRect{2025, 285, 495, 255}, TwipRect{3700, 280, 1215, 255}};

@@ -38,21 +38,21 @@ struct ConsoleLayout {
     std::array<int, kToolbarButtonCount> buttonLefts{};  // pixels
 
     TwipRect frameMid;         // "Mid Color Position"
-    TwipRect sliHump;
+    TwipRect midPositionSlider;
     TwipRect frameRepetition;  // "Repetition"
-    TwipRect lblRepeat;
-    TwipRect sliHorRep;
-    TwipRect sliVerRep;
-    TwipRect chkRainbow;
+    TwipRect repetitionLabel;
+    TwipRect repeatXSlider;
+    TwipRect repeatYSlider;
+    TwipRect rainbowBox;
     TwipRect frameSlant;       // "Slant"
-    TwipRect sliUpper;
-    TwipRect picPreview;
-    TwipRect sliLower;
+    TwipRect upperSlantSlider;
+    TwipRect preview;
+    TwipRect lowerSlantSlider;
     TwipRect framePatterns;    // "Patterns"
     TwipRect patternBack;      // in the console
     TwipRect patternFore;      // the drawer, shut, in the console
-    TwipRect imgShut;          // in the drawer
-    TwipRect imgOpen;
+    TwipRect shutArrow;        // in the drawer
+    TwipRect openArrow;
     TwipRect frameColors;      // "Click a Box to Change Color"
     std::array<TwipRect, 3> colorBoxes{};  // in frameColors
     std::array<TwipRect, 3> colorLabels{};

@@ -19,7 +19,7 @@ struct DrawerPlace {
     friend bool operator==(const DrawerPlace&, const DrawerPlace&) = default;
 };
 
-// Covering the back panel (back = picPatternBack in the console).
+// Covering the back panel, the one behind the drawer in the console.
 DrawerPlace drawerShut(const TwipRect& back, int tp);
 // Pushed to the right by the open arrow: only the shut arrow stays in view.
 DrawerPlace drawerOpen(const TwipRect& back, int openArrowWidth, int tp);
@@ -46,7 +46,7 @@ struct DrawerDrag {
 DrawerDrag pressDrawer(int pointerX, int drawerLeft, const TwipRect& back, int openArrowWidth,
                        const ConsoleGeometry& console, int tp);
 
-// The pointer moves over the drawer: whether tmrMove should run (true) or
+// The pointer moves over the drawer: whether the move timer should run (true) or
 // stop. It runs only while a drag is on, the pointer is inside the drag area
 // and has moved sideways since the press.
 bool drawerMoveRunsTimer(const DrawerDrag& drag, int pointerX, int pointerY, int tp, int tq);
@@ -54,7 +54,7 @@ bool drawerMoveRunsTimer(const DrawerDrag& drag, int pointerX, int pointerY, int
 // The pointer moves over a pattern option: the timer runs only during a drag.
 constexpr bool optionMoveRunsTimer(const DrawerDrag& drag) { return drag.dragging; }
 
-// One tick of tmrMove.
+// One tick of the move timer.
 struct DrawerTick {
     bool stopTimer = false;             // the pointer has not moved sideways since the last tick
     int lastCursorX = 0;                // kept for the next tick

@@ -47,7 +47,7 @@ public:
     // flags kept; shown again afterwards when their flags are set.
     virtual void closeDialogsForLoading() = 0;
     virtual void reopenDialogsAfterLoading() = 0;
-    // picShow cleared to its background colour; every label's caption "".
+    // The display surface cleared to its background colour; every label's caption "".
     virtual void clearPicture() = 0;
     virtual void clearLabels() = 0;
     // The console brought into line with the design (from the rainbow box: 0).
@@ -71,11 +71,11 @@ public:
     virtual void reportStep(const StepFailure& failure) = 0;
     // " Save As Bitmap File?": true on Yes.
     virtual bool askSaveBitmap() = 0;
-    // Writes picShow's image as a bitmap file; the reason when it could not.
+    // Writes the display surface's image as a bitmap file; the reason when it could not.
     virtual std::optional<std::string> writeBitmap(const std::string& path) = 0;
     // Tells the user that the bitmap at `path` was not written, and why.
     virtual void reportBitmapNotWritten(const std::string& path, const std::string& reason) = 0;
-    // The clipboard emptied, then picShow's image put on it.
+    // The clipboard emptied, then the display surface's image put on it.
     virtual void clearClipboard() = 0;
     virtual void copyPictureToClipboard() = 0;
 };

@@ -49,7 +49,7 @@ enum class CommandAction {
 };
 
 struct CommandPlan {
-    // Every click first stops tmrToolTip and hides the tip window (the
+    // Every click first stops the tip's timer and hides the tip window (the
     // console does so before it asks for the plan). Then, for some
     // commands, the rainbow options window is closed
     // (rainbowWindowOpen = false, the window unloaded if it is loaded).

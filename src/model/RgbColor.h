@@ -19,9 +19,4 @@ inline constexpr RgbColor kWhite{255, 255, 255};
 inline constexpr RgbColor kDarkGrey{128, 128, 128};
 inline constexpr RgbColor kLightGrey{192, 192, 192};
 
-// The platform colour value: red + 256 × green + 65536 × blue.
-constexpr std::int32_t platformColor(const RgbColor& c) {
-    return c.red + 256 * c.green + 65536 * c.blue;
-}
-
 }  // namespace lumivane

@@ -70,14 +70,14 @@ std::optional<std::string> writePictureFile(const PictureBands& picture, const s
     errno = 0;
     const bool written = bmp ? writeBmp24Bands(picture, sink, threads)
                              : writePngBands(picture, sink, {.threads = threads, .work = work});
-    if (stopped()) return "stopped";
+    if (stopped()) return std::string();
     if (!written) {
         if (writeError != 0) errno = writeError;
         return systemReason(unwritable.c_str());
     }
     if (!out.finish()) return out.error().message();
     // The last moment to leave no file.
-    if (stopped()) return "stopped";
+    if (stopped()) return std::string();
     if (!out.replace()) return out.error().message();
     return std::nullopt;
 }

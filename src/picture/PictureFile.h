@@ -21,7 +21,7 @@ std::optional<PictureFormat> pictureFormatOfName(std::string_view name);
 // beside the target and renamed over it when complete. Returns why it could
 // not be written. `work`, when given, hears how far the writing is; once it
 // asks to stop, the writing ends early and leaves no file, unless the file
-// was already in its place.
+// was already in its place; the reason is then empty, as the caller asked.
 std::optional<std::string> writePictureFile(const PixelImageView& picture, const std::string& path,
                                             PictureFormat format, unsigned threads = hardwareThreads(),
                                             WorkProgress* work = nullptr);

@@ -23,17 +23,17 @@ TEST(ConsoleLayout, FramesStackUnderTheToolbarAtFifteenTwips) {
     EXPECT_EQ(l.frameMid.top, 480);
     EXPECT_EQ(l.frameRepetition.top, 480 + 670);
     EXPECT_EQ(l.frameColors.top, 480 + 2130 + 15);
-    EXPECT_EQ(l.chkRainbow.top, 480 + 670 + 1100 + 60);
+    EXPECT_EQ(l.rainbowBox.top, 480 + 670 + 1100 + 60);
     EXPECT_EQ(l.outerHeight, (30 + 26 + 12) * 15 + 680 + 2130);
     EXPECT_EQ(l.innerHeight, l.outerHeight - 30 * 15);
-    EXPECT_EQ(l.picPreview.left, 210);
-    EXPECT_EQ(l.sliUpper.left, 120);
-    EXPECT_EQ(l.sliLower.left, 120);
-    EXPECT_EQ(l.sliHump.left, 145);
+    EXPECT_EQ(l.preview.left, 210);
+    EXPECT_EQ(l.upperSlantSlider.left, 120);
+    EXPECT_EQ(l.lowerSlantSlider.left, 120);
+    EXPECT_EQ(l.midPositionSlider.left, 145);
     // The drawer: half the caption's height below the frame's top edge.
     EXPECT_EQ(l.patternBack, (TwipRect{4160 + 60, 480 + 105 + 150, 2005 - 120, 2130 - 105 - 210}));
     EXPECT_EQ(l.patternFore, (TwipRect{4235, 750, 1885 - 30, 1815 - 30}));
-    EXPECT_EQ(l.imgOpen.left, l.patternFore.width - 180 - 15);
+    EXPECT_EQ(l.openArrow.left, l.patternFore.width - 180 - 15);
 }
 
 // On a screen of other twips per pixel the pixel-based measures keep their

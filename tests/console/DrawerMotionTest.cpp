@@ -36,7 +36,7 @@ protected:
                   .scale = {tp, tq}};
     }
 
-    int arrowWidth() const { return layout.imgOpen.width; }
+    int arrowWidth() const { return layout.openArrow.width; }
     int rightEdge(const DrawerPlace& p) const { return p.left + p.width; }
     // A press with the pointer in the middle of the drag area.
     DrawerDrag pressAt(int drawerLeft) const {
@@ -60,10 +60,10 @@ TEST_F(DrawerMotionTest, ShutAndOpenPlacesKeepTheRightEdgeAndOpenShowsOnlyTheShu
     EXPECT_EQ(rightEdge(shut), back.right() - tp);
 
     // The arrows sit in the drawer's top corners; open, only the shut arrow is in view.
-    EXPECT_EQ(layout.imgShut, (TwipRect{tp, tq, 180, 180}));
-    EXPECT_EQ(layout.imgOpen.right(), layout.patternFore.width - tp);
-    EXPECT_LE(layout.imgShut.right(), open.width);
-    EXPECT_GE(layout.imgOpen.left, open.width);
+    EXPECT_EQ(layout.shutArrow, (TwipRect{tp, tq, 180, 180}));
+    EXPECT_EQ(layout.openArrow.right(), layout.patternFore.width - tp);
+    EXPECT_LE(layout.shutArrow.right(), open.width);
+    EXPECT_GE(layout.openArrow.left, open.width);
 }
 
 TEST_F(DrawerMotionTest, PressMeasuresTheDragFromThePanelAndTheConsoleOnTheScreen) {

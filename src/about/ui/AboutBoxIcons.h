@@ -1,6 +1,5 @@
 #pragma once
-// The three pictures of the About box's icon, drawn for AboutBox's hidden
-// imgFull, imgHalf and imgEmpty images.
+// The three pictures of the About box's icon: full, half and empty.
 #include <QImage>
 
 #include "about/Marquee.h"

@@ -29,7 +29,7 @@ void PictureCommandWindows::clearPicture() { owner_.pictureWindow().clearPicture
 
 void PictureCommandWindows::clearLabels() { owner_.pictureWindow().clearLabels(); }
 
-void PictureCommandWindows::refreshConsole() { console_.refreshConsole(0); }
+void PictureCommandWindows::refreshConsole() { console_.refreshConsole(); }
 
 void PictureCommandWindows::drawPreview() { console_.drawPreviewNow(); }
 

@@ -43,7 +43,6 @@ public:
     void unload();
     // Marks the cell of `color` in the palette, when the window is loaded.
     void markColor(RgbColor color);
-    bool isLoaded() const { return loaded_; }
 
     void pointPickerAt(int target, int index);
     void setPaletteEnabled(bool enabled);

@@ -1,6 +1,6 @@
 #pragma once
 // The toolbar's button faces: the released and pressed pictures of the ten
-// buttons, drawn for the console's hidden imgButtonUp and imgButtonDown images.
+// buttons.
 #include <QImage>
 
 namespace lumivane {

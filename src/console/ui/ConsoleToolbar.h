@@ -18,8 +18,8 @@ class ToolTipHost;
 class ToolTipTimer;
 class ToolTipWindow;
 
-// The console's toolbar: the strip picToolbar along its top edge with the
-// ten picture buttons imgButton(0..9). A button looks pressed while a mouse
+// The console's toolbar: the strip along its top edge with the ten
+// picture buttons. A button looks pressed while a mouse
 // button is down on it and released again when it comes up; a left click
 // then reports the button's index to the console's command dispatcher.
 // Resting on a button shows its tool tip; the bare strip takes it away.
@@ -35,7 +35,7 @@ public:
     // raised edge and gives every button its released look.
     void layOut(const QRect& strip, const std::array<int, kToolbarButtonCount>& buttonLefts);
 
-    // The first steps of every command: stop tmrToolTip and hide the tip.
+    // The first steps of every command: stop the tip's timer and hide the tip.
     void takeToolTipAway();
 
     // The tool-tip window, created on first use.
@@ -48,7 +48,7 @@ public:
     QLabel& button(int index) const { return *buttons_[static_cast<std::size_t>(index)]; }
 
 signals:
-    // The Click of imgButton(index): a left press and release on the button.
+    // A click on button `index`: a left press and release on the button.
     void clicked(int index);
 
 protected:

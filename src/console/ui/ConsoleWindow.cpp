@@ -179,15 +179,14 @@ void ConsoleWindow::startUp() {
     // The tile minimum, orientation, one tile each way and the picture window's place.
     applyStartupValues(state_);
 
-    layoutConsole();
+    placeControls();
     show();
     QCoreApplication::processEvents();
     // The window system's frame is known only once the console is shown.
     state_.working.consoleFrameHeight = static_cast<std::int16_t>(frameGeometry().height() - geometry().height());
 
-    w.showProgress = false;
     resetDesignDefaults(state_);
-    refreshConsole(0);
+    refreshConsole();
     drawPreviewNow();
 
     w.colorPickerOpen = true;
@@ -202,7 +201,7 @@ QRect ConsoleWindow::toPixels(const TwipRect& rect) const {
     return twipsToPixels(rect, state_.working.twipsPerPixelX, state_.working.twipsPerPixelY);
 }
 
-void ConsoleWindow::layoutConsole() {
+void ConsoleWindow::placeControls() {
     const int tp = state_.working.twipsPerPixelX;
     const int tq = state_.working.twipsPerPixelY;
     ConsoleLayoutInput in;
@@ -218,7 +217,7 @@ void ConsoleWindow::layoutConsole() {
         in.screenHeight = s->geometry().height();
     }
     in.patternsTextHeight = QFontMetrics(font()).height() * tq;
-    layout_ = ::lumivane::layoutConsole(in);
+    layout_ = layoutConsole(in);
     const ConsoleLayout& l = layout_;
 
     setFixedSize(twipsToPixels(l.innerWidth, tp), twipsToPixels(l.innerHeight, tq));
@@ -232,20 +231,20 @@ void ConsoleWindow::layoutConsole() {
     patternsFrame_->setGeometry(toPixels(l.framePatterns));
     colorsFrame_->setGeometry(toPixels(l.frameColors));
 
-    midPositionSlider_->setGeometry(toPixels(l.sliHump));
-    repeatXSlider_->setGeometry(toPixels(l.sliHorRep));
-    repeatYSlider_->setGeometry(toPixels(l.sliVerRep));
-    upperSlantSlider_->setGeometry(toPixels(l.sliUpper));
-    lowerSlantSlider_->setGeometry(toPixels(l.sliLower));
-    preview_->place(toPixels(l.picPreview));
+    midPositionSlider_->setGeometry(toPixels(l.midPositionSlider));
+    repeatXSlider_->setGeometry(toPixels(l.repeatXSlider));
+    repeatYSlider_->setGeometry(toPixels(l.repeatYSlider));
+    upperSlantSlider_->setGeometry(toPixels(l.upperSlantSlider));
+    lowerSlantSlider_->setGeometry(toPixels(l.lowerSlantSlider));
+    preview_->place(toPixels(l.preview));
 
     repetitionLabel_->setText(QString::fromStdString(repetitionReadout(state_.design.repeatX, state_.design.repeatY)));
     // Centred on its designed place, wide enough for any read-out.
-    const QRect designed = toPixels(l.lblRepeat);
+    const QRect designed = toPixels(l.repetitionLabel);
     const int textWidth = std::max(designed.width(), repetitionLabel_->fontMetrics().horizontalAdvance(QStringLiteral(" 10 \u00D7 6 ")));
     repetitionLabel_->setGeometry(designed.center().x() - textWidth / 2, designed.top(), textWidth, designed.height());
 
-    rainbowBox_->setGeometry(toPixels(l.chkRainbow));
+    rainbowBox_->setGeometry(toPixels(l.rainbowBox));
 
     drawerWell_->place(toPixels(l.patternBack));
     drawerSlide_->place(toPixels(l.patternFore));
@@ -266,8 +265,8 @@ void ConsoleWindow::layoutConsole() {
         }
         option->setGeometry(place);
     }
-    shutArrow_->place(toPixels(l.imgShut));
-    openArrow_->place(toPixels(l.imgOpen));
+    shutArrow_->place(toPixels(l.shutArrow));
+    openArrow_->place(toPixels(l.openArrow));
     drawer_->laidOut();
 
     for (std::size_t k = 0; k < 3; ++k) {
@@ -276,8 +275,8 @@ void ConsoleWindow::layoutConsole() {
     }
 }
 
-void ConsoleWindow::refreshConsole(int fromRainbowBox) {
-    const ConsoleRefresh view = planConsoleRefresh(state_.design, fromRainbowBox == 1);
+void ConsoleWindow::refreshConsole(bool fromRainbowBox) {
+    const ConsoleRefresh view = planConsoleRefresh(state_.design, fromRainbowBox);
     repeatXSlider_->setPosition(view.horRepPosition);
     repeatYSlider_->setPosition(view.verRepPosition);
     repetitionLabel_->setText(QString::fromStdString(view.repetitionText));
@@ -331,7 +330,7 @@ void ConsoleWindow::selectPatternOption(int index) {
 void ConsoleWindow::patternClicked(int index) {
     state_.design.pattern = static_cast<std::int16_t>(index);
     selectPatternOption(index);
-    refreshConsole(0);
+    refreshConsole();
 }
 
 void ConsoleWindow::slantMoved() {
@@ -348,7 +347,7 @@ void ConsoleWindow::rainbowClicked() {
     const bool ticked = rainbowBox_->isChecked();
     state_.design.rainbowMode =
         encodeRainbowMode(ticked, {state_.working.rainbowPalette, state_.working.rainbowInverse});
-    refreshConsole(1);
+    refreshConsole(true);
     if (!ticked) windows_.closeRainbowWindow();
 }
 
@@ -383,7 +382,7 @@ QPoint ConsoleWindow::rainbowWindowPlace() const {
     const int tp = state_.working.twipsPerPixelX;
     const int tq = state_.working.twipsPerPixelY;
     return {client.x() + twipsToPixels(layout_.frameColors.left, tp),
-            client.y() + twipsToPixels(layout_.chkRainbow.bottom(), tq)};
+            client.y() + twipsToPixels(layout_.rainbowBox.bottom(), tq)};
 }
 
 ConsoleGeometry ConsoleWindow::consoleGeometry() const {

@@ -9,6 +9,7 @@
 #include "console/SecondaryWindows.h"
 #include "console/ui/ToolTipWindow.h"
 #include "model/AppState.h"
+#include "model/PatternKind.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -37,10 +38,11 @@ public:
     // The whole start-up, in order; run once, right after construction.
     void startUp();
 
-    void layoutConsole();
-    // Brings every control into line with the design; fromRainbowBox is 1
-    // when the rainbow box's own click asks.
-    void refreshConsole(int fromRainbowBox);
+    // Sizes and places the console and every control from layoutConsole's plan.
+    void placeControls();
+    // Brings every control into line with the design; fromRainbowBox is
+    // set when the rainbow box's own click asks.
+    void refreshConsole(bool fromRainbowBox = false);
 
     // The console's colour box `index` shows pattern colour `index`.
     void paintColorBox(int index);
@@ -48,7 +50,7 @@ public:
     // an index outside 0..2 leaves all three plain.
     void setBoldColorLabel(int index);
 
-    // The Click of imgButton(index): the toolbar's command dispatcher.
+    // A click on toolbar button `index`: the toolbar's command dispatcher.
     void runToolbarCommand(int index);
 
     // True while the console is the active one of the program's own windows.
@@ -127,7 +129,7 @@ private:
     PictureBox* drawerSlide_ = nullptr;
     PictureBox* shutArrow_ = nullptr;
     PictureBox* openArrow_ = nullptr;
-    std::array<QRadioButton*, 12> patternOptions_{};
+    std::array<QRadioButton*, patternKindCount> patternOptions_{};
     std::array<PictureBox*, 3> colorBoxes_{};
     std::array<QLabel*, 3> colorLabel_{};
 };

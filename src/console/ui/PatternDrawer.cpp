@@ -92,10 +92,10 @@ void PatternDrawer::moveTo(const DrawerPlace& place) {
 
 void PatternDrawer::shutArrowClicked() { moveTo(drawerShut(layout_.patternBack, tp())); }
 
-void PatternDrawer::openArrowClicked() { moveTo(drawerOpen(layout_.patternBack, layout_.imgOpen.width, tp())); }
+void PatternDrawer::openArrowClicked() { moveTo(drawerOpen(layout_.patternBack, layout_.openArrow.width, tp())); }
 
 void PatternDrawer::pressed() {
-    drag_ = pressDrawer(pointer_().x(), drawerLeft_, layout_.patternBack, layout_.imgOpen.width, consoleGeometry_(), tp());
+    drag_ = pressDrawer(pointer_().x(), drawerLeft_, layout_.patternBack, layout_.openArrow.width, consoleGeometry_(), tp());
 }
 
 void PatternDrawer::movedOverDrawer() {

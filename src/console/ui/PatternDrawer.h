@@ -6,6 +6,7 @@
 
 #include "console/ConsoleLayout.h"
 #include "console/DrawerMotion.h"
+#include "model/PatternKind.h"
 #include "model/WorkingValues.h"
 
 class QRadioButton;
@@ -17,17 +18,17 @@ class PictureBox;
 
 // The console's controls that make up the pattern drawer.
 struct DrawerControls {
-    PictureBox* back = nullptr;       // picPatternBack, with options 6 to 11
-    PictureBox* drawer = nullptr;     // picPatternFore, with options 0 to 5 and the arrows
-    PictureBox* shutArrow = nullptr;  // imgShut, in the drawer's top-left corner
-    PictureBox* openArrow = nullptr;  // imgOpen, in its top-right corner
-    std::array<QRadioButton*, 12> options{};
+    PictureBox* back = nullptr;       // the panel behind, with options 6 to 11
+    PictureBox* drawer = nullptr;     // the drawer, with options 0 to 5 and the arrows
+    PictureBox* shutArrow = nullptr;  // in the drawer's top-left corner
+    PictureBox* openArrow = nullptr;  // in its top-right corner
+    std::array<QRadioButton*, patternKindCount> options{};
 };
 
 // The sliding pattern drawer: the open arrow pushes it to the right edge so
 // that the options behind it can be reached, the shut arrow brings it back,
 // and dragging it makes it follow the pointer sideways. Mouse moves only
-// start and stop tmrMove; each 15 ms tick reads the pointer and places the
+// start and stop the move timer; each 15 ms tick reads the pointer and places the
 // drawer. Only the drawer's left edge and width change.
 class PatternDrawer : public QObject {
     Q_OBJECT
@@ -45,7 +46,7 @@ public:
 
     void shutArrowClicked();
     void openArrowClicked();
-    // One tick of tmrMove.
+    // One tick of the move timer.
     void onDrawerTick();
 
     bool dragging() const { return drag_.dragging; }

@@ -21,7 +21,7 @@ public:
     virtual int toolbarHeight() const = 0;
 };
 
-// The tip's half-second timer. The window runs a QTimer named tmrToolTip;
+// The tip's half-second timer. The window runs a QTimer of its own;
 // tests hand in one whose time they move on themselves.
 class ToolTipTimer {
 public:
@@ -52,7 +52,7 @@ public:
     // calls it with "" before each command.
     void showToolTip(const std::string& text);
 
-    // One tick of tmrToolTip.
+    // One tick of the tip's timer.
     void onToolTipTick();
 
     const std::string& tipText() const { return tipText_; }

@@ -40,7 +40,6 @@ public:
     void openForSelectedItem(const ConsoleGeometry& console);
     // Closes the dialog; the next opening creates it afresh.
     void unload();
-    bool isLoaded() const { return loaded_; }
 
     // The sample's font as the dialog shows it now.
     const FontSpec& sampleFont() const { return sample_; }

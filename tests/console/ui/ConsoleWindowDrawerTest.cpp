@@ -1,5 +1,5 @@
 // The pattern drawer on the real console, driven by a pointer the test
-// places itself and by tmrMove's ticks run by hand.
+// places itself and by the move timer's ticks run by hand.
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -64,7 +64,7 @@ TEST_F(DrawerTest, ADragFollowsTheSidewaysMovementSinceThePress) {
 
     struct Step {
         int dx, dy;     // from the press, pixels
-        bool runs;      // tmrMove runs after the move
+        bool runs;      // the move timer runs after the move
         int shift;      // the drawer's left edge after the tick, from its shut place
         const char* why;
     };

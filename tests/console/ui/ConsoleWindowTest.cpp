@@ -37,7 +37,7 @@ TEST_F(ConsoleTest, RefreshFollowsThePatternAndRainbowState) {
         state.design.rainbowMode = r.rainbowMode;
         state.design.slant = -3;
         state.design.midPosition = 7;
-        console.refreshConsole(0);
+        console.refreshConsole();
 
         std::string bold = "000";
         if (r.boldLabel >= 0 && r.boldLabel < 3) bold[static_cast<std::size_t>(r.boldLabel)] = '1';
@@ -221,7 +221,7 @@ TEST_F(ConsoleTest, OutOfRangeDesignValuesShowAtTheSliderEnds) {
     state.design.repeatY = -3;
     state.design.slant = -300;
     state.design.midPosition = 99;
-    console.refreshConsole(0);
+    console.refreshConsole();
     EXPECT_EQ(slider("sliHorRep")->position(), 10);
     EXPECT_EQ(slider("sliVerRep")->position(), 6);
     EXPECT_EQ(slider("sliLower")->position(), 10);
@@ -235,7 +235,7 @@ TEST_F(ConsoleTest, OutOfRangeDesignValuesShowAtTheSliderEnds) {
     QTest::keyClick(slider("sliHorRep"), Qt::Key_Left);
     EXPECT_EQ(state.design.repeatX, 9);
     state.design.pattern = 42;
-    console.refreshConsole(0);
+    console.refreshConsole();
     for (int i = 0; i < 12; ++i) EXPECT_FALSE(option(i)->isChecked());
 }
 
