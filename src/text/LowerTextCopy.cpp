@@ -11,23 +11,22 @@ bool isPair(int pair) { return pair >= 0 && pair < kPairCount; }
 
 TextItem& itemAt(Design& design, int index) { return design.textItems[static_cast<std::size_t>(index)]; }
 
+// Every field of `item` but the colour, which stays `keep`'s: a copy never
+// recolours the lower text.
+TextItem withColorOf(TextItem item, const TextItem& keep) {
+    item.color = keep.color;
+    return item;
+}
+
 }  // namespace
 
-bool copyUpperToLower(Design& design, std::optional<SavedLowerText>& undo, int pair, int gap,
+bool copyUpperToLower(Design& design, std::optional<TextItem>& undo, int pair, int gap,
                       LowerTextPlacement placement) {
     if (!isPair(pair)) return false;
     const TextItem& upper = itemAt(design, 2 * pair);
     TextItem& lower = itemAt(design, 2 * pair + 1);
-    undo = SavedLowerText{lower.text, lower.fontName, lower.fontSize, lower.bold, lower.italic,
-                          lower.underline, lower.strikethrough, lower.x, lower.y};
-
-    lower.text = upper.text;
-    lower.fontName = upper.fontName;
-    lower.fontSize = upper.fontSize;
-    lower.bold = upper.bold;
-    lower.italic = upper.italic;
-    lower.underline = upper.underline;
-    lower.strikethrough = upper.strikethrough;
+    undo = lower;
+    lower = withColorOf(upper, lower);
     const long long step = placement == LowerTextPlacement::Highlight ? -gap : gap;
     // An upper item at the edge of the 16-bit range keeps the lower one in it.
     lower.x = clampToInt16(upper.x + step);
@@ -35,18 +34,10 @@ bool copyUpperToLower(Design& design, std::optional<SavedLowerText>& undo, int p
     return true;
 }
 
-bool undoLowerText(Design& design, const std::optional<SavedLowerText>& undo, int pair) {
+bool undoLowerText(Design& design, const std::optional<TextItem>& undo, int pair) {
     if (!undo || !isPair(pair)) return false;
     TextItem& lower = itemAt(design, 2 * pair + 1);
-    lower.text = undo->text;
-    lower.fontName = undo->fontName;
-    lower.fontSize = undo->fontSize;
-    lower.bold = undo->bold;
-    lower.italic = undo->italic;
-    lower.underline = undo->underline;
-    lower.strikethrough = undo->strikethrough;
-    lower.x = undo->x;
-    lower.y = undo->y;
+    lower = withColorOf(*undo, lower);
     return true;
 }
 

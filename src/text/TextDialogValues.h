@@ -14,7 +14,7 @@ struct TextDialogValues {
     std::int32_t tabWidth = 0;   // pixels, worked out by each drawing of the tabs
     std::int32_t tabMouseX = 0;  // the pointer's last place over the tab strip, pixels
     std::int32_t tabMouseY = 0;
-    std::optional<SavedLowerText> lowerTextUndo;  // empty until Highlight or Shadow
+    std::optional<TextItem> lowerTextUndo;  // empty until Highlight or Shadow
 };
 
 }  // namespace lumivane

@@ -8,6 +8,14 @@
 namespace lumivane {
 namespace {
 
+// The UTF-8 of one code point, by the reader's own encoder, which the
+// table of the high bytes pins down.
+std::string utf8Of(char32_t cp) {
+    std::string utf8;
+    appendUtf8(utf8, cp);
+    return utf8;
+}
+
 TEST(Cp1252, EveryByteSurvivesReadAndWrite) {
     std::string all;
     for (int b = 0; b < 256; ++b) {
@@ -19,14 +27,19 @@ TEST(Cp1252, EveryByteSurvivesReadAndWrite) {
 }
 
 TEST(Cp1252, BytesReadAsTheirCharacters) {
+    // Every byte of 0x80..0x9F, where the code page departs from Latin-1; the
+    // five it leaves undefined read as their C1 controls.
+    const char* const high[32] = {
+        "\u20AC", "\u0081", "\u201A", "\u0192", "\u201E", "\u2026", "\u2020", "\u2021",  // 80..87
+        "\u02C6", "\u2030", "\u0160", "\u2039", "\u0152", "\u008D", "\u017D", "\u008F",  // 88..8F
+        "\u0090", "\u2018", "\u2019", "\u201C", "\u201D", "\u2022", "\u2013", "\u2014",  // 90..97
+        "\u02DC", "\u2122", "\u0161", "\u203A", "\u0153", "\u009D", "\u017E", "\u0178",  // 98..9F
+    };
+    for (int b = 0x80; b <= 0x9F; ++b)
+        EXPECT_EQ(cp1252ToUtf8(std::string(1, static_cast<char>(b))), high[b - 0x80]) << "byte " << std::hex << b;
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"\x80", "€"},
-        {"\x9F", "Ÿ"},
-        {"\x99", "™"},
         {"\xE9", "é"},
         {"\xA0", "\u00A0"},
-        {"\x81", "\u0081"},  // undefined in the code page: its C1 control
-        {"\x9D", "\u009D"},
         {"A\r\nB", "A\r\nB"},
     };
     for (const auto& [bytes, utf8] : cases) EXPECT_EQ(cp1252ToUtf8(bytes), utf8) << utf8;
@@ -57,22 +70,7 @@ TEST(Cp1252, CanHoldAgreesWithTheConversion) {
         if (cp < 0xD800 || cp > 0xDFFF) all += cp;
     all += U"\U0001F600\u65E5";
     for (const char32_t cp : all) {
-        std::string utf8;
-        if (cp < 0x80) {
-            utf8 += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            utf8 += static_cast<char>(0xC0 | (cp >> 6));
-            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            utf8 += static_cast<char>(0xE0 | (cp >> 12));
-            utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            utf8 += static_cast<char>(0xF0 | (cp >> 18));
-            utf8 += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            utf8 += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            utf8 += static_cast<char>(0x80 | (cp & 0x3F));
-        }
+        const std::string utf8 = utf8Of(cp);
         const bool converted = cp == U'?' || utf8ToCp1252(utf8) != "?";
         EXPECT_EQ(cp1252CanHold(cp), converted) << "U+" << std::hex << static_cast<unsigned>(cp);
     }

@@ -34,7 +34,8 @@ Design designWithPairs() {
     return d;
 }
 
-const SavedLowerText kOldLower{"old", "Courier", 12, 0, 1, 0, 0, 7, 8};
+// The lower item of pair 0 before any copy, colour and all.
+const TextItem kOldLower = designWithPairs().textItems[1];
 
 TEST(LowerTextCopy, HighlightAndShadowCopyTheUpperTextByTheOffset) {
     struct Case {
@@ -52,7 +53,7 @@ TEST(LowerTextCopy, HighlightAndShadowCopyTheUpperTextByTheOffset) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.placement == LowerTextPlacement::Shadow ? "shadow " : "highlight ") << c.gap);
         Design d = designWithPairs();
-        std::optional<SavedLowerText> undo;
+        std::optional<TextItem> undo;
         ASSERT_TRUE(copyUpperToLower(d, undo, 0, c.gap, c.placement));
         const TextItem& lower = d.textItems[1];
         EXPECT_EQ(lower.text, "Sun");
@@ -86,7 +87,7 @@ TEST(LowerTextCopy, UndoGivesTheSavedLowerTextToTheSelectedPair) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Design d = designWithPairs();
-        std::optional<SavedLowerText> undo;
+        std::optional<TextItem> undo;
         if (c.copyFirst) copyUpperToLower(d, undo, 0, 2, LowerTextPlacement::Highlight);
         const Design before = d;
         EXPECT_EQ(undoLowerText(d, undo, c.undoPair), c.undone);
@@ -96,10 +97,9 @@ TEST(LowerTextCopy, UndoGivesTheSavedLowerTextToTheSelectedPair) {
                 EXPECT_EQ(item, before.textItems[static_cast<std::size_t>(i)]) << "item " << i;
                 continue;
             }
-            EXPECT_EQ((SavedLowerText{item.text, item.fontName, item.fontSize, item.bold, item.italic,
-                                      item.underline, item.strikethrough, item.x, item.y}),
-                      kOldLower);
-            EXPECT_EQ(item.color, before.textItems[static_cast<std::size_t>(i)].color);
+            TextItem expected = kOldLower;
+            expected.color = before.textItems[static_cast<std::size_t>(i)].color;  // Undo never recolours
+            EXPECT_EQ(item, expected);
         }
         // The saved state stays for the next Undo.
         if (c.copyFirst) {
@@ -112,7 +112,7 @@ TEST(LowerTextCopy, PositionsStayInTheSixteenBitRange) {
     Design d = designWithPairs();
     d.textItems[0].x = 32767;
     d.textItems[0].y = -32768;
-    std::optional<SavedLowerText> undo;
+    std::optional<TextItem> undo;
     copyUpperToLower(d, undo, 0, 10, LowerTextPlacement::Shadow);
     EXPECT_EQ(d.textItems[1].x, 32767);
     EXPECT_EQ(d.textItems[1].y, -32758);
