@@ -1,4 +1,4 @@
-#include "design/ReplacingFile.h"
+#include "files/ReplacingFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 // The one writer of whole files: nothing is left beside the target, whether
 // the write fails, runs into the file-size limit or the process is killed,
 // and every name the folder takes can be written.
-#include "design/ReplacingFile.h"
+#include "files/ReplacingFile.h"
 #include "support/FileBytes.h"
 
 #include <fcntl.h>
