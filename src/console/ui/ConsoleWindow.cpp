@@ -12,10 +12,10 @@
 #include <QShortcut>
 
 #include "console/ConsoleRefresh.h"
-#include "console/HelpFile.h"
 #include "console/PatternControls.h"
 #include "console/ToolbarCommands.h"
 #include "console/WindowRestore.h"
+#include "help/HelpFile.h"
 #include "install/AppFolder.h"
 #include "console/ui/PatternDrawer.h"
 #include "console/ui/ConsoleToolbar.h"

@@ -1,4 +1,4 @@
-#include "console/HelpPlacement.h"
+#include "help/HelpPlacement.h"
 
 #include <gtest/gtest.h>
 

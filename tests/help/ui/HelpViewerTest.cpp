@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "console/ui/HelpViewer.h"
+#include "help/ui/HelpViewer.h"
 
 namespace lumivane {
 namespace {
 
 QString helpFile() {
     const std::filesystem::path source =
-        std::filesystem::path(__FILE__).parent_path() / "../../../src/console/help" / kHelpFileName;
+        std::filesystem::path(__FILE__).parent_path() / "../../../src/help" / kHelpFileName;
     return QString::fromStdString(std::filesystem::weakly_canonical(source).string());
 }
 

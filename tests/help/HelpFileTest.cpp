@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "console/HelpFile.h"
+#include "help/HelpFile.h"
 #include "install/AppFolder.h"
 
 namespace lumivane {
@@ -95,7 +95,7 @@ TEST(HelpFile, TheDialogsOpenTheirNumberedTopicsAndTheToolbarTheContents) {
 // The help file as the build copies it next to the program.
 std::string helpFileText() {
     const std::filesystem::path source =
-        std::filesystem::path(__FILE__).parent_path() / "../../src/console/help" / kHelpFileName;
+        std::filesystem::path(__FILE__).parent_path() / "../../src/help" / kHelpFileName;
     std::ifstream in(source, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();

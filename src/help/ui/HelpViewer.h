@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/HelpFile.h"
+#include "help/HelpFile.h"
 
 class QPushButton;
 class QTextBrowser;

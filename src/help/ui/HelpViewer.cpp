@@ -1,6 +1,6 @@
-#include "console/ui/HelpViewer.h"
+#include "help/ui/HelpViewer.h"
 
-#include "console/HelpPlacement.h"
+#include "help/HelpPlacement.h"
 
 #include <QApplication>
 #include <QFile>

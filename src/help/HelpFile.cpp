@@ -1,4 +1,4 @@
-#include "console/HelpFile.h"
+#include "help/HelpFile.h"
 
 #include <filesystem>
 
