@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include "console/ui/FileDialogs.h"
 #include "platform/FreeMemory.h"
+#include "platform/widgets/FileDialogIcons.h"
 #include "platform/widgets/MessageBox.h"
 
 namespace lumivane {

@@ -15,9 +15,9 @@
 
 #include "app/ui/PictureExporter.h"
 #include "console/ui/ExportDialog.h"
-#include "console/ui/FileDialogs.h"
 #include "picture/ui/PictureWindow.h"
 #include "model/DevicePixels.h"
+#include "platform/widgets/FileDialogIcons.h"
 #include "ui/ProgramFixture.h"
 #include "support/FileBytes.h"
 
