@@ -22,7 +22,7 @@
 #include "model/Defaults.h"
 #include "model/PatternKind.h"
 #include "model/RainbowMode.h"
-#include "picture/ExportPlan.h"
+#include "picture/PictureKeys.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/GroupFrame.h"
 #include "platform/widgets/KeyShortcut.h"

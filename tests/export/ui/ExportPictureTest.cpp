@@ -13,8 +13,8 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/ui/PictureExporter.h"
-#include "console/ui/ExportDialog.h"
+#include "export/ui/ExportDialog.h"
+#include "export/ui/PictureExporter.h"
 #include "picture/ui/PictureWindow.h"
 #include "model/DevicePixels.h"
 #include "platform/widgets/FileDialogIcons.h"

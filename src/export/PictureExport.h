@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "export/ExportPlan.h"
 #include "model/AppState.h"
-#include "picture/ExportPlan.h"
 #include "raster/ParallelWork.h"
 #include "raster/TextPrinter.h"
 #include "render/WorkProgress.h"
@@ -28,7 +28,7 @@ struct ExportResult {
 // a copy of its own: the design and working values it came from stay as
 // they are. Safe to run off the window thread; `work` watches it from there
 // and may stop it between pieces.
-ExportResult exportPicture(AppState state, const ExportPlan& plan, const TextPrinter* printer, WorkProgress& work,
-                           unsigned threads = hardwareThreads());
+ExportResult writeExportedPicture(AppState state, const ExportPlan& plan, const TextPrinter* printer,
+                                  WorkProgress& work, unsigned threads = hardwareThreads());
 
 }  // namespace lumivane

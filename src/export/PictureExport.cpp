@@ -1,4 +1,4 @@
-#include "picture/PictureExport.h"
+#include "export/PictureExport.h"
 
 #include <exception>
 #include <new>
@@ -8,8 +8,8 @@
 
 namespace lumivane {
 
-ExportResult exportPicture(AppState state, const ExportPlan& plan, const TextPrinter* printer, WorkProgress& work,
-                           unsigned threads) {
+ExportResult writeExportedPicture(AppState state, const ExportPlan& plan, const TextPrinter* printer,
+                                  WorkProgress& work, unsigned threads) {
     try {
         PictureOptions options;
         options.width = plan.size.width;

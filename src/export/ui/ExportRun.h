@@ -2,8 +2,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "export/PictureExport.h"
 #include "model/AppState.h"
-#include "picture/PictureExport.h"
 
 class QLabel;
 class QProgressBar;
@@ -40,8 +40,8 @@ struct ExportRunOptions {
     std::function<void(ExportProgress&)> progressShown;
 };
 
-// Exports the picture of a copy of `state` by the plan (exportPicture) on
-// another thread, so the windows keep painting. Until the progress appears
+// Exports the picture of a copy of `state` by the plan (writeExportedPicture)
+// on another thread, so the windows keep painting. Until the progress appears
 // the user's input waits; from then on the progress blocks the program's
 // other windows. Returns once the work has ended, written or not; a program
 // that ends meanwhile stops it.

@@ -1,4 +1,4 @@
-#include "picture/ui/ExportRun.h"
+#include "export/ui/ExportRun.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -64,7 +64,7 @@ ExportResult runExport(QWidget* parent, const AppState& state, const ExportPlan&
     QEventLoop* waiting = nullptr;
     const auto done = [&] { return finished.load(std::memory_order_acquire); };
     auto job = [&, copy = state]() mutable {
-        result = exportPicture(std::move(copy), plan, &QtTextPrinter::shared(), work, options.threads);
+        result = writeExportedPicture(std::move(copy), plan, &QtTextPrinter::shared(), work, options.threads);
         finished.store(true, std::memory_order_release);
         QMetaObject::invokeMethod(&waker, [&] { if (waiting) waiting->quit(); }, Qt::QueuedConnection);
     };

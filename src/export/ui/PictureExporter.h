@@ -3,10 +3,10 @@
 #include <functional>
 #include <optional>
 
-#include "console/ui/ExportDialog.h"
+#include "export/ExportPlan.h"
+#include "export/ui/ExportDialog.h"
+#include "export/ui/ExportRun.h"
 #include "model/AppState.h"
-#include "picture/ExportPlan.h"
-#include "picture/ui/ExportRun.h"
 
 class QWidget;
 
@@ -32,7 +32,7 @@ public:
 
     // The whole command, its dialog and messages over `parent` (the console),
     // which also tells which screen "Screen size" means.
-    void exportPicture(QWidget* parent);
+    void run(QWidget* parent);
 
     // What the dialog offers when it opens.
     ExportDialogRequest dialogRequest(QWidget* parent) const;

@@ -1,4 +1,4 @@
-#include "app/ui/PictureExporter.h"
+#include "export/ui/PictureExporter.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -46,7 +46,7 @@ void PictureExporter::tell(QWidget* parent, const QString& message) {
     }
 }
 
-void PictureExporter::exportPicture(QWidget* parent) {
+void PictureExporter::run(QWidget* parent) {
     const ExportDialogRequest request = dialogRequest(parent);
     std::optional<ExportPlan> plan = planChooser ? planChooser(request) : runExportDialog(parent, request);
     if (!plan) return;

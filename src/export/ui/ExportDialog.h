@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "picture/ExportPlan.h"
+#include "export/ExportPlan.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "console/ui/ExportDialog.h"
+#include "export/ui/ExportDialog.h"
 
 #include <QCoreApplication>
 #include <QDir>

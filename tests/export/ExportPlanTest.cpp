@@ -1,6 +1,6 @@
 // Export Picture's rules: the file and format from the dialog's name and
 // filter, the sizes it takes and offers, and the memory a picture needs.
-#include "picture/ExportPlan.h"
+#include "export/ExportPlan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The export's work: the renderer's picture and file, and no file at all
 // when it is stopped or cannot be written.
-#include "picture/PictureExport.h"
+#include "export/PictureExport.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,8 @@ TEST_F(PictureExportTest, WritesTheFileTheRendererWrites) {
         const fs::path exported = folder_ / "exported";
         const fs::path rendered = folder_ / "rendered";
         WorkProgress work;
-        const ExportResult result = exportPicture(state_, {{exported.string(), format}, {397, 211}}, nullptr, work, 3);
+        const ExportResult result =
+            writeExportedPicture(state_, {{exported.string(), format}, {397, 211}}, nullptr, work, 3);
         ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.reason;
         EXPECT_EQ(work.done(), 1.0f);
 
@@ -82,7 +83,8 @@ TEST_F(PictureExportTest, StoppedWorkLeavesNoFileAndTheEarlierOneAsItWas) {
             } else {
                 printer.work = &work;
             }
-            const ExportResult result = exportPicture(state_, {{target.string(), format}, {320, 1200}}, &printer, work, 2);
+            const ExportResult result =
+                writeExportedPicture(state_, {{target.string(), format}, {320, 1200}}, &printer, work, 2);
             EXPECT_EQ(result.outcome, ExportOutcome::Stopped) << beforeStart;
             EXPECT_EQ(readBytes(target), "earlier");
             EXPECT_EQ(entries(), 1u);
@@ -102,7 +104,8 @@ TEST_F(PictureExportTest, AFileThatCannotBeWrittenSaysWhy) {
     };
     for (const Case& c : cases) {
         WorkProgress work;
-        const ExportResult result = exportPicture(state_, {{c.path.string(), PictureFormat::Png}, {40, 30}}, nullptr, work);
+        const ExportResult result =
+            writeExportedPicture(state_, {{c.path.string(), PictureFormat::Png}, {40, 30}}, nullptr, work);
         EXPECT_EQ(result.outcome, ExportOutcome::NotWritten) << c.path;
         EXPECT_EQ(result.reason, c.reason) << c.path;
     }

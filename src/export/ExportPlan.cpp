@@ -1,4 +1,4 @@
-#include "picture/ExportPlan.h"
+#include "export/ExportPlan.h"
 
 #include <algorithm>
 #include <charconv>
