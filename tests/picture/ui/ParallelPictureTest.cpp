@@ -7,10 +7,10 @@
 #include <cstring>
 #include <vector>
 
-#include "picture/ui/PictureImage.h"
 #include "model/Defaults.h"
 #include "platform/QImageSurface.h"
 #include "support/ExtremeDesigns.h"
+#include "support/ui/PictureImage.h"
 
 namespace lumivane {
 namespace {

@@ -3,13 +3,13 @@
 // lone full copy of one tile taken as an exchange of pixels.
 #include <gtest/gtest.h>
 
-#include "picture/ui/PictureImage.h"
 #include "picture/Borders.h"
 #include "model/Defaults.h"
 #include "platform/QImageSurface.h"
 #include "render/Renderers.h"
 #include "render/TiledPicture.h"
 #include "support/PixelProbe.h"
+#include "support/ui/PictureImage.h"
 
 namespace lumivane {
 namespace {

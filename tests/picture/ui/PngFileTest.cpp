@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "picture/ui/PictureImage.h"
 #include "model/Defaults.h"
 #include "picture/ui/ImageFile.h"
+#include "support/ui/PictureImage.h"
 
 namespace lumivane {
 namespace {

@@ -1,11 +1,11 @@
 // The whole picture on image surfaces: tiles, borders and texts, checked on pixels.
 #include <gtest/gtest.h>
 
-#include "picture/ui/PictureImage.h"
 #include "model/Defaults.h"
 #include "platform/QImageSurface.h"
 #include "render/Renderers.h"
 #include "support/PixelProbe.h"
+#include "support/ui/PictureImage.h"
 
 namespace lumivane {
 namespace {

@@ -1,4 +1,4 @@
-#include "picture/ui/PictureImage.h"
+#include "support/ui/PictureImage.h"
 
 #include "platform/QImageSurface.h"
 #include "platform/QtTextPrinter.h"
