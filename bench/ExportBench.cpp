@@ -32,9 +32,9 @@
 
 #include "app/headless/RenderCommand.h"
 #include "design/DesignFile.h"
+#include "export/ui/ExportRun.h"
 #include "model/ClampDesign.h"
 #include "model/Defaults.h"
-#include "picture/ui/ExportRun.h"
 #include "platform/QtTextPrinter.h"
 
 namespace lumivane {

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "picture/ui/PictureImage.h"
 #include "model/Defaults.h"
 #include "model/PatternKind.h"
+#include "support/ui/PictureImage.h"
 
 namespace lumivane {
 namespace {

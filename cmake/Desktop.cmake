@@ -116,7 +116,7 @@ install(TARGETS ${LUMIVANE_PROGRAMS} RUNTIME DESTINATION bin)
 # own folder. A module of its own, not a library others link: a folder below
 # lib/lumivane/ keeps the package from running ldconfig for it.
 install(TARGETS lumivane-text LIBRARY DESTINATION lib/lumivane/plugins)
-install(FILES src/console/help/Hueloom.hlp DESTINATION share/lumivane)
+install(FILES src/help/Hueloom.hlp DESTINATION share/lumivane)
 install(FILES data/${LUMIVANE_APP_ID}.desktop DESTINATION share/applications)
 install(FILES data/${LUMIVANE_APP_ID}.xml DESTINATION share/mime/packages)
 # Thumbnail services run lumivane-render for each design a file manager shows.

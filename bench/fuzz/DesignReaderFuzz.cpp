@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "picture/ui/PictureImage.h"
 #include "design/DesignCodec.h"
 #include "model/ClampDesign.h"
 #include "model/Defaults.h"
+#include "support/ui/PictureImage.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "app/ProgramVersion.h"
-#include "console/HelpFile.h"
+#include "help/HelpFile.h"
 
 namespace lumivane {
 namespace {

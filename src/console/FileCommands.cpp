@@ -1,6 +1,6 @@
 #include "console/FileCommands.h"
 
-#include "console/HelpFile.h"
+#include "help/HelpFile.h"
 #include "install/AppFolder.h"
 #include "model/ClampDesign.h"
 

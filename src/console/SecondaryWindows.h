@@ -1,6 +1,6 @@
 #pragma once
 #include "console/FileCommands.h"
-#include "console/HelpFile.h"
+#include "help/HelpFile.h"
 
 namespace lumivane {
 

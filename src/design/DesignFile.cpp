@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "design/DesignCodec.h"
-#include "design/ReplacingFile.h"
+#include "files/ReplacingFile.h"
 #include "model/Numeric.h"
 
 namespace lumivane {

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "design/ReplacingFile.h"
+#include "files/ReplacingFile.h"
 #include "raster/BmpWriter.h"
 #include "raster/PngWriter.h"
 

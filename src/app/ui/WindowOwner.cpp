@@ -1,7 +1,7 @@
 #include "app/ui/WindowOwner.h"
 
 #include "app/ui/PictureCommandWindows.h"
-#include "app/ui/PictureExporter.h"
+#include "export/ui/PictureExporter.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -56,7 +56,7 @@ void WindowOwner::attachConsole(ConsoleWindow& console) {
 
 PictureCommandHost& WindowOwner::pictureCommands() { return *commands_; }
 
-void WindowOwner::exportPicture() { exporter_->exportPicture(console_); }
+void WindowOwner::exportPicture() { exporter_->run(console_); }
 
 void WindowOwner::closeDialogsForLoading() {
     closeTextDialog();

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "picture/Borders.h"
-#include "picture/ExportPlan.h"
+#include "picture/PictureKeys.h"
 #include "picture/LabelMoves.h"
 #include "picture/ScreenFit.h"
 #include "picture/SizeReadout.h"

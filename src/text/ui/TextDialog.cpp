@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
-#include "console/HelpFile.h"
+#include "help/HelpFile.h"
 #include "model/Numeric.h"
 #include "model/StepError.h"
 #include "platform/QtColor.h"

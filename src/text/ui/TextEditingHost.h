@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "console/HelpFile.h"
+#include "help/HelpFile.h"
 
 class QWidget;
 

@@ -9,12 +9,12 @@
 
 #include "model/DevicePixels.h"
 #include "picture/TextPrinting.h"
-#include "picture/ui/PictureImage.h"
 #include "platform/QImageSurface.h"
 #include "platform/QtTextPrinter.h"
 #include "design/DesignCodec.h"
 #include "picture/ui/BorderDialog.h"
 #include "picture/ui/PictureWindow.h"
+#include "support/ui/PictureImage.h"
 #include "ui/ProgramFixture.h"
 
 namespace lumivane::test {

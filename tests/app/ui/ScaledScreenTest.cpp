@@ -9,9 +9,9 @@
 #include "console/RainbowSwatch.h"
 #include "model/DevicePixels.h"
 #include "picture/SizeReadout.h"
-#include "picture/ui/PictureImage.h"
 #include "picture/ui/PictureWindow.h"
 #include "support/PixelProbe.h"
+#include "support/ui/PictureImage.h"
 #include "ui/ProgramFixture.h"
 
 namespace lumivane {

@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "about/ui/AboutBox.h"
-#include "console/HelpFile.h"
+#include "help/HelpFile.h"
 #include "console/ui/ButtonFaces.h"
-#include "console/ui/HelpViewer.h"
+#include "help/ui/HelpViewer.h"
 #include "console/ui/ConsoleToolbar.h"
 #include "install/AppFolder.h"
 #include "platform/QImageSurface.h"
@@ -19,7 +19,7 @@
 #include "ui/HandTimer.h"
 #include <QScreen>
 
-#include "console/HelpPlacement.h"
+#include "help/HelpPlacement.h"
 #include "ui/ProgramFixture.h"
 
 namespace lumivane::test {
@@ -27,7 +27,7 @@ namespace {
 
 
 QString sourceHelpFile() {
-    const auto source = std::filesystem::path(__FILE__).parent_path() / "../../../src/console/help" / kHelpFileName;
+    const auto source = std::filesystem::path(__FILE__).parent_path() / "../../../src/help" / kHelpFileName;
     return QString::fromStdString(std::filesystem::weakly_canonical(source).string());
 }
 

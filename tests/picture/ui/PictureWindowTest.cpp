@@ -12,13 +12,13 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "picture/ui/PictureImage.h"
 #include "picture/ui/PictureDisplay.h"
 #include "picture/ui/PictureWindow.h"
 #include "picture/ui/ProgressWindow.h"
 #include "picture/ui/TextLabel.h"
 #include "model/Defaults.h"
 #include "model/PatternKind.h"
+#include "support/ui/PictureImage.h"
 
 namespace lumivane {
 namespace {

@@ -1,0 +1,77 @@
+#include "export/ui/PictureExporter.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include "platform/widgets/MessageBox.h"
+
+namespace lumivane {
+namespace {
+
+// The first export goes to the user's pictures, or home where there are none.
+QString firstFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+}
+
+}  // namespace
+
+PictureExporter::PictureExporter(AppState& state, std::function<std::optional<ShownPicture>()> windowPicture)
+    : state_(state), windowPicture_(std::move(windowPicture)) {}
+
+ExportDialogRequest PictureExporter::dialogRequest(QWidget* parent) const {
+    ExportDialogRequest request;
+    request.folder = memory_.folder.empty() ? firstFolder().toStdString() : memory_.folder;
+    request.fileName = offeredExportName(memory_.format);
+    request.format = memory_.format;
+    const std::optional<ShownPicture> shown = windowPicture_ ? windowPicture_() : std::nullopt;
+    request.size = defaultExportSize(shown ? std::optional(shown->size) : std::nullopt, state_.design, state_.working);
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        request.screen = nativeScreenSize(screen->size().width(), screen->size().height(), screen->devicePixelRatio());
+    } else {
+        request.screen = request.size;
+    }
+    return request;
+}
+
+void PictureExporter::tell(QWidget* parent, const QString& message) {
+    if (messageShown) {
+        messageShown(message);
+    } else {
+        showStopMessage(parent, message);
+    }
+}
+
+void PictureExporter::run(QWidget* parent) {
+    const ExportDialogRequest request = dialogRequest(parent);
+    std::optional<ExportPlan> plan = planChooser ? planChooser(request) : runExportDialog(parent, request);
+    if (!plan) return;
+    // The texts print as the picture window prints them, whatever the size.
+    const std::optional<ShownPicture> shown = windowPicture_ ? windowPicture_() : std::nullopt;
+    plan->dpi = shown ? shown->dpi : 96;
+    rememberExport(memory_, plan->target);
+
+    const ExportResult result = runExport(parent, state_, *plan, runOptions);
+    const QString path = QString::fromStdString(plan->target.path);
+    switch (result.outcome) {
+        case ExportOutcome::Written:
+        case ExportOutcome::Stopped: break;
+        case ExportOutcome::OutOfMemory:
+            tell(parent, QStringLiteral("The picture could not be exported:\n%1\n\nA picture of %2 x %3 pixels does not "
+                                        "fit in the memory that is free. Choose a smaller size.")
+                             .arg(path)
+                             .arg(plan->size.width)
+                             .arg(plan->size.height));
+            break;
+        case ExportOutcome::NotWritten:
+            tell(parent, QStringLiteral("The picture could not be exported:\n%1\n\n%2")
+                             .arg(path, QString::fromStdString(result.reason)));
+            break;
+    }
+}
+
+}  // namespace lumivane

@@ -1,0 +1,273 @@
+// Export Picture on the real windows: its key in the console and the picture
+// window, its dialog's rules, files equal to the renderer's, Cancel and
+// failures. The user's answers are given by stand-ins where a test needs no
+// dialog.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "export/ui/ExportDialog.h"
+#include "export/ui/PictureExporter.h"
+#include "picture/ui/PictureWindow.h"
+#include "model/DevicePixels.h"
+#include "platform/widgets/FileDialogIcons.h"
+#include "ui/ProgramFixture.h"
+#include "support/FileBytes.h"
+
+namespace lumivane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ExportPictureTest : public ProgramTest {
+protected:
+    ExportPictureTest() : folder(fs::temp_directory_path() / ("lumivane-export-" + std::to_string(::getpid()))) {
+        fs::create_directories(folder);
+        exporter().planChooser = [this](const ExportDialogRequest& r) {
+            requests.push_back(r);
+            return plan;
+        };
+        exporter().messageShown = [this](const QString& m) { messages.push_back(m.toStdString()); };
+        commands().messageShown = [this](const QString& m) { messages.push_back(m.toStdString()); };
+    }
+    ~ExportPictureTest() override {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+
+    PictureExporter& exporter() { return windows.exporter(); }
+    PictureWindow& picture() { return windows.pictureWindow(); }
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+    std::size_t entries() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    }
+
+    fs::path folder;
+    std::optional<ExportPlan> plan;
+    std::vector<ExportDialogRequest> requests;
+    std::vector<std::string> messages;
+};
+
+TEST_F(ExportPictureTest, PngAndBmpAreTheRenderersFilesOfTheSameDesignAndLeaveTheDesignAsItWas) {
+    // Texts, borders and tiles.
+    const fs::path sampler = fs::path(__FILE__).parent_path() / "../../design/data/sampler.lmv";
+    console.openDesignFile(sampler.string());
+    ASSERT_TRUE(messages.empty()) << messages.front();
+    ASSERT_TRUE(std::any_of(state.design.textItems.begin(), state.design.textItems.end(),
+                            [](const TextItem& t) { return !t.text.empty(); }));
+    // Shown, the picture window sets the texts' resolution on a scaled screen.
+    ASSERT_TRUE(picture().hasBeenShown());
+    const Design before = state.design;
+    const WorkingValues working = state.working;
+
+    for (const auto& [format, extension] : {std::pair{PictureFormat::Png, "png"}, {PictureFormat::Bmp, "bmp"}}) {
+        const std::string exported = path(std::string("exported.") + extension);
+        const std::string rendered = path(std::string("rendered.") + extension);
+        plan = ExportPlan{{exported, format}, {811, 517}};
+        windows.exportPicture();
+
+        // The texts print as the picture window prints them: at its screen's resolution.
+        const int dpi = picture().hasBeenShown() ? deviceDpi(picture().pixelRatio()) : 96;
+        QProcess render;
+        render.start(QStringLiteral(LUMIVANE_RENDER_EXE),
+                     {"--design", QString::fromStdString(sampler.string()), "--size", "811x517", "--dpi",
+                      QString::number(dpi), QString::fromStdString(rendered)});
+        ASSERT_TRUE(render.waitForFinished(60000));
+        ASSERT_EQ(render.exitCode(), 0) << render.readAllStandardError().toStdString();
+        const std::string ours = readBytes(exported);
+        ASSERT_FALSE(ours.empty()) << extension;
+        EXPECT_TRUE(ours == readBytes(rendered)) << extension << ": " << ours.size() << " bytes against "
+                                                 << readBytes(rendered).size();
+    }
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(state.design, before);
+    EXPECT_EQ(state.working.pictureScaleWidth, working.pictureScaleWidth);
+    EXPECT_EQ(state.working.pictureScaleHeight, working.pictureScaleHeight);
+    EXPECT_EQ(state.working.progressFraction, working.progressFraction);
+    EXPECT_EQ(exporter().memory().folder, folder.string());
+    EXPECT_EQ(exporter().memory().format, PictureFormat::Bmp);
+}
+
+// Ctrl+E in either window opens the real dialog: the design's picture size
+// until the picture window has been shown, then the window's own; "Screen
+// size" gives the pixels of the console's screen.
+TEST_F(ExportPictureTest, CtrlEOpensTheDialogFromTheConsoleAndFromThePictureWindow) {
+    exporter().planChooser = nullptr;
+    struct Seen {
+        QString width;
+        QString height;
+        QString screenWidth;
+        QString screenHeight;
+        QString filter;
+    };
+    std::vector<Seen> seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<ExportDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        Seen s{dialog->widthField()->text(), dialog->heightField()->text(), {}, {}, dialog->selectedNameFilter()};
+        dialog->screenSizeButton()->click();
+        s.screenWidth = dialog->widthField()->text();
+        s.screenHeight = dialog->heightField()->text();
+        seen.push_back(s);
+        dialog->reject();
+    });
+    closer.start(20);
+    const auto pressIn = [&](QWidget& window) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_E, Qt::ControlModifier);
+    };
+
+    pressIn(console);
+    click(in<QWidget>(console, QStringLiteral("imgButton(4)")));
+    const QSize shown = picture().pictureSize();
+    picture().resize(picture().width() + 37, picture().height() + 19);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture().pictureSize() != shown; }));
+    pressIn(picture());
+    closer.stop();
+
+    const PictureSizePixels design = designPicturePixels(state.design, state.working);
+    const QSize window = picture().pictureSize();
+    ASSERT_NE(window, QSize(design.width, design.height));
+    QScreen* screen = console.screen();
+    const PictureSizePixels native =
+        nativeScreenSize(screen->size().width(), screen->size().height(), screen->devicePixelRatio());
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].width, QString::number(design.width));
+    EXPECT_EQ(seen[0].height, QString::number(design.height));
+    EXPECT_EQ(seen[1].width, QString::number(window.width()));
+    EXPECT_EQ(seen[1].height, QString::number(window.height()));
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.screenWidth, QString::number(native.width));
+        EXPECT_EQ(s.screenHeight, QString::number(native.height));
+        EXPECT_EQ(s.filter, QStringLiteral("PNG Picture (*.png)"));
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ExportPictureTest, DialogRefusesSizesOutsideOneTo16384AndPicturesWithoutMemory) {
+    struct Case {
+        const char* width;
+        const char* height;
+        std::optional<std::uint64_t> free;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"0", "240", std::nullopt, "width must be a whole number of pixels from 1 to 16384"},
+        {"20000", "240", std::nullopt, "width must be a whole number of pixels from 1 to 16384"},
+        {"320", "0", std::nullopt, "height must be a whole number of pixels from 1 to 16384"},
+        {"320", "20000", std::nullopt, "height must be a whole number of pixels from 1 to 16384"},
+        {"16384", "16384", std::uint64_t{1} << 30, "memory"},
+    };
+    for (const Case& c : cases) {
+        NameOnlyFileIcons icons;
+        ExportDialog dialog(&console, {folder.string(), "picture.png", PictureFormat::Png, {320, 240}, {1920, 1080}},
+                            icons);
+        std::vector<std::string> refusals;
+        dialog.refusalShown = [&](const QString& m) { refusals.push_back(m.toStdString()); };
+        dialog.freeMemory = [&c] { return c.free; };
+        dialog.show();
+        dialog.widthField()->setText(QString::fromLatin1(c.width));
+        dialog.heightField()->setText(QString::fromLatin1(c.height));
+        dialog.accept();
+        ASSERT_EQ(refusals.size(), 1u) << c.width << " x " << c.height;
+        EXPECT_NE(refusals[0].find(c.refusal), std::string::npos) << refusals[0];
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(dialog.plan());
+    }
+    EXPECT_EQ(entries(), 0u);
+}
+
+// The typed extension wins; a name without one takes the filter's, and
+// choosing another filter changes the offered extension.
+TEST_F(ExportPictureTest, DialogTakesTheFormatFromTheTypedExtensionElseFromTheFilter) {
+    struct Case {
+        const char* typed;
+        bool chooseBmp;
+        const char* name;
+        PictureFormat format;
+    };
+    const Case cases[] = {
+        {"sky", false, "sky.png", PictureFormat::Png},
+        {"sky", true, "sky.bmp", PictureFormat::Bmp},
+        {"sky.png", true, "sky.png", PictureFormat::Png},
+        {"sky.BMP", false, "sky.BMP", PictureFormat::Bmp},
+        {"sky.v2", true, "sky.v2.bmp", PictureFormat::Bmp},
+        {nullptr, true, "picture.bmp", PictureFormat::Bmp},  // the offered name follows the filter
+    };
+    for (const Case& c : cases) {
+        NameOnlyFileIcons icons;
+        ExportDialog dialog(&console, {folder.string(), "picture.png", PictureFormat::Png, {320, 240}, {1920, 1080}},
+                            icons);
+        dialog.refusalShown = [](const QString& m) { ADD_FAILURE() << m.toStdString(); };
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        if (c.chooseBmp) {
+            // As the user picks it: the filter list takes the key.
+            auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(types, nullptr);
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Down);
+            ASSERT_EQ(dialog.selectedNameFilter(), QStringLiteral("BMP Picture (*.bmp)"));
+        }
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        if (c.typed) name->setText(QString::fromLatin1(c.typed));
+        dialog.heightField()->setText(QStringLiteral("480"));
+        dialog.accept();
+        ASSERT_TRUE(dialog.plan()) << (c.typed ? c.typed : "offered");
+        EXPECT_EQ(*dialog.plan(), (ExportPlan{{path(c.name), c.format}, {320, 480}}));
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+}
+
+TEST_F(ExportPictureTest, CancelLeavesNoFileAndTheEarlierOneAsItWas) {
+    std::ofstream(path("big.png")) << "earlier";
+    plan = ExportPlan{{path("big.png"), PictureFormat::Png}, {16384, 16384}};
+    int shown = 0;
+    exporter().runOptions.progressShown = [&](ExportProgress& progress) {
+        ++shown;
+        EXPECT_TRUE(progress.isVisible());
+        QTest::mouseClick(progress.cancelButton(), Qt::LeftButton);
+    };
+    const Design before = state.design;
+    windows.exportPicture();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(readBytes(path("big.png")), "earlier");
+    EXPECT_EQ(entries(), 1u);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(state.design, before);
+}
+
+TEST_F(ExportPictureTest, AFileThatCannotBeWrittenIsReportedWithItsNameAndReason) {
+    // Root writes into any folder: a missing folder and a file standing for one fail for everyone.
+    std::ofstream(path("plain")) << "a file, not a folder";
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {path("gone/sky.png"), "No such file or directory"},
+        {path("plain/sky.bmp"), "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        plan = ExportPlan{exportTarget(c.path, PictureFormat::Png), {64, 48}};
+        windows.exportPicture();
+        ASSERT_EQ(messages.size(), 1u) << c.path;
+        EXPECT_NE(messages[0].find(c.path), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find(c.reason), std::string::npos) << messages[0];
+    }
+    EXPECT_EQ(entries(), 1u);
+}
+
+}  // namespace
+}  // namespace lumivane::test
