@@ -9,6 +9,7 @@
 
 #include "app/ProgramArguments.h"
 #include "app/ProgramVersion.h"
+#include "support/TempFolder.h"
 
 namespace lumivane {
 namespace {
@@ -97,8 +98,8 @@ TEST(ProgramArguments, TheUsageNamesEveryOptionTheParserTakes) {
 
 TEST(ProgramArguments, HelpFileTellsWhereTheHelpFileIsOrThatItIsMissing) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("lumivane-args-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const test::TempFolder temp("lumivane-args");
+    const fs::path& root = temp.path();
     fs::create_directories(root / "bin");
     const std::string bin = (root / "bin").string() + "/";
 
@@ -113,7 +114,6 @@ TEST(ProgramArguments, HelpFileTellsWhereTheHelpFileIsOrThatItIsMissing) {
     const Answer installed = answer({"--help-file"}, bin);
     EXPECT_EQ(installed.status, 0) << installed.err;
     EXPECT_EQ(installed.out, (root / "share/lumivane/Hueloom.hlp").string() + "\n");
-    fs::remove_all(root);
 }
 
 TEST(ProgramArguments, ARelativeDesignPathIsTakenFromTheCurrentFolder) {

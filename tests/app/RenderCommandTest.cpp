@@ -14,6 +14,7 @@
 #include "model/Design.h"
 #include "platform/QtTextPrinter.h"
 #include "support/PixelProbe.h"
+#include "support/TempFolder.h"
 
 namespace lumivane {
 namespace {
@@ -39,25 +40,13 @@ RenderRun render(const std::vector<std::string>& args, bool canPrintText = true)
 
 class RenderCommandTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("lumivane-render-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, ec);
-        fs::remove_all(dir, ec);
-    }
-    std::string path(const std::string& name) const { return (dir / name).string(); }
+    std::string path(const std::string& name) const { return temp.path(name); }
     void writeFile(const std::string& name, const std::string& bytes) const {
         std::ofstream(path(name), std::ios::binary) << bytes;
     }
-    std::size_t fileCount() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
-    }
-    fs::path dir;
+    std::size_t fileCount() const { return temp.entries(); }
+    test::TempFolder temp{"lumivane-render-test"};
+    const fs::path dir = temp.path();
 };
 
 TEST_F(RenderCommandTest, WritesABitmapOfTheAskedSize) {

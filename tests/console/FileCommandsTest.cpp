@@ -11,6 +11,7 @@
 #include "design/DesignCodec.h"
 #include "design/DesignSamples.h"
 #include "model/ClampDesign.h"
+#include "support/TempFolder.h"
 
 namespace lumivane {
 namespace {
@@ -85,17 +86,14 @@ private:
 
 class FileCommandsTest : public ::testing::Test {
 protected:
-    FileCommandsTest() : folder_(fs::temp_directory_path() / ("lumivane-commands-" + std::to_string(::getpid()))) {
-        fs::create_directories(folder_);
-    }
-    ~FileCommandsTest() override { fs::remove_all(folder_); }
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string path(const std::string& name) const { return temp_.path(name); }
     void writeFile(const std::string& name, const std::string& bytes) const {
         std::ofstream(path(name), std::ios::binary) << bytes;
     }
     std::string app() const { return folder_.string() + "/"; }
 
-    fs::path folder_;
+    test::TempFolder temp_{"lumivane-commands"};
+    const fs::path folder_ = temp_.path();
     AppState state;
     FileDialogMemory memory;
     RecordingHost host{state};

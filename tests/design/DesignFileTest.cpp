@@ -16,6 +16,7 @@
 #include "design/DesignCodec.h"
 #include "design/DesignSamples.h"
 #include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 namespace lumivane {
 namespace {
@@ -35,26 +36,12 @@ fs::path fixtureFolder() { return fs::path(__FILE__).parent_path() / "data"; }
 // A fresh folder per test, removed afterwards.
 class DesignFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device seed;
-        folder_ = fs::temp_directory_path() / ("lumivane-designfile-" + std::to_string(seed()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(folder_, fs::perms::owner_all, ec);
-        fs::remove_all(folder_, ec);
-    }
+    std::string path(const std::string& name) const { return temp_.path(name); }
 
-    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+    std::set<std::string> folderNames() const { return temp_.names(); }
 
-    std::set<std::string> folderNames() const {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename().string());
-        return names;
-    }
-
-    fs::path folder_;
+    test::TempFolder temp_{"lumivane-designfile"};
+    const fs::path folder_ = temp_.path();
 };
 
 TEST_F(DesignFileTest, SavedDesignReadsBackWithThePictureWindowOfTheSave) {

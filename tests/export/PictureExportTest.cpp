@@ -6,12 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "model/Defaults.h"
 #include "picture/FinishedPicture.h"
 #include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 namespace lumivane {
 namespace {
@@ -32,22 +32,14 @@ struct StoppingPrinter final : TextPrinter {
 class PictureExportTest : public ::testing::Test {
 protected:
     PictureExportTest() {
-        std::random_device seed;
-        folder_ = fs::temp_directory_path() / ("lumivane-export-" + std::to_string(seed()));
-        fs::create_directories(folder_);
         state_.design.borders[1] = {5, {0, 200, 0}};
         state_.design.repeatX = 3;
     }
-    ~PictureExportTest() override {
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-    std::size_t entries() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
-    }
+    std::size_t entries() const { return temp_.entries(); }
 
     AppState state_ = startupState();
-    fs::path folder_;
+    test::TempFolder temp_{"lumivane-export"};
+    const fs::path folder_ = temp_.path();
 };
 
 TEST_F(PictureExportTest, WritesTheFileTheRendererWrites) {

@@ -3,6 +3,7 @@
 // and every name the folder takes can be written.
 #include "files/ReplacingFile.h"
 #include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <set>
 #include <string>
 
@@ -52,21 +52,9 @@ private:
 
 class ReplacingFileFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device seed;
-        folder_ = fs::temp_directory_path() / ("lumivane-replacing-" + std::to_string(seed()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-    std::set<std::string> names() const {
-        std::set<std::string> found;
-        for (const auto& entry : fs::directory_iterator(folder_)) found.insert(entry.path().filename().string());
-        return found;
-    }
-    fs::path folder_;
+    std::set<std::string> names() const { return temp_.names(); }
+    test::TempFolder temp_{"lumivane-replacing"};
+    const fs::path folder_ = temp_.path();
 };
 
 class ReplacingFileTest : public ReplacingFileFolder, public ::testing::WithParamInterface<Temporary> {};

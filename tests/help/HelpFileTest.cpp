@@ -11,6 +11,7 @@
 
 #include "help/HelpFile.h"
 #include "install/AppFolder.h"
+#include "support/TempFolder.h"
 
 namespace lumivane {
 namespace {
@@ -59,8 +60,8 @@ TEST(HelpFile, TheFileBesideTheProgramComesFirstThenTheSharedDataFolder) {
 
 TEST(HelpFile, AnInstalledLayoutOnDiskIsFound) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / ("lumivane-help-" + std::to_string(::getpid()));
-    fs::remove_all(root);
+    const test::TempFolder temp("lumivane-help");
+    const fs::path& root = temp.path();
     fs::create_directories(root / "bin");
     fs::create_directories(root / "share/lumivane");
     const std::string bin = (root / "bin").string();
@@ -76,7 +77,6 @@ TEST(HelpFile, AnInstalledLayoutOnDiskIsFound) {
 
     std::ofstream((root / "bin/Hueloom.hlp").string()) << "<html></html>";
     EXPECT_EQ(helpFilePath(bin), bin + "/Hueloom.hlp");
-    fs::remove_all(root);
 }
 
 TEST(HelpFile, TheDialogsOpenTheirNumberedTopicsAndTheToolbarTheContents) {

@@ -2,13 +2,13 @@
 // reason when not, and an earlier file kept until the new one is complete.
 #include "picture/PictureFile.h"
 #include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,23 +20,12 @@ using test::readBytes;
 
 class PictureFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device seed;
-        folder_ = fs::temp_directory_path() / ("lumivane-picturefile-" + std::to_string(seed()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(folder_, fs::perms::owner_all, ec);
-        fs::remove_all(folder_, ec);
-    }
-    std::size_t entries() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
-    }
+    std::size_t entries() const { return temp_.entries(); }
     // A 3 × 2 picture of distinct pixels.
     std::vector<std::uint32_t> pixels_{0xff102030, 0xff405060, 0xff708090, 0xffa0b0c0, 0xffd0e0f0, 0xff010203};
     PixelImageView picture_{reinterpret_cast<const unsigned char*>(pixels_.data()), 3, 2, 12, 3780, 3780};
-    fs::path folder_;
+    test::TempFolder temp_{"lumivane-picturefile"};
+    const fs::path folder_ = temp_.path();
 };
 
 TEST_F(PictureFileTest, WritesEitherFormatUnderItsName) {

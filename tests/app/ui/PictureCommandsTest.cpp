@@ -16,6 +16,7 @@
 #include "picture/ui/PictureWindow.h"
 #include "support/ui/PictureImage.h"
 #include "ui/ProgramFixture.h"
+#include "support/TempFolder.h"
 
 namespace lumivane::test {
 namespace {
@@ -24,8 +25,7 @@ namespace fs = std::filesystem;
 
 class PictureCommandsTest : public ProgramTest {
 protected:
-    PictureCommandsTest() : folder(fs::temp_directory_path() / ("lumivane-picture-commands-" + std::to_string(::getpid()))) {
-        fs::create_directories(folder);
+    PictureCommandsTest() {
         commands().fileChooser = [this](const FileDialogRequest& r) {
             requests.push_back(r);
             return answer;
@@ -38,12 +38,6 @@ protected:
         state.design.textItems[0].color = {255, 255, 0};
         state.design.borders[0] = {3, {200, 0, 0}};
     }
-    ~PictureCommandsTest() override {
-        std::error_code ec;
-        fs::permissions(folder, fs::perms::owner_all, ec);
-        fs::remove_all(folder, ec);
-    }
-
     PictureWindow& picture() { return windows.pictureWindow(); }
     QString label(int i) { return in<QLabel>(picture(), QStringLiteral("lblText(%1)").arg(i))->text(); }
     // What lumivane-render makes of the design at the picture's size.
@@ -54,9 +48,10 @@ protected:
         options.dpi = deviceDpi(picture().pixelRatio());
         return renderPictureImage(copy, options).convertToFormat(QImage::Format_RGB32);
     }
-    std::string path(const std::string& name) const { return (folder / name).string(); }
+    std::string path(const std::string& name) const { return temp.path(name); }
 
-    fs::path folder;
+    test::TempFolder temp{"lumivane-picture-commands"};
+    const fs::path folder = temp.path();
     std::optional<ChosenFile> answer;
     bool saveBitmap = false;
     std::vector<FileDialogRequest> requests;

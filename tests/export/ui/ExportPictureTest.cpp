@@ -20,6 +20,7 @@
 #include "platform/widgets/FileDialogIcons.h"
 #include "ui/ProgramFixture.h"
 #include "support/FileBytes.h"
+#include "support/TempFolder.h"
 
 namespace lumivane::test {
 namespace {
@@ -28,8 +29,7 @@ namespace fs = std::filesystem;
 
 class ExportPictureTest : public ProgramTest {
 protected:
-    ExportPictureTest() : folder(fs::temp_directory_path() / ("lumivane-export-" + std::to_string(::getpid()))) {
-        fs::create_directories(folder);
+    ExportPictureTest() {
         exporter().planChooser = [this](const ExportDialogRequest& r) {
             requests.push_back(r);
             return plan;
@@ -37,19 +37,13 @@ protected:
         exporter().messageShown = [this](const QString& m) { messages.push_back(m.toStdString()); };
         commands().messageShown = [this](const QString& m) { messages.push_back(m.toStdString()); };
     }
-    ~ExportPictureTest() override {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-
     PictureExporter& exporter() { return windows.exporter(); }
     PictureWindow& picture() { return windows.pictureWindow(); }
-    std::string path(const std::string& name) const { return (folder / name).string(); }
-    std::size_t entries() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
-    }
+    std::string path(const std::string& name) const { return temp.path(name); }
+    std::size_t entries() const { return temp.entries(); }
 
-    fs::path folder;
+    test::TempFolder temp{"lumivane-export"};
+    const fs::path folder = temp.path();
     std::optional<ExportPlan> plan;
     std::vector<ExportDialogRequest> requests;
     std::vector<std::string> messages;
