@@ -19,7 +19,7 @@ protected:
     PictureBox* drawer() { return in<PictureBox>(console, QStringLiteral("picPatternFore")); }
     PictureBox* back() { return in<PictureBox>(console, QStringLiteral("picPatternBack")); }
     PictureBox* arrow(const char* name) { return in<PictureBox>(console, QString::fromLatin1(name)); }
-    QTimer* tmrMove() { return console.findChild<QTimer*>(QStringLiteral("tmrMove")); }
+    QTimer* moveTimer() { return console.findChild<QTimer*>(QStringLiteral("tmrMove")); }
 
     // The panel's top-left corner on the screen.
     QPoint backOnScreen() { return console.mapToGlobal(back()->pos()); }
@@ -86,11 +86,11 @@ TEST_F(DrawerTest, ADragFollowsTheSidewaysMovementSinceThePress) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.why);
         dragTo(press + QPoint(s.dx, s.dy));
-        ASSERT_EQ(tmrMove()->isActive(), s.runs);
+        ASSERT_EQ(moveTimer()->isActive(), s.runs);
         if (s.runs) {
             tick();
             // A pointer that has not moved sideways since the last tick stops the timer.
-            EXPECT_EQ(tmrMove()->isActive(), pointer.x() != lastX);
+            EXPECT_EQ(moveTimer()->isActive(), pointer.x() != lastX);
             lastX = pointer.x();
         }
         const int left = shut.left() + s.shift;
@@ -111,32 +111,32 @@ TEST_F(DrawerTest, ADragFollowsTheSidewaysMovementSinceThePress) {
 
     QTest::mouseRelease(drawer(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 6));
     EXPECT_FALSE(console.drawer().dragging());
-    EXPECT_FALSE(tmrMove()->isActive());
+    EXPECT_FALSE(moveTimer()->isActive());
     pointer += QPoint(-20, 0);
     sendMove(drawer(), Qt::NoButton);
-    EXPECT_FALSE(tmrMove()->isActive()) << "with the button up the drawer no longer follows";
+    EXPECT_FALSE(moveTimer()->isActive()) << "with the button up the drawer no longer follows";
 }
 
 TEST_F(DrawerTest, TheTimerRunsEveryFifteenMillisecondsAndOnlyDuringADrag) {
-    EXPECT_EQ(tmrMove()->interval(), 15);
-    EXPECT_FALSE(tmrMove()->isActive());
+    EXPECT_EQ(moveTimer()->interval(), 15);
+    EXPECT_FALSE(moveTimer()->isActive());
     const QPoint press = backOnScreen() + QPoint(40, 40);
     pointer = press + QPoint(10, 0);
     sendMove(drawer(), Qt::NoButton);
-    EXPECT_FALSE(tmrMove()->isActive()) << "no drag, no timer";
+    EXPECT_FALSE(moveTimer()->isActive()) << "no drag, no timer";
 
     pressDrawer(press);
     dragTo(press + QPoint(10, 0));
-    ASSERT_TRUE(tmrMove()->isActive());
+    ASSERT_TRUE(moveTimer()->isActive());
     // Over a pattern option the timer runs on during a drag...
     sendMove(option(2), Qt::LeftButton);
-    EXPECT_TRUE(tmrMove()->isActive());
+    EXPECT_TRUE(moveTimer()->isActive());
     // ...and a release on an option ends the drag.
     QTest::mouseRelease(option(2), Qt::LeftButton, Qt::NoModifier, QPoint(6, 6));
     EXPECT_FALSE(console.drawer().dragging());
-    EXPECT_FALSE(tmrMove()->isActive());
+    EXPECT_FALSE(moveTimer()->isActive());
     sendMove(option(8), Qt::NoButton);
-    EXPECT_FALSE(tmrMove()->isActive());
+    EXPECT_FALSE(moveTimer()->isActive());
     EXPECT_EQ(drawer()->geometry(), shut);
 }
 
