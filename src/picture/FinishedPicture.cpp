@@ -14,7 +14,7 @@ bool printsText(const Design& design, const PictureOptions& options) {
            std::any_of(design.textItems.begin(), design.textItems.end(), [](const TextItem& t) { return !t.text.empty(); });
 }
 
-RasterSurface renderPicture(AppState& state, const PictureOptions& options, const TextPrinter* printer) {
+RasterSurface renderPicture(const AppState& state, const PictureOptions& options, const TextPrinter* printer) {
     RasterSurface picShow(options.width, options.height, {}, PenStyle::InsideSolid, options.dpi, printer);
     RasterSurface picSrc(options.width, options.height, {}, PenStyle::InsideSolid);
     // Without both surfaces the tile would be copied from nothing: no picture at all.
@@ -28,10 +28,9 @@ RasterSurface renderPicture(AppState& state, const PictureOptions& options, cons
     WorkProgress* work = options.work;
     picShow.setWork(work);
     picSrc.setWork(work);
-    state.working.pictureScaleWidth = clampToInt16(picShow.scaleWidth());
-    state.working.pictureScaleHeight = clampToInt16(picShow.scaleHeight());
+    const TiledArea area{clampToInt16(picShow.scaleWidth()), clampToInt16(picShow.scaleHeight())};
     if (work) work->beginPart(0.0f, kTileDrawnShare);
-    buildTiles(picSrc, picShow, state, {}, work);
+    buildTiles(picSrc, picShow, state, area, work);
     if (work && work->stopRequested()) return picShow;
     if (options.withBorders) drawBorders(picShow, state.design);
     if (work && printsText(state.design, options)) {

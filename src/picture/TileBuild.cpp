@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "render/TiledPicture.h"
-
 namespace lumivane {
 namespace {
 
@@ -18,13 +16,13 @@ bool coversBoth(const std::vector<TileCopy>& copies, const RasterSurface& from, 
 
 }  // namespace
 
-void buildTiles(RasterSurface& picSrc, RasterSurface& picShow, AppState& state, std::function<void(float)> fillBar,
-                WorkProgress* work) {
+void buildTiles(RasterSurface& picSrc, RasterSurface& picShow, const AppState& state, TiledArea area,
+                DrawProgress* progress) {
     picSrc.clear();
-    DrawContext source{picSrc, state.design, state.working, std::move(fillBar), work};
+    DrawContext source{picSrc, state.design, state.working, progress};
     // The copies come after all drawing, so they may wait until the tile is done.
     std::vector<TileCopy> copies;
-    renderTiles(source, picShow, [&](const TileCopy& c) { copies.push_back(c); });
+    renderTiles(source, picShow, area, [&](const TileCopy& c) { copies.push_back(c); });
     if (drawingStopped(source)) return;
     // The source is cleared before its next use: a copy of all of it may
     // simply take its pixels.

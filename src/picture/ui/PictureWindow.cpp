@@ -267,7 +267,8 @@ void PictureWindow::buildTiledPicture() {
             return;
         }
     }
-    buildTiles(source_, display_->surface(), state_, [this](float f) { progress_.setFraction(f); });
+    const WorkingValues& w = state_.working;
+    buildTiles(source_, display_->surface(), state_, {w.pictureScaleWidth, w.pictureScaleHeight}, &progress_);
     display_->update();
     QCoreApplication::processEvents();
     // A resize's build may be one step of a frame drag: the window stays up
