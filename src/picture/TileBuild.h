@@ -12,7 +12,7 @@ namespace lumivane {
 // so both make the same pixels. `progress`, when given, hears after every
 // band how far the tile is drawn; asked to stop, the build leaves the rest
 // of the tile and the copies out.
-void buildTiles(RasterSurface& picSrc, RasterSurface& picShow, const AppState& state, TiledArea area,
+void buildTiles(RasterSurface& source, RasterSurface& display, const AppState& state, TiledArea area,
                 DrawProgress* progress = nullptr);
 
 }  // namespace lumivane

@@ -45,6 +45,6 @@ std::vector<TileCopy> visibleTileCopies(std::int32_t fullW, std::int32_t fullH, 
 // the display surface and copies the tile across it. The tiles share out
 // `area`; with either repeat count 0 or less nothing is drawn and the
 // display keeps what it showed.
-void renderTiles(DrawContext& source, Surface& picShow, TiledArea area, const BlockTransfer& copy);
+void renderTiles(DrawContext& source, Surface& display, TiledArea area, const BlockTransfer& copy);
 
 }  // namespace lumivane

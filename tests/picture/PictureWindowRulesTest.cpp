@@ -52,16 +52,16 @@ TEST(LabelNudge, OtherKeysDoNothingAndPositionsSaturateAtTheStoredRange) {
 }
 
 TEST(LabelDrop, OnThePictureTheGripIsTakenOffTheDropPoint) {
-    const LabelGrip grip{.pressXTwips = 45, .pressYTwips = 150, .twipsPerPixelX = 15, .twipsPerPixelY = 15};
+    const LabelGrip grip{.xTwips = 45, .yTwips = 150, .twipsPerPixelX = 15, .twipsPerPixelY = 15};
     EXPECT_EQ(dropOnPicture(200, 100, grip), (LabelPosition{197, 90}));
     // round(10 − 37.5 / 15) = round(7.5) = 8 and round(10 − 22.5 / 15) = round(8.5) = 8: halves to even.
-    EXPECT_EQ(dropOnPicture(10, 10, {.pressXTwips = 37.5, .pressYTwips = 22.5}), (LabelPosition{8, 8}));
+    EXPECT_EQ(dropOnPicture(10, 10, {.xTwips = 37.5, .yTwips = 22.5}), (LabelPosition{8, 8}));
     EXPECT_EQ(dropOnPicture(-5000, 40000, grip).x, -5003);
     EXPECT_EQ(dropOnPicture(0, 40000, grip).y, 32767);
 }
 
 TEST(LabelDrop, OnALabelTheLabelMovesByThePointersDisplacement) {
-    const LabelGrip grip{.pressXTwips = 150, .pressYTwips = 60, .twipsPerPixelX = 15, .twipsPerPixelY = 12};
+    const LabelGrip grip{.xTwips = 150, .yTwips = 60, .twipsPerPixelX = 15, .twipsPerPixelY = 12};
     // Dropped on itself at (40, 8) pixels inside, pressed at (10, 5): 30 right, 3 down.
     EXPECT_EQ(dropOnLabel({100, 50}, 40 * 15, 8 * 12, grip), (LabelPosition{130, 53}));
     // Dropped on another label: relative to that label's corner.

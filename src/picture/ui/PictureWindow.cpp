@@ -405,8 +405,8 @@ void PictureWindow::nudge(int key, Qt::KeyboardModifiers modifiers) {
 void PictureWindow::labelPressed(int index, QPointF at) {
     state_.working.selectedTextItem = static_cast<std::int16_t>(index);
     const TwipScale scale = TwipScale::of(state_.working);
-    pressXTwips_ = at.x() * scale.perPixelX();
-    pressYTwips_ = at.y() * scale.perPixelY();
+    gripXTwips_ = at.x() * scale.perPixelX();
+    gripYTwips_ = at.y() * scale.perPixelY();
     display_->setFocus();
 }
 
@@ -415,7 +415,7 @@ void PictureWindow::dragOutlineAt(QPointF at) {
     const std::int16_t selected = state_.working.selectedTextItem;
     if (selected < 0 || selected >= textItemCount) return;
     const TwipScale scale = TwipScale::of(state_.working);
-    const QPointF grip(pressXTwips_ / scale.perPixelX(), pressYTwips_ / scale.perPixelY());
+    const QPointF grip(gripXTwips_ / scale.perPixelX(), gripYTwips_ / scale.perPixelY());
     display_->showDragOutline(QRect((at - grip).toPoint(), labels_[static_cast<std::size_t>(selected)]->size()));
 }
 
@@ -424,7 +424,7 @@ void PictureWindow::dragOutlineAt(QPointF at) {
 LabelGrip PictureWindow::pictureGrip() const {
     const TwipScale scale = TwipScale::of(state_.working);
     const double ratio = display_->pixelRatio();
-    return {pressXTwips_ * ratio, pressYTwips_ * ratio, scale.perPixelX(), scale.perPixelY()};
+    return {gripXTwips_ * ratio, gripYTwips_ * ratio, scale.perPixelX(), scale.perPixelY()};
 }
 
 void PictureWindow::droppedOnLabel(int target, QPointF at) {

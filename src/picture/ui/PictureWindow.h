@@ -114,15 +114,15 @@ private:
         QRect put;
     };
     std::optional<GivenPlace> given_;
-    PictureDisplay* display_ = nullptr;  // picShow
-    QImageSurface source_;               // picSrc: off screen, the display's size
+    PictureDisplay* display_ = nullptr;
+    QImageSurface source_;  // off screen, the display's size
     QLabel* sizeReadout_ = nullptr;
     std::array<TextLabel*, textItemCount> labels_{};
     BodyDrag drag_{*this};
     EdgeResize edges_{*this, kSizingBorder};
     // Where in the pressed label the pointer went down, twips.
-    double pressXTwips_ = 0;
-    double pressYTwips_ = 0;
+    double gripXTwips_ = 0;
+    double gripYTwips_ = 0;
     bool resizing_ = false;
     bool resizeAgain_ = false;
     bool holdResizes_ = false;
