@@ -147,7 +147,7 @@ void PictureWindow::applyTextItems() {
     }
 }
 
-void PictureWindow::drawBorders() { printing_.repaintBorders(); }
+void PictureWindow::repaintBorders() { printing_.repaintBorders(); }
 
 void PictureWindow::clearPicture() { printing_.clearPicture(); }
 
@@ -155,7 +155,7 @@ void PictureWindow::clearLabels() {
     for (TextLabel* label : labels_) label->clearCaption();
 }
 
-void PictureWindow::printTextItems() { printing_.printTextsOnPicture(); }
+void PictureWindow::printTextsOnPicture() { printing_.printTextsOnPicture(); }
 
 QImage PictureWindow::picture() const { return display_->surface().image(); }
 

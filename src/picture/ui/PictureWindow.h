@@ -58,13 +58,14 @@ public:
     void writeSizeReadout();
     // Puts the design's sixteen text items onto the labels.
     void applyTextItems();
-    void drawBorders();
+    // Draws the borders into the picture and shows their strips again.
+    void repaintBorders();
     // The picture back to its background colour.
     void clearPicture();
     // All sixteen captions empty.
     void clearLabels();
     // Prints the texts into the picture at the labels' places.
-    void printTextItems();
+    void printTextsOnPicture();
 
     QImage picture() const;
     // The picture's size in its own pixels, which are the screen's: the
