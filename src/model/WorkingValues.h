@@ -21,7 +21,6 @@ struct WorkingValues {
     std::int16_t minTileSize = 12;        // pixels
     std::int16_t pictureScaleWidth = 0;   // pixels of the picture's display surface
     std::int16_t pictureScaleHeight = 0;
-    float progressFraction = 0.0f;        // share of the current drawing done, 0..1
     bool showProgress = false;
     bool progressOnResize = false;
     bool loadingDesign = false;

@@ -11,7 +11,7 @@ namespace lumivane {
 // outermost first, in the order top, left, bottom, right, so a later border
 // covers the earlier ones where they overlap. The surface's size is read
 // anew for every line; a width of 0 or less draws nothing.
-void drawBorders(Surface& picShow, const Design& design);
+void drawBorders(Surface& display, const Design& design);
 
 // The strips of a width × height picture that drawBorders paints, one for
 // each side with a border: all that needs showing again after it.

@@ -40,9 +40,9 @@ bool printsText(const Design& design, const PictureOptions& options);
 // Screen" and an export's text printing: the source surface cleared to
 // black, the tiled pattern on the display surface (black, inside-solid pen),
 // the borders, then the texts through `printer` (none printed without one).
-// Writes pictureScaleWidth and pictureScaleHeight. A picture too large for
-// memory (either surface without pixels) comes back without pixels; one
-// whose work asked to stop comes back unfinished.
-RasterSurface renderPicture(AppState& state, const PictureOptions& options, const TextPrinter* printer);
+// The tiles share out the whole picture. A picture too large for memory
+// (either surface without pixels) comes back without pixels; one whose work
+// asked to stop comes back unfinished.
+RasterSurface renderPicture(const AppState& state, const PictureOptions& options, const TextPrinter* printer);
 
 }  // namespace lumivane

@@ -36,13 +36,13 @@ std::optional<LabelPosition> nudged(LabelPosition at, NudgeKey key, KeyModifiers
 }
 
 LabelPosition dropOnPicture(double x, double y, const LabelGrip& grip) {
-    return {roundedPosition(x - grip.pressXTwips / perPixel(grip.twipsPerPixelX)),
-            roundedPosition(y - grip.pressYTwips / perPixel(grip.twipsPerPixelY))};
+    return {roundedPosition(x - grip.xTwips / perPixel(grip.twipsPerPixelX)),
+            roundedPosition(y - grip.yTwips / perPixel(grip.twipsPerPixelY))};
 }
 
 LabelPosition dropOnLabel(LabelPosition target, double xTwips, double yTwips, const LabelGrip& grip) {
-    return {roundedPosition(target.x + (xTwips - grip.pressXTwips) / perPixel(grip.twipsPerPixelX)),
-            roundedPosition(target.y + (yTwips - grip.pressYTwips) / perPixel(grip.twipsPerPixelY))};
+    return {roundedPosition(target.x + (xTwips - grip.xTwips) / perPixel(grip.twipsPerPixelX)),
+            roundedPosition(target.y + (yTwips - grip.yTwips) / perPixel(grip.twipsPerPixelY))};
 }
 
 }  // namespace lumivane

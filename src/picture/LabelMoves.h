@@ -31,18 +31,18 @@ std::optional<LabelPosition> nudged(LabelPosition at, NudgeKey key, KeyModifiers
 // Where the press inside the dragged label was, in twips, and the screen's
 // twips per pixel: what both drop formulas need besides the drop point.
 struct LabelGrip {
-    double pressXTwips = 0;
-    double pressYTwips = 0;
+    double xTwips = 0;
+    double yTwips = 0;
     int twipsPerPixelX = 15;
     int twipsPerPixelY = 15;
 };
 
 // A drop on the picture at (x, y) pixels of it: the label's corner goes
-// where the grip puts it, round(x − pressX / twipsPerPixel) and likewise down.
+// where the grip puts it, round(x − grip.xTwips / twipsPerPixel) and likewise down.
 LabelPosition dropOnPicture(double x, double y, const LabelGrip& grip);
 
 // A drop on a label standing at `target`, at (x, y) twips inside it: the
-// dragged label moves to round(target + (x − pressX) / twipsPerPixel), so a
+// dragged label moves to round(target + (x − grip.xTwips) / twipsPerPixel), so a
 // drop on the dragged label itself moves it by the pointer's displacement.
 LabelPosition dropOnLabel(LabelPosition target, double xTwips, double yTwips, const LabelGrip& grip);
 

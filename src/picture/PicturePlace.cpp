@@ -55,4 +55,22 @@ PictureSizePixels designPicturePixels(const Design& design, const WorkingValues&
     return pictureInnerPixels(outerGrownForTiles(stored, design, working));
 }
 
+PictureWindowPlan planPictureWindow(int left, int top, int width, int height, const TwipScale& scale,
+                                    int readoutWidth, int readoutHeight) {
+    const PictureSizePixels outer = pictureOuterPixels(width, height, scale);
+    return {{scale.toPixelsX(left), scale.toPixelsY(top), outer.width, outer.height},
+            2 * (kPictureSizingBorder + scale.toPixelsX(kReadoutOffsetTwips)) + readoutWidth,
+            2 * (kPictureSizingBorder + scale.toPixelsY(kReadoutOffsetTwips)) + readoutHeight};
+}
+
+GivenPicturePlace givenPicturePlace(int left, int top, int width, int height, const PixelRect& put) {
+    return {{clampToInt16(left), clampToInt16(top), clampToInt16(width), clampToInt16(height)}, put};
+}
+
+PicturePlaceTwips placeToStore(const std::optional<GivenPicturePlace>& given, const PixelRect& now,
+                               const TwipScale& scale) {
+    if (given && given->put == now) return given->twips;
+    return pictureRectFromPixels(now.left, now.top, now.width, now.height, scale.perPixelX(), scale.perPixelY());
+}
+
 }  // namespace lumivane

@@ -59,4 +59,34 @@ PictureSizePixels pictureInnerPixels(PictureSizePixels outer);
 // stored outer size, grown for the tiles, less the sizing border.
 PictureSizePixels designPicturePixels(const Design& design, const WorkingValues& working);
 
+// The size read-out stands this many twips in from the picture's top-left corner.
+inline constexpr int kReadoutOffsetTwips = 30;
+
+// Where the window goes for a place in twips, before a screen takes it: the
+// outer rectangle the place asks for, in pixels, and the least size that
+// keeps room for the sizing border and the read-out (`readoutWidth` ×
+// `readoutHeight` pixels at its widest) on either side of the read-out.
+struct PictureWindowPlan {
+    PixelRect wanted;
+    int leastWidth = 0;
+    int leastHeight = 0;
+    friend bool operator==(const PictureWindowPlan&, const PictureWindowPlan&) = default;
+};
+PictureWindowPlan planPictureWindow(int left, int top, int width, int height, const TwipScale& scale,
+                                    int readoutWidth, int readoutHeight);
+
+// The place last given in twips, held to the design's range, and the
+// rectangle in pixels that the window was put at for it.
+struct GivenPicturePlace {
+    PicturePlaceTwips twips;
+    PixelRect put;
+};
+GivenPicturePlace givenPicturePlace(int left, int top, int width, int height, const PixelRect& put);
+
+// The place a design stores for a window standing at `now`: the place last
+// given while the window still stands where it was put for it (so a design
+// saved again keeps its values), else where it stands.
+PicturePlaceTwips placeToStore(const std::optional<GivenPicturePlace>& given, const PixelRect& now,
+                               const TwipScale& scale);
+
 }  // namespace lumivane

@@ -18,4 +18,9 @@ int progressFillWidth(int trackWidth, float fraction) {
     return std::clamp(rnd(static_cast<double>(trackWidth) * fraction), 0, std::max(trackWidth, 0));
 }
 
+std::optional<float> fillBarShare(bool showProgress, float progressFraction) {
+    if (!showProgress || !(progressFraction < 1.0f)) return std::nullopt;
+    return std::max(0.0f, progressFraction);
+}
+
 }  // namespace lumivane

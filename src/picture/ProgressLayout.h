@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "model/TwipScale.h"
 
 namespace lumivane {
@@ -26,5 +28,11 @@ TwipPoint centredOverConsole(const TwipRect& console, int width, int height);
 // The fill bar's width for a share of the work done: the track's width
 // times the share, nearest whole unit, held between 0 and the track.
 int progressFillWidth(int trackWidth, float fraction);
+
+// The share a drawing's progress gives the fill bar, or none when the bar
+// stays as it is: only while showProgress is set and the drawing is not yet
+// done, so the bar never reaches the full track; a share below 0 (the runs
+// of an out-of-range midPosition start there) fills nothing.
+std::optional<float> fillBarShare(bool showProgress, float progressFraction);
 
 }  // namespace lumivane

@@ -7,6 +7,6 @@ namespace lumivane {
 // Prints every non-empty text item into the picture at its position, item 15
 // first and item 0 last so that item 0 lies on top, with a transparent
 // background. Texts go out as stored; the surface keeps the last font and colour.
-void printTextItems(Surface& picShow, const Design& design);
+void printTextItems(Surface& display, const Design& design);
 
 }  // namespace lumivane

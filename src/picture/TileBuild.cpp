@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "render/TiledPicture.h"
-
 namespace lumivane {
 namespace {
 
@@ -18,18 +16,18 @@ bool coversBoth(const std::vector<TileCopy>& copies, const RasterSurface& from, 
 
 }  // namespace
 
-void buildTiles(RasterSurface& picSrc, RasterSurface& picShow, AppState& state, std::function<void(float)> fillBar,
-                WorkProgress* work) {
-    picSrc.clear();
-    DrawContext source{picSrc, state.design, state.working, std::move(fillBar), work};
+void buildTiles(RasterSurface& source, RasterSurface& display, const AppState& state, TiledArea area,
+                DrawProgress* progress) {
+    source.clear();
+    DrawContext tile{source, state.design, state.working, progress};
     // The copies come after all drawing, so they may wait until the tile is done.
     std::vector<TileCopy> copies;
-    renderTiles(source, picShow, [&](const TileCopy& c) { copies.push_back(c); });
-    if (drawingStopped(source)) return;
+    renderTiles(tile, display, area, [&](const TileCopy& c) { copies.push_back(c); });
+    if (drawingStopped(tile)) return;
     // The source is cleared before its next use: a copy of all of it may
     // simply take its pixels.
-    if (!coversBoth(copies, picSrc, picShow) || !picShow.swapPixels(picSrc)) {
-        picShow.copyBlocksFrom(picSrc, copies);
+    if (!coversBoth(copies, source, display) || !display.swapPixels(source)) {
+        display.copyBlocksFrom(source, copies);
     }
 }
 

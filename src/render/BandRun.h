@@ -64,9 +64,8 @@ void drawBandRun(DrawContext& ctx, RgbColor& band, const BandRun& run, Stroke&& 
             band = rampColor(run.from, run.to, pos, run.length);
         }
         stroke(pos, band);
-        ctx.working.progressFraction = static_cast<float>(
-            static_cast<double>(run.progressOffset + static_cast<std::int64_t>(pos)) / run.progressWhole);
-        progressTick(ctx);
+        progressTick(ctx, static_cast<float>(static_cast<double>(run.progressOffset + static_cast<std::int64_t>(pos)) /
+                                             run.progressWhole));
     }
 }
 

@@ -1,33 +1,29 @@
 #pragma once
-#include <functional>
-
 #include "model/Design.h"
 #include "model/WorkingValues.h"
+#include "render/DrawProgress.h"
 #include "render/Surface.h"
-#include "render/WorkProgress.h"
 
 namespace lumivane {
 
-// What every renderer works with: the surface it draws on, the design it
-// reads, and the working values whose progressFraction it writes.
+// What every renderer works with: the surface it draws on, the design and
+// working values it reads, and the progress it reports to.
 struct DrawContext {
     Surface& surface;
     const Design& design;
-    WorkingValues& working;
-    // The progress window's fill bar, given the share done; empty when there is none.
-    std::function<void(float)> fillBar = {};
-    // An export watching the drawing from another thread, or none: it hears
-    // of the progress and may ask the drawing to stop.
-    WorkProgress* work = nullptr;
+    const WorkingValues& working;
+    // Hears how far the drawing is and may ask it to stop; none when nobody watches.
+    DrawProgress* progress = nullptr;
 };
 
-// Updates the fill bar while showProgress is set and the drawing is not yet
-// done, and tells the watching work how far the drawing is; processes no
+// Tells the drawing's progress the share done after a band; processes no
 // window messages.
-void progressTick(DrawContext& ctx);
+inline void progressTick(const DrawContext& ctx, float progressFraction) {
+    if (ctx.progress) ctx.progress->report(progressFraction);
+}
 
-// Whether the watching work asked the drawing to stop: the bands not yet
-// drawn are left out.
-inline bool drawingStopped(const DrawContext& ctx) { return ctx.work && ctx.work->stopRequested(); }
+// Whether the drawing's progress asked it to stop: the bands not yet drawn
+// are left out.
+inline bool drawingStopped(const DrawContext& ctx) { return ctx.progress && ctx.progress->stopRequested(); }
 
 }  // namespace lumivane

@@ -56,15 +56,15 @@ std::vector<TileCopy> visibleTileCopies(std::int32_t fullW, std::int32_t fullH, 
     return copies;
 }
 
-void renderTiles(DrawContext& source, Surface& picShow, const BlockTransfer& copy) {
+void renderTiles(DrawContext& source, Surface& display, TiledArea area, const BlockTransfer& copy) {
     const Design& d = source.design;
-    const std::int32_t fullW = picShow.scaleWidth();
-    const std::int32_t fullH = picShow.scaleHeight();
+    const std::int32_t fullW = display.scaleWidth();
+    const std::int32_t fullH = display.scaleHeight();
     if (d.repeatX <= 0 || d.repeatY <= 0) return;
-    const std::int32_t tileW = tileSide(source.working.pictureScaleWidth, d.repeatX);
-    const std::int32_t tileH = tileSide(source.working.pictureScaleHeight, d.repeatY);
+    const std::int32_t tileW = tileSide(area.width, d.repeatX);
+    const std::int32_t tileH = tileSide(area.height, d.repeatY);
     drawPattern(source, 0, 0, clampToInt16(tileW), clampToInt16(tileH));
-    picShow.clear();
+    display.clear();
     for (const TileCopy& c : visibleTileCopies(fullW, fullH, tileW, tileH, d.repeatX, d.repeatY)) copy(c);
 }
 

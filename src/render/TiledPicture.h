@@ -24,6 +24,13 @@ using BlockTransfer = std::function<void(const TileCopy&)>;
 // The tile side for a surface side shared among repeat tiles: rnd(side / repeat).
 std::int32_t tileSide(std::int32_t scaleSide, std::int16_t repeat);
 
+// The picture size, in pixels, that the repeat tiles share: each tile is
+// tileSide of it along each side.
+struct TiledArea {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
 // The copies that leave the display surface (fullW × fullH) as copying the
 // whole source to every tile origin ((j − 1) × tileW, (i − 1) × tileH),
 // columns left to right and rows top to bottom, would: each later copy covers
@@ -35,9 +42,9 @@ std::vector<TileCopy> visibleTileCopies(std::int32_t fullW, std::int32_t fullH, 
                                         std::int32_t tileH, std::int16_t repeatX, std::int16_t repeatY);
 
 // Draws one tile at the top-left of the source surface (ctx.surface), clears
-// the display surface and copies the tile across it. The tile size comes from
-// pictureScaleWidth and pictureScaleHeight; with either repeat count 0 or
-// less nothing is drawn and the display keeps what it showed.
-void renderTiles(DrawContext& source, Surface& picShow, const BlockTransfer& copy);
+// the display surface and copies the tile across it. The tiles share out
+// `area`; with either repeat count 0 or less nothing is drawn and the
+// display keeps what it showed.
+void renderTiles(DrawContext& source, Surface& display, TiledArea area, const BlockTransfer& copy);
 
 }  // namespace lumivane

@@ -1,4 +1,4 @@
-// The border dialog's number rule, layout and place, and the progress window's layout.
+// The border dialog's number rule, layout and place, and the progress window's layout and fill bar.
 #include <gtest/gtest.h>
 
 #include "picture/BorderDialogLayout.h"
@@ -83,6 +83,18 @@ TEST(ProgressLayout, CaptionCentredAndWindowCentredOverTheConsole) {
     EXPECT_EQ(progressFillWidth(153, 0.0f), 0);
     EXPECT_EQ(progressFillWidth(153, 2.0f), 153);
     EXPECT_EQ(progressFillWidth(153, -1.0f), 0);
+}
+
+// The fill bar follows a drawing only while showProgress is set, never
+// reaches the whole, and shows a share below 0 as empty.
+TEST(ProgressLayout, FillBarFollowsTheDrawingOnlyWhileShownAndUnfinished) {
+    struct Case { bool show; float fraction; std::optional<float> bar; };
+    const Case cases[] = {
+        {true, 0.25f, 0.25f},       {false, 0.25f, std::nullopt}, {true, 0.0f, 0.0f},
+        {true, -0.5f, 0.0f},        {false, -0.5f, std::nullopt}, {true, 1.0f, std::nullopt},
+        {true, 1.5f, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fillBarShare(c.show, c.fraction), c.bar) << c.show << " " << c.fraction;
 }
 
 }  // namespace

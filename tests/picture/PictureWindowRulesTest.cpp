@@ -1,6 +1,9 @@
 // The picture window's decisions: its size read-out, the arrow-key nudges,
-// the two drop formulas, the label captions and the enlargement for tiles.
+// the two drop formulas, the label captions, the enlargement for tiles and
+// its place on the screen.
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "picture/LabelMoves.h"
 #include "picture/PicturePlace.h"
@@ -52,16 +55,16 @@ TEST(LabelNudge, OtherKeysDoNothingAndPositionsSaturateAtTheStoredRange) {
 }
 
 TEST(LabelDrop, OnThePictureTheGripIsTakenOffTheDropPoint) {
-    const LabelGrip grip{.pressXTwips = 45, .pressYTwips = 150, .twipsPerPixelX = 15, .twipsPerPixelY = 15};
+    const LabelGrip grip{.xTwips = 45, .yTwips = 150, .twipsPerPixelX = 15, .twipsPerPixelY = 15};
     EXPECT_EQ(dropOnPicture(200, 100, grip), (LabelPosition{197, 90}));
     // round(10 − 37.5 / 15) = round(7.5) = 8 and round(10 − 22.5 / 15) = round(8.5) = 8: halves to even.
-    EXPECT_EQ(dropOnPicture(10, 10, {.pressXTwips = 37.5, .pressYTwips = 22.5}), (LabelPosition{8, 8}));
+    EXPECT_EQ(dropOnPicture(10, 10, {.xTwips = 37.5, .yTwips = 22.5}), (LabelPosition{8, 8}));
     EXPECT_EQ(dropOnPicture(-5000, 40000, grip).x, -5003);
     EXPECT_EQ(dropOnPicture(0, 40000, grip).y, 32767);
 }
 
 TEST(LabelDrop, OnALabelTheLabelMovesByThePointersDisplacement) {
-    const LabelGrip grip{.pressXTwips = 150, .pressYTwips = 60, .twipsPerPixelX = 15, .twipsPerPixelY = 12};
+    const LabelGrip grip{.xTwips = 150, .yTwips = 60, .twipsPerPixelX = 15, .twipsPerPixelY = 12};
     // Dropped on itself at (40, 8) pixels inside, pressed at (10, 5): 30 right, 3 down.
     EXPECT_EQ(dropOnLabel({100, 50}, 40 * 15, 8 * 12, grip), (LabelPosition{130, 53}));
     // Dropped on another label: relative to that label's corner.
@@ -145,6 +148,40 @@ TEST(PictureEnlargement, UsesTheScreensTwipsPerPixel) {
 TEST(PicturePlace, PixelsBecomeTwipsHeldToTheDesignsRange) {
     EXPECT_EQ(pictureRectFromPixels(33, 0, 332, 172, 15, 15), (PicturePlaceTwips{495, 0, 4980, 2580}));
     EXPECT_EQ(pictureRectFromPixels(-10, 3000, 2300, 20, 15, 12), (PicturePlaceTwips{-150, 32767, 32767, 240}));
+}
+
+// The wanted rectangle is the place in pixels with room for the sizing
+// border; the least size keeps the read-out 30 twips in from both sides.
+TEST(PicturePlace, PlanWantsThePlaceInPixelsAndRoomForTheReadout) {
+    struct Case { int left, top, width, height, twipsPerPixel; PictureWindowPlan plan; };
+    const Case cases[] = {
+        {1500, 750, 4500, 3000, 15, {{100, 50, 300, 200}, 2 * (4 + 2) + 80, 2 * (4 + 2) + 14}},
+        {-30000, -30000, 0, 0, 15, {{-2000, -2000, 9, 9}, 2 * (4 + 2) + 80, 2 * (4 + 2) + 14}},
+        {1500, 750, 4500, 3000, 10, {{150, 75, 450, 300}, 2 * (4 + 3) + 80, 2 * (4 + 3) + 14}},
+    };
+    for (const Case& c : cases) {
+        const TwipScale scale{c.twipsPerPixel, c.twipsPerPixel};
+        EXPECT_EQ(planPictureWindow(c.left, c.top, c.width, c.height, scale, 80, 14), c.plan) << c.twipsPerPixel;
+    }
+}
+
+// A design saved again keeps the place it gave while the window stands
+// where it was put; once moved or resized, the window's own place counts.
+TEST(PicturePlace, TheGivenPlaceIsStoredUntilTheWindowMoves) {
+    const TwipScale scale{15, 15};
+    const GivenPicturePlace given = givenPicturePlace(-40000, 300, 40000, 32767, {0, 20, 640, 480});
+    EXPECT_EQ(given.twips, (PicturePlaceTwips{-32768, 300, 32767, 32767}));
+    struct Case { const char* name; bool givenKept; PixelRect now; PicturePlaceTwips stored; };
+    const Case cases[] = {
+        {"where it was put", true, {0, 20, 640, 480}, {-32768, 300, 32767, 32767}},
+        {"moved", true, {10, 20, 640, 480}, {150, 300, 9600, 7200}},
+        {"resized", true, {0, 20, 641, 480}, {0, 300, 9615, 7200}},
+        {"never given", false, {0, 20, 640, 480}, {0, 300, 9600, 7200}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<GivenPicturePlace> kept = c.givenKept ? std::optional(given) : std::nullopt;
+        EXPECT_EQ(placeToStore(kept, c.now, scale), c.stored) << c.name;
+    }
 }
 
 }  // namespace

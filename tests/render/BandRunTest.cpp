@@ -4,6 +4,7 @@
 
 #include "render/BandRun.h"
 #include "support/RecordingSurface.h"
+#include "support/RenderHarness.h"
 
 namespace lumivane {
 namespace {
@@ -50,11 +51,10 @@ struct RunRecord {
     WorkingValues working;
     std::vector<std::int32_t> positions;
     std::vector<RgbColor> colors;
-    std::vector<float> fractions;
+    test::RecordedProgress progress;
 
     void draw(const BandRun& run, RgbColor start = {}) {
-        working.showProgress = true;
-        DrawContext ctx{surface, design, working, [this](float f) { fractions.push_back(f); }};
+        DrawContext ctx{surface, design, working, &progress};
         RgbColor band = start;
         drawBandRun(ctx, band, run, [this](std::int32_t m, RgbColor c) {
             positions.push_back(m);
@@ -95,9 +95,7 @@ TEST(BandRun, EmptyRunTouchesNothing) {
 TEST(BandRun, ProgressIsThePositionAlongTheWholeDrawing) {
     RunRecord r;
     r.draw({.length = 4, .lastPosition = 4, .progressOffset = 6, .progressWhole = 10});
-    EXPECT_EQ(r.working.progressFraction, 1.0f);
-    // The tick at exactly 1 leaves the fill bar alone.
-    EXPECT_EQ(r.fractions, (std::vector<float>{0.6f, 0.7f, 0.8f, 0.9f}));
+    EXPECT_EQ(r.progress.reports, (std::vector<float>{0.6f, 0.7f, 0.8f, 0.9f, 1.0f}));
 }
 
 TEST(BandRun, RainbowGapsRepeatThePreviousBandColour) {

@@ -56,14 +56,13 @@ TEST(CrossingPleats, ProgressCountsTheRunsOneAfterTheOther) {
     rig.draw(drawCrossingPleats, 0, 0, 100, 60);
     std::vector<float> expected;
     const auto add = [&](int offset, int last) {
-        for (int m = 0; m <= last && offset + m < 160; ++m) expected.push_back(static_cast<float>((offset + m) / 160.0));
+        for (int m = 0; m <= last; ++m) expected.push_back(static_cast<float>((offset + m) / 160.0));
     };
     add(0, 50);    // across, inner
     add(50, 30);   // down, inner
     add(80, 50);   // across, outer
-    add(130, 30);  // down, outer; its last band reaches 1, which the bar never shows
-    EXPECT_EQ(rig.fractions, expected);
-    EXPECT_EQ(rig.working.progressFraction, 1.0f);
+    add(130, 30);  // down, outer; its last band reaches 1
+    EXPECT_EQ(rig.progress.reports, expected);
 }
 
 TEST(CrossingPleats, EveryRunTakesTheWidePen) {

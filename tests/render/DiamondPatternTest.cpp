@@ -80,12 +80,11 @@ TEST(DiamondPattern, HundredBySixtyStopsTwoShortOfTheMidSize) {
             expected.push_back(test::drawWidthCall(2));
             for (int m = 0; m <= 25; ++m) {
                 append(expected, rhombus(centre, 25 + m, halfHeight(25 + m), {250 - 10 * m, 125 + 5 * m, 25 + 3 * m}));
-                if (m < 25) progress.push_back(static_cast<float>((25 + m) / 50.0));
+                progress.push_back(static_cast<float>((25 + m) / 50.0));
             }
         }
         EXPECT_EQ(fx.surface.calls, expected);
-        EXPECT_EQ(fx.fractions, progress);
-        EXPECT_EQ(fx.working.progressFraction, pattern == kVague ? 1.0f : 23.0f / 25.0f);
+        EXPECT_EQ(fx.progress.reports, progress);
     }
 }
 

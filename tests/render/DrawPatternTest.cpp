@@ -66,6 +66,22 @@ TEST(DrawPattern, PreviewClearsAndDrawsOverTheWholeSurface) {
     EXPECT_EQ(lines.back(), test::lineCall({109, 0}, {109, 71}, design.colors[1]));
 }
 
+// Asks the drawing to stop at its first report, noting how many strokes it
+// had drawn by then.
+struct StopAtFirstReport : DrawProgress {
+    explicit StopAtFirstReport(const RecordingSurface& s) : surface(s) {}
+    void report(float) override {
+        if (stop) return;
+        stop = true;
+        strokesAtStop = surface.strokes().size();
+    }
+    bool stopRequested() const override { return stop; }
+
+    const RecordingSurface& surface;
+    bool stop = false;
+    std::size_t strokesAtStop = 0;
+};
+
 // Asked to stop, a pattern draws no band after the one it was drawing: an
 // export's Cancel takes effect within a band.
 TEST(DrawPattern, ADrawingAskedToStopDrawsNoFurtherBand) {
@@ -78,42 +94,16 @@ TEST(DrawPattern, ADrawingAskedToStopDrawsNoFurtherBand) {
             design.pattern = pattern;
             design.midPosition = midPosition;
             WorkingValues working;
-            working.showProgress = true;
-            WorkProgress work;
-            std::size_t strokesAtStop = 0;
-            DrawContext ctx{surface, design, working, [&](float) {
-                                if (work.stopRequested()) return;
-                                work.requestStop();
-                                strokesAtStop = surface.strokes().size();
-                            },
-                            &work};
+            StopAtFirstReport progress(surface);
+            DrawContext ctx{surface, design, working, &progress};
             drawPattern(ctx, 0, 0, 300, 200);
             // An ellipse, sphere or diamond that stops at the mid colour has no band at mid 0.
-            if (!work.stopRequested()) continue;
+            if (!progress.stop) continue;
             ++stopped;
-            EXPECT_EQ(surface.strokes().size(), strokesAtStop) << "pattern " << pattern << ", mid " << midPosition;
+            EXPECT_EQ(surface.strokes().size(), progress.strokesAtStop) << "pattern " << pattern << ", mid " << midPosition;
         }
     }
     EXPECT_GE(stopped, 30);
-}
-
-TEST(ProgressTick, FillsTheBarOnlyWhileShownAndUnfinished) {
-    struct Case { bool show; float fraction; bool ticks; };
-    const Case cases[] = {{true, 0.25f, true}, {false, 0.25f, false}, {true, 1.0f, false}, {true, 0.0f, true}};
-    for (const Case& c : cases) {
-        RecordingSurface surface;
-        Design design;
-        WorkingValues working;
-        working.showProgress = c.show;
-        working.progressFraction = c.fraction;
-        std::vector<float> seen;
-        DrawContext ctx{surface, design, working, [&](float f) { seen.push_back(f); }};
-        progressTick(ctx);
-        EXPECT_EQ(seen.size(), c.ticks ? 1u : 0u) << c.show << " " << c.fraction;
-        if (c.ticks) {
-            EXPECT_EQ(seen[0], c.fraction);
-        }
-    }
 }
 
 }  // namespace

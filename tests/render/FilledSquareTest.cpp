@@ -90,14 +90,13 @@ TEST(FilledSquare, TallRectangleScalesTheSideInsets) {
     EXPECT_EQ(boxes.back(), boxCall({30, 50}, {30, 50}, kC2));
 }
 
-TEST(FilledSquare, ProgressRunsOverBothRunsAndStopsShortOfOne) {
+TEST(FilledSquare, ProgressRunsOverBothRunsUpToOne) {
     RenderHarness rig(squareDesign(10));
     rig.draw(drawFilledSquare, 0, 0, 100, 60);
     std::vector<float> expected;
     for (int m = 0; m <= 25; ++m) expected.push_back(static_cast<float>(m / 50.0));
-    for (int m = 0; m < 25; ++m) expected.push_back(static_cast<float>((25 + m) / 50.0));
-    EXPECT_EQ(rig.fractions, expected);  // the final 1 is never shown on the bar
-    EXPECT_EQ(rig.working.progressFraction, 1.0f);
+    for (int m = 0; m <= 25; ++m) expected.push_back(static_cast<float>((25 + m) / 50.0));
+    EXPECT_EQ(rig.progress.reports, expected);
 }
 
 TEST(FilledSquare, MidPositionAtItsEndsDrawsOneRun) {

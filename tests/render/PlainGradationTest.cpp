@@ -127,11 +127,11 @@ TEST(PlainGradation, RainbowSpansTheWholeLengthAndRepeatsPastTheRamp) {
 TEST(PlainGradation, ProgressRunsAlongTheWholeSweep) {
     RenderHarness fx(plainDesign());
     fx.draw(drawPlainGradation, 0, 0, 10, 10);
-    // L 10: inner 0..5 as m / 10, outer 5..10 as (5 + m) / 10; the final 1 is not shown.
-    const std::vector<float> expected = {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f};
-    ASSERT_EQ(fx.fractions.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(fx.fractions[i], expected[i]) << i;
-    EXPECT_EQ(fx.working.progressFraction, 1.0f);
+    // L 10: inner 0..5 as m / 10, outer 5..10 as (5 + m) / 10.
+    const std::vector<float> expected = {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
+    ASSERT_EQ(fx.progress.reports.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(fx.progress.reports[i], expected[i]) << i;
+    EXPECT_EQ(fx.progress.reports.back(), 1.0f);
 }
 
 }  // namespace

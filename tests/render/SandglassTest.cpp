@@ -72,9 +72,8 @@ TEST(Sandglass, ProgressRunsAlongTheAxis) {
     rig.draw(drawSandglass, 0, 0, 100, 60);
     std::vector<float> expected;
     for (int m = 0; m <= 30; ++m) expected.push_back(static_cast<float>(m / 60.0));
-    for (int m = 0; m < 30; ++m) expected.push_back(static_cast<float>((30 + m) / 60.0));
-    EXPECT_EQ(rig.fractions, expected);  // the final 1 is never shown on the bar
-    EXPECT_EQ(rig.working.progressFraction, 1.0f);
+    for (int m = 0; m <= 30; ++m) expected.push_back(static_cast<float>((30 + m) / 60.0));
+    EXPECT_EQ(rig.progress.reports, expected);
 }
 
 TEST(Sandglass, RainbowLaysTheGroundInTheBrimColourFirst) {

@@ -40,18 +40,17 @@ TEST(SpherePattern, HundredBySixtyDrawsTheMidRadiusInBothRuns) {
         const double whole = pattern == kVague ? 30.0 : 15.0;
         for (int m = 0; m <= 15; ++m) {
             expected.push_back(test::circleCall(centre, m, {10 * m, 5 * m, 2 * m}));
-            if (m < whole) progress.push_back(static_cast<float>(m / whole));
+            progress.push_back(static_cast<float>(m / whole));
         }
         if (pattern == kVague) {
             expected.push_back(test::drawWidthCall(2));
             for (int m = 0; m <= 15; ++m) {
                 expected.push_back(test::circleCall(centre, 15 + m, {150 - 10 * m, 75 + 10 * m, 30 + 10 * m}));
-                if (m < 15) progress.push_back(static_cast<float>((15 + m) / 30.0));
+                progress.push_back(static_cast<float>((15 + m) / 30.0));
             }
         }
         EXPECT_EQ(fx.surface.calls, expected);
-        EXPECT_EQ(fx.fractions, progress);
-        EXPECT_EQ(fx.working.progressFraction, 1.0f);
+        EXPECT_EQ(fx.progress.reports, progress);
     }
 }
 

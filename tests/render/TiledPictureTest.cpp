@@ -99,11 +99,9 @@ TEST(TiledPicture, RenderTilesDrawsOneTileClearsTheDisplayAndCopies) {
     design.repeatX = 3;
     design.repeatY = 2;
     WorkingValues working;
-    working.pictureScaleWidth = 100;
-    working.pictureScaleHeight = 60;
     DrawContext ctx{source, design, working};
     std::vector<TileCopy> copies;
-    renderTiles(ctx, display, [&](const TileCopy& c) { copies.push_back(c); });
+    renderTiles(ctx, display, {100, 60}, [&](const TileCopy& c) { copies.push_back(c); });
     EXPECT_EQ(source.calls, (std::vector<test::Call>{test::backColorCall(design.colors[2])}));
     EXPECT_EQ(display.calls.size(), 1u);
     EXPECT_EQ(display.calls[0].kind, CallKind::Clear);
@@ -116,11 +114,9 @@ TEST(TiledPicture, NoRepetitionsLeaveBothSurfacesAlone) {
         Design design;
         design.repeatY = repeatY;
         WorkingValues working;
-        working.pictureScaleWidth = 100;
-        working.pictureScaleHeight = 60;
         DrawContext ctx{source, design, working};
         bool copied = false;
-        renderTiles(ctx, display, [&](const TileCopy&) { copied = true; });
+        renderTiles(ctx, display, {100, 60}, [&](const TileCopy&) { copied = true; });
         EXPECT_TRUE(source.calls.empty());
         EXPECT_TRUE(display.calls.empty());
         EXPECT_FALSE(copied);

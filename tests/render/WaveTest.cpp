@@ -100,9 +100,8 @@ TEST(Wave, ProgressRunsOverTheWholeSweep) {
     rig.draw(drawWave, 0, 0, 100, 60);
     std::vector<float> expected;
     for (int m = 0; m <= 65; ++m) expected.push_back(static_cast<float>(m / 130.0));
-    for (int m = 0; m < 65; ++m) expected.push_back(static_cast<float>((65 + m) / 130.0));
-    EXPECT_EQ(rig.fractions, expected);  // the final 1 is never shown on the bar
-    EXPECT_EQ(rig.working.progressFraction, 1.0f);
+    for (int m = 0; m <= 65; ++m) expected.push_back(static_cast<float>((65 + m) / 130.0));
+    EXPECT_EQ(rig.progress.reports, expected);
 }
 
 TEST(Wave, MidPositionAtItsEndsDrawsOneRun) {

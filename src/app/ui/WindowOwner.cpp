@@ -135,7 +135,7 @@ void WindowOwner::reopenBorderDialog() {
     if (state_.working.borderDialogOpen) openBorderDialog();
 }
 
-void WindowOwner::drawBordersOnPicture() { pictureWindow().drawBorders(); }
+void WindowOwner::drawBordersOnPicture() { pictureWindow().repaintBorders(); }
 
 void WindowOwner::showBorderHelp(QWidget* owner) {
     const HelpRequest topic = borderDialogHelp();

@@ -2,13 +2,14 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <optional>
 
-#include "picture/LabelMoves.h"
-#include "picture/PicturePlace.h"
 #include "model/AppState.h"
 #include "model/ConsoleGeometry.h"
-#include "platform/QImageSurface.h"
+#include "picture/PicturePlace.h"
+#include "picture/ui/LabelDragging.h"
+#include "picture/ui/PicturePlacement.h"
+#include "picture/ui/PicturePrinting.h"
+#include "picture/ui/PictureRebuild.h"
 #include "platform/widgets/BodyDrag.h"
 #include "platform/widgets/EdgeResize.h"
 
@@ -25,7 +26,9 @@ class TextLabel;
 // nudges with the arrow keys. Captionless and sizable by the border it
 // draws itself; dragging the picture moves it, a right press hides it, and
 // every new size rebuilds the picture. Created on first use, then only
-// hidden and shown.
+// hidden and shown. It wires its parts: its place on the screen
+// (PicturePlacement), the rebuild loop (PictureRebuild), the label moves
+// (LabelDragging) and the printing on the picture (PicturePrinting).
 class PictureWindow : public QWidget {
     Q_OBJECT
 public:
@@ -55,13 +58,14 @@ public:
     void writeSizeReadout();
     // Puts the design's sixteen text items onto the labels.
     void applyTextItems();
-    void drawBorders();
+    // Draws the borders into the picture and shows their strips again.
+    void repaintBorders();
     // The picture back to its background colour.
     void clearPicture();
     // All sixteen captions empty.
     void clearLabels();
     // Prints the texts into the picture at the labels' places.
-    void printTextItems();
+    void printTextsOnPicture();
 
     QImage picture() const;
     // The picture's size in its own pixels, which are the screen's: the
@@ -87,48 +91,21 @@ protected:
 
 private:
     void load();
-    void resized();
-    void resizeSteps();
-    QSize innerSizeFor(QSize outer) const;
-    void enlargeForTiles();
     void pictureMouse(QEvent& event);
-    void nudge(int key, Qt::KeyboardModifiers modifiers);
-    void labelPressed(int index, QPointF at);
-    void droppedOnLabel(int target, QPointF at);
-    void droppedOnPicture(QPointF at);
-    LabelGrip pictureGrip() const;
     void followPixelRatio();
     void pixelRatioChanged();
-    void dragOutlineAt(QPointF atInPicture);
-    void moveSelectedLabel(std::int16_t x, std::int16_t y);
-    QRect pixelsOf(int left, int top, int width, int height) const;
-    void placeFromTwips(int left, int top, int width, int height);
-    QRect availableScreenArea(const QRect& wanted) const;
 
     AppState& state_;
-    ProgressWindow& progress_;
-    std::function<ConsoleGeometry()> console_;
-    // The place last given in twips and the rectangle it was put at.
-    struct GivenPlace {
-        PicturePlaceTwips twips;
-        QRect put;
-    };
-    std::optional<GivenPlace> given_;
-    PictureDisplay* display_ = nullptr;  // picShow
-    QImageSurface source_;               // picSrc: off screen, the display's size
-    QLabel* sizeReadout_ = nullptr;
+    PictureDisplay* display_;
+    QLabel* sizeReadout_;
     std::array<TextLabel*, textItemCount> labels_{};
+    PicturePrinting printing_;
+    PicturePlacement placement_;
+    PictureRebuild rebuild_;
+    LabelDragging dragging_;
     BodyDrag drag_{*this};
     EdgeResize edges_{*this, kSizingBorder};
-    // Where in the pressed label the pointer went down, twips.
-    double pressXTwips_ = 0;
-    double pressYTwips_ = 0;
-    bool resizing_ = false;
-    bool resizeAgain_ = false;
-    bool holdResizes_ = false;
     bool shown_ = false;
-    // The last build was left for a newer size that came while the progress window went up.
-    bool buildSkipped_ = false;
 };
 
 }  // namespace lumivane

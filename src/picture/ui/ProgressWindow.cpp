@@ -123,6 +123,10 @@ void ProgressWindow::setFraction(float fraction) {
     if (width > 0) sinceBarShown_.start();
 }
 
+void ProgressWindow::report(float progressFraction) {
+    if (const std::optional<float> share = fillBarShare(working_.showProgress, progressFraction)) setFraction(*share);
+}
+
 int ProgressWindow::fillWidth() const { return fill_->width(); }
 
 void ProgressWindow::paintEvent(QPaintEvent*) {

@@ -5,6 +5,7 @@
 
 #include "model/ConsoleGeometry.h"
 #include "model/WorkingValues.h"
+#include "render/DrawProgress.h"
 
 class QLabel;
 class QTimer;
@@ -14,7 +15,8 @@ namespace lumivane {
 // The progress window of a tiled build: a red track with a green fill bar
 // over it and "Processing graphics." under them, centred over the console.
 // One window serves every build: preparing it stands for creating it afresh.
-class ProgressWindow : public QWidget {
+// It is the progress of the picture window's drawing.
+class ProgressWindow : public QWidget, public DrawProgress {
     Q_OBJECT
 public:
     // `console` tells where the console stands when the window is prepared.
@@ -39,6 +41,11 @@ public:
     // mapping and unmapping the window for each would cost more than the
     // builds themselves.
     void finishSoon();
+
+    // The fill bar follows the drawing while showProgress is set (fillBarShare).
+    void report(float progressFraction) override;
+    // A build in the picture window always runs to its end.
+    bool stopRequested() const override { return false; }
 
     int fillWidth() const;
 

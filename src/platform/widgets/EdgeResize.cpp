@@ -35,6 +35,7 @@ bool EdgeResize::press(const QMouseEvent& event) {
 }
 
 void EdgeResize::move(const QMouseEvent& event) {
+    if (event.buttons() == Qt::NoButton) return showCursorAt(event.position().toPoint());
     if (!edges_ || !(event.buttons() & Qt::LeftButton)) return;
     const QPoint d = event.globalPosition().toPoint() - pressGlobal_;
     QRect g = startGeometry_;
@@ -44,6 +45,23 @@ void EdgeResize::move(const QMouseEvent& event) {
     if (edges_ & Qt::TopEdge) g.setTop(std::min(g.top() + d.y(), g.bottom() - least));
     if (edges_ & Qt::BottomEdge) g.setBottom(std::max(g.bottom() + d.y(), g.top() + least));
     window_.setGeometry(g);
+}
+
+void EdgeResize::showCursorAt(QPoint at) {
+    const Qt::Edges e = edgesAt(at);
+    const bool across = e & (Qt::LeftEdge | Qt::RightEdge);
+    const bool down = e & (Qt::TopEdge | Qt::BottomEdge);
+    if (across && down) {
+        const bool falling = (e.testFlag(Qt::LeftEdge) && e.testFlag(Qt::TopEdge)) ||
+                             (e.testFlag(Qt::RightEdge) && e.testFlag(Qt::BottomEdge));
+        window_.setCursor(falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
+    } else if (across) {
+        window_.setCursor(Qt::SizeHorCursor);
+    } else if (down) {
+        window_.setCursor(Qt::SizeVerCursor);
+    } else {
+        window_.unsetCursor();
+    }
 }
 
 }  // namespace lumivane

@@ -84,7 +84,6 @@ TEST_F(ExportPictureTest, PngAndBmpAreTheRenderersFilesOfTheSameDesignAndLeaveTh
     EXPECT_EQ(state.design, before);
     EXPECT_EQ(state.working.pictureScaleWidth, working.pictureScaleWidth);
     EXPECT_EQ(state.working.pictureScaleHeight, working.pictureScaleHeight);
-    EXPECT_EQ(state.working.progressFraction, working.progressFraction);
     EXPECT_EQ(exporter().memory().folder, folder.string());
     EXPECT_EQ(exporter().memory().format, PictureFormat::Bmp);
 }

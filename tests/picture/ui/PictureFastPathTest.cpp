@@ -65,20 +65,20 @@ TEST(PictureFastPath, CopiesOntoAClearedImageKeepTheBackColourOnlyWhereNothingCa
 // The build as the plain steps say: draw one tile, clear the display, copy
 // every visible cell, then the borders.
 QImage plainBuild(AppState state, int width, int height) {
-    QImageSurface picShow(width, height, {}, PenStyle::InsideSolid);
-    QImageSurface picSrc(width, height, {}, PenStyle::InsideSolid);
+    QImageSurface display(width, height, {}, PenStyle::InsideSolid);
+    QImageSurface source(width, height, {}, PenStyle::InsideSolid);
     state.working.pictureScaleWidth = static_cast<std::int16_t>(width);
     state.working.pictureScaleHeight = static_cast<std::int16_t>(height);
-    DrawContext ctx{picSrc, state.design, state.working};
+    DrawContext ctx{source, state.design, state.working};
     const std::int32_t tileW = tileSide(width, state.design.repeatX);
     const std::int32_t tileH = tileSide(height, state.design.repeatY);
     drawPattern(ctx, 0, 0, static_cast<std::int16_t>(tileW), static_cast<std::int16_t>(tileH));
-    picShow.clear();
+    display.clear();
     for (const TileCopy& c :
          visibleTileCopies(width, height, tileW, tileH, state.design.repeatX, state.design.repeatY))
-        picShow.copyBlockFrom(picSrc, c);
-    drawBorders(picShow, state.design);
-    return picShow.image().copy();
+        display.copyBlockFrom(source, c);
+    drawBorders(display, state.design);
+    return display.image().copy();
 }
 
 TEST(PictureFastPath, WholePictureIsThePlainBuildPixelForPixel) {
