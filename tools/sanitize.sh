@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
-# Builds Lumivane with AddressSanitizer and UndefinedBehaviorSanitizer in a
-# folder of its own, runs every test (the window tests offscreen), then
-# starts the program on a virtual screen and ends it with its Exit button.
-# Any memory error, leak or undefined behaviour fails the run; only leaks
-# inside third-party libraries are suppressed (tools/lsan-third-party.supp).
+# Builds Lumivane with sanitizers in a folder of its own and runs every test
+# (the window tests offscreen). Any finding fails the run; only findings
+# inside third-party libraries are suppressed (tools/*-third-party.supp).
 #
-#   tools/sanitize.sh [BUILD_FOLDER]
+#   tools/sanitize.sh [--threads] [BUILD_FOLDER]
 #
-# BUILD_FOLDER defaults to build-sanitize in the repository; SANITIZE_JOBS
-# sets the parallel build and test jobs (default 2). Exits non-zero on any
-# finding or failed test.
+# By default: AddressSanitizer and UndefinedBehaviorSanitizer, then the
+# program started on a virtual screen and ended with its Exit button; any
+# memory error, leak or undefined behaviour fails. With --threads:
+# ThreadSanitizer (every test, among them all that draw, write, export and
+# show progress on several threads), then lumivane-render making a 3840 x
+# 2160 picture as BMP and PNG on 1, 2 and 8 threads, which must come out the
+# same; any data race fails.
+#
+# BUILD_FOLDER defaults to build-sanitize (build-tsan with --threads) in the
+# repository; SANITIZE_JOBS sets the parallel build and test jobs (default
+# 2). Exits non-zero on any finding or failed test.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$here/build-sanitize}"
+threads=false
+if [ "${1:-}" = "--threads" ]; then threads=true; shift; fi
+if $threads; then build="${1:-$here/build-tsan}"; else build="${1:-$here/build-sanitize}"; fi
 jobs="${SANITIZE_JOBS:-2}"
 
 # --- tools: the project's packages, and a virtual screen for the program ---
@@ -23,20 +31,40 @@ done
 
 # Findings stop the process with a report; the discovery of tests at build
 # time runs under the same rules.
-export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1"
-export LSAN_OPTIONS="suppressions=$here/tools/lsan-third-party.supp:print_suppressions=0"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+if $threads; then
+  sanitize="-fsanitize=thread"
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$here/tools/tsan-third-party.supp"
+else
+  sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all"
+  export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1"
+  export LSAN_OPTIONS="suppressions=$here/tools/lsan-third-party.supp:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+fi
 
 # --- build -----------------------------------------------------------------
-sanitize="-fsanitize=address,undefined"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DLUMIVANE_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="$sanitize -fno-sanitize-recover=all -fno-omit-frame-pointer -O1" \
+  -DCMAKE_CXX_FLAGS="$sanitize -fno-omit-frame-pointer -O1" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" \
   -DCMAKE_MODULE_LINKER_FLAGS="$sanitize" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 # --- every test --------------------------------------------------------------
 (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j "$jobs" --timeout 1200)
+
+# --- the renderer on 1, 2 and 8 threads ----------------------------------------
+if $threads; then
+  out="$(mktemp -d)"
+  trap 'rm -rf "$out"' EXIT
+  for format in bmp png; do
+    for count in 1 2 8; do
+      "$build/lumivane-render" --size 3840x2160 --threads "$count" "$out/t$count.$format"
+    done
+    cmp "$out/t1.$format" "$out/t2.$format"
+    cmp "$out/t1.$format" "$out/t8.$format"
+  done
+  echo "thread-sanitized build: every test and the renderer on 1, 2 and 8 threads passed"
+  exit 0
+fi
 
 # --- the program: a start and an Exit ----------------------------------------
 log="$build/program-run.log"
