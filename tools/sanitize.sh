@@ -42,8 +42,10 @@ else
 fi
 
 # --- build -----------------------------------------------------------------
+# GCC's may-be-uninitialised analysis misfires on instrumented code (inside
+# the standard library's std::function, for one); the plain build keeps it.
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DLUMIVANE_BUILD_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="$sanitize -fno-omit-frame-pointer -O1" \
+  -DCMAKE_CXX_FLAGS="$sanitize -fno-omit-frame-pointer -O1 -Wno-maybe-uninitialized" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" \
   -DCMAKE_MODULE_LINKER_FLAGS="$sanitize" >/dev/null
 cmake --build "$build" -j "$jobs"
