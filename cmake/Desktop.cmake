@@ -118,6 +118,9 @@ install(TARGETS ${LUMIVANE_PROGRAMS} RUNTIME DESTINATION bin)
 install(TARGETS lumivane-text LIBRARY DESTINATION lib/lumivane/plugins)
 install(FILES src/help/Hueloom.hlp DESTINATION share/lumivane)
 install(FILES data/${LUMIVANE_APP_ID}.desktop DESTINATION share/applications)
+# "Set as Desktop Background" in a design's Open With: the command line on the
+# file. Its name sorts after the program's entry, which stays the default.
+install(FILES data/${LUMIVANE_APP_ID}.wallpaper.desktop DESTINATION share/applications)
 install(FILES data/${LUMIVANE_APP_ID}.xml DESTINATION share/mime/packages)
 # Thumbnail services run lumivane-render for each design a file manager shows.
 install(FILES data/${LUMIVANE_APP_ID}.thumbnailer DESTINATION share/thumbnailers)

@@ -30,6 +30,21 @@ BackgroundReport pictureNotWrittenReport(const std::string& path, const std::str
 
 BackgroundReport backgroundStoppedReport() { return {BackgroundNotTaken, false, {}}; }
 
+BackgroundReport picturesNotMadeReport(const PicturesMade& made) {
+    switch (made.outcome) {
+        case ExportOutcome::Written:
+        case ExportOutcome::Stopped: return backgroundStoppedReport();
+        case ExportOutcome::OutOfMemory:
+            return pictureNotWrittenReport(made.path, "There is not enough memory free to make it.");
+        case ExportOutcome::NotWritten: break;
+    }
+    return pictureNotWrittenReport(made.path, made.reason);
+}
+
+BackgroundReport noScreenReport() {
+    return {BackgroundNoWayHere, true, "There is no screen to make a background for: no display answers."};
+}
+
 BackgroundReport noWayReport(const std::string& currentDesktop, const std::vector<std::string>& pictures) {
     const std::string desktop = currentDesktop.empty() ? "this desktop" : "this desktop (" + currentDesktop + ")";
     return {BackgroundNoWayHere, true,

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "background/DesktopWays.h"
+#include "background/PicturesWork.h"
 #include "background/WayResult.h"
 
 namespace lumivane {
@@ -30,6 +31,11 @@ BackgroundReport designUnreadableReport(const std::string& path, const std::stri
 BackgroundReport pictureNotWrittenReport(const std::string& path, const std::string& reason);
 // Cancelled while the pictures were made: nothing set, nothing said.
 BackgroundReport backgroundStoppedReport();
+// A setting's pictures not all made: nothing said after Cancel, else which
+// picture and why.
+BackgroundReport picturesNotMadeReport(const PicturesMade& made);
+// The window system shows no screen to make a picture for.
+BackgroundReport noScreenReport();
 // No way here: the pictures stay, for the user to set by hand.
 BackgroundReport noWayReport(const std::string& currentDesktop, const std::vector<std::string>& pictures);
 // The way the desktop took ended otherwise: why, and where the pictures are.
