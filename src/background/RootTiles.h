@@ -28,4 +28,9 @@ struct RootTile {
 std::vector<RootTile> rootTiles(const std::vector<ScreenArea>& screens, const std::vector<std::size_t>& pictureOfScreen,
                                 std::int32_t rootWidth, std::int32_t rootHeight);
 
+// The screens, each at the X server's own rectangle of the monitor of its
+// name where there is one: Qt gives a scaled screen's size from its logical
+// size, which at a ratio like 1.5 may be a pixel off the monitor's.
+std::vector<ScreenArea> onMonitors(std::vector<ScreenArea> screens, const std::vector<ScreenArea>& monitors);
+
 }  // namespace lumivane

@@ -33,5 +33,16 @@ TEST(RootTiles, EachScreenItsRectangleClippedToTheRoot) {
     }
 }
 
+TEST(RootTiles, ScreensTakeTheirMonitorsOwnRectanglesByName) {
+    // At 150 % Qt makes a 1366-pixel monitor 911 logical pixels, 1367 again.
+    const std::vector<ScreenArea> screens = {{"DP-1", 0, 0, 1367, 768, 1.5, true}, {"HDMI-1", 1367, 0, 800, 600, 1, false}};
+    const std::vector<ScreenArea> monitors = {{"HDMI-1", 1366, 0, 800, 600, 1, false}, {"DP-1", 0, 0, 1366, 768, 1, true},
+                                              {"VGA-1", 0, 768, 640, 480, 1, false}};
+    EXPECT_EQ(onMonitors(screens, monitors),
+              (std::vector<ScreenArea>{{"DP-1", 0, 0, 1366, 768, 1.5, true}, {"HDMI-1", 1366, 0, 800, 600, 1, false}}));
+    // A screen no monitor names keeps its own.
+    EXPECT_EQ(onMonitors(screens, {}), screens);
+}
+
 }  // namespace
 }  // namespace lumivane

@@ -189,10 +189,12 @@ WayResult BackgroundSetter::apply(const Chosen& chosen, const std::vector<Screen
 }
 
 BackgroundReport BackgroundSetter::run(const std::vector<ScreenArea>& given, const PictureMaker& makePictures) {
-    const std::vector<ScreenArea> screens = inDesktopOrder(given);
+    std::vector<ScreenArea> screens = inDesktopOrder(given);
     if (screens.empty()) return noScreenReport();
     facts_ = learnFacts();
     const std::optional<Chosen> chosen = choose(screens);
+    // The root pixmap is drawn at the X server's own monitor rectangles.
+    if (chosen && chosen->way == BackgroundWay::RootWindow) screens = onMonitors(std::move(screens), chosen->root.monitors);
     way_ = chosen ? std::optional(chosen->way) : std::nullopt;
     const bool onePicture = chosen && (settingsSchema(chosen->way) || chosen->way == BackgroundWay::Portal);
 

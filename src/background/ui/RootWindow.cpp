@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 #include <QSysInfo>
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -83,6 +84,24 @@ bool desktopWindowAmongClients(const Display& display) {
     return false;
 }
 
+std::vector<ScreenArea> randrMonitors(const Display& display) {
+    xcb_connection_t* c = display.connection();
+    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
+    if (!randr || !randr->present) return {};
+    auto version = owned(xcb_randr_query_version_reply(c, xcb_randr_query_version(c, 1, 5), nullptr));
+    if (!version || version->major_version < 1 || (version->major_version == 1 && version->minor_version < 5)) return {};
+    auto reply = owned(xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, display.screen()->root, 1), nullptr));
+    if (!reply) return {};
+    std::vector<ScreenArea> monitors;
+    for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem; xcb_randr_monitor_info_next(&it)) {
+        auto name = owned(xcb_get_atom_name_reply(c, xcb_get_atom_name(c, it.data->name), nullptr));
+        if (!name) continue;
+        monitors.push_back({std::string(xcb_get_atom_name_name(name.get()), xcb_get_atom_name_name_length(name.get())),
+                            it.data->x, it.data->y, it.data->width, it.data->height, 1.0, it.data->primary != 0});
+    }
+    return monitors;
+}
+
 // Whether the root's pixels are 32-bit words of 8-bit red, green and blue
 // (0x00RRGGBB) in the byte order of a QImage::Format_RGB32 in memory here.
 bool takesRgb32(const Display& display) {
@@ -136,7 +155,8 @@ void putTile(const Display& display, xcb_pixmap_t pixmap, xcb_gcontext_t gc, con
 std::optional<RootFacts> inspectRootWindow(const std::string& display) {
     const Display x(display);
     if (!x.screen()) return std::nullopt;
-    return RootFacts{x.screen()->width_in_pixels, x.screen()->height_in_pixels, desktopWindowAmongClients(x)};
+    return RootFacts{x.screen()->width_in_pixels, x.screen()->height_in_pixels, desktopWindowAmongClients(x),
+                     randrMonitors(x)};
 }
 
 WayResult setRootPixmap(const std::string& display, const std::vector<RootTile>& tiles,

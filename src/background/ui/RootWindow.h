@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "background/RootTiles.h"
+#include "background/ScreenArea.h"
 #include "background/WayResult.h"
 
 namespace lumivane {
@@ -16,6 +17,9 @@ struct RootFacts {
     // A window of the desktop type (a file manager's desktop) is among the
     // window manager's clients, covering the root window.
     bool desktopWindowShown = false;
+    // The monitors RandR lists, at their own rectangles of the root window;
+    // none where the server has no RandR 1.5.
+    std::vector<ScreenArea> monitors;
 };
 
 // The root window of the display (DISPLAY when empty), or nothing when no X

@@ -144,14 +144,25 @@ TEST_F(RootPixmapTest, AFullDiskLeavesTheEarlierBackgroundAndItsPictures) {
     EXPECT_TRUE(session->shown(session->monitors().front()) == shown);
 }
 
-// At 200 % the picture has a pixel for each pixel of the screen and its texts print at 192 dots per inch.
+// On a scaled screen the picture has a pixel for each pixel of the screen
+// and its texts print at 96 dots per inch times the scale; at 150 % the
+// monitor's own width, though Qt's logical width times 1.5 is a pixel more.
 TEST_F(RootPixmapTest, AScaledScreenShowsThePictureAtItsOwnPixels) {
-    const auto session = XSession::oneScreen(1600, 1000);
-    ASSERT_TRUE(session->failure().empty()) << session->failure();
-    QProcessEnvironment environment = session->environment(home.path());
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-    ASSERT_EQ(setBackground(environment, {kSampler}).status, 0);
-    EXPECT_TRUE(showsRendered(*session, session->monitors().front(), home.path(), 192));
+    struct Case {
+        const char* scale;
+        int width;
+        int height;
+        int dpi;
+    };
+    for (const Case& c : {Case{"2", 1600, 1000, 192}, Case{"1.5", 1366, 768, 144}}) {
+        const auto session = XSession::oneScreen(c.width, c.height);
+        ASSERT_TRUE(session->failure().empty()) << session->failure();
+        QProcessEnvironment environment = session->environment(home.path());
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(c.scale));
+        const Ran ran = setBackground(environment, {kSampler});
+        ASSERT_EQ(ran.status, 0) << c.scale << ": " << ran.err;
+        EXPECT_TRUE(showsRendered(*session, session->monitors().front(), home.path(), c.dpi)) << c.scale;
+    }
 }
 
 }  // namespace
