@@ -101,6 +101,10 @@ struct BackgroundSetter::Chosen {
 
 BackgroundSetter::BackgroundSetter(BackgroundSession session) : session_(std::move(session)) {}
 
+QDBusConnection BackgroundSetter::connection() const {
+    return session_.bus ? *session_.bus : QDBusConnection::sessionBus();
+}
+
 DesktopFacts BackgroundSetter::learnFacts() {
     DesktopFacts facts;
     facts.currentDesktop = session_.currentDesktop.value_or("");
@@ -114,13 +118,13 @@ DesktopFacts BackgroundSetter::learnFacts() {
             facts.desktopWindowShown = root->desktopWindowShown;
         }
     }
-    const DesktopBus bus(session_.bus, session_.callTimeoutMs, session_.portalAnswerTimeoutMs);
+    const DesktopBus bus(connection(), session_.callTimeoutMs, session_.portalAnswerTimeoutMs);
     facts.busNames = bus.answeringNames({kPlasmaService, kXfconfService, kPortalService});
     return facts;
 }
 
 std::optional<BackgroundSetter::Chosen> BackgroundSetter::choose(const std::vector<ScreenArea>& screens) {
-    const DesktopBus bus(session_.bus, session_.callTimeoutMs, session_.portalAnswerTimeoutMs);
+    const DesktopBus bus(connection(), session_.callTimeoutMs, session_.portalAnswerTimeoutMs);
     const SettingsTool tool(session_.settingsTool, session_.settingsEnvironment, session_.callTimeoutMs);
     for (const BackgroundWay way : waysToTry(facts_)) {
         switch (way) {
@@ -151,7 +155,7 @@ std::optional<BackgroundSetter::Chosen> BackgroundSetter::choose(const std::vect
 
 WayResult BackgroundSetter::apply(const Chosen& chosen, const std::vector<ScreenArea>& screens, const PicturePlan& plan) {
     if (chosen.failure) return *chosen.failure;
-    const DesktopBus bus(session_.bus, session_.callTimeoutMs, session_.portalAnswerTimeoutMs);
+    const DesktopBus bus(connection(), session_.callTimeoutMs, session_.portalAnswerTimeoutMs);
     const std::vector<std::string> perScreen = picturePerScreen(plan);
     const std::string& first = plan.pictures.front().path;
     switch (chosen.way) {

@@ -25,7 +25,8 @@ struct BackgroundSession {
     std::optional<std::string> dataHome;        // XDG_DATA_HOME
     std::optional<std::string> home;            // HOME
     std::string sandboxMarker = "/.flatpak-info";
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    // The session bus when unset.
+    std::optional<QDBusConnection> bus;
     // The gsettings tool and the environment it runs in.
     QString settingsTool = QStringLiteral("gsettings");
     QProcessEnvironment settingsEnvironment = QProcessEnvironment::systemEnvironment();
@@ -63,6 +64,7 @@ public:
 private:
     struct Chosen;
     DesktopFacts learnFacts();
+    QDBusConnection connection() const;
     std::optional<Chosen> choose(const std::vector<ScreenArea>& screens);
     WayResult apply(const Chosen& chosen, const std::vector<ScreenArea>& screens, const PicturePlan& plan);
 
