@@ -123,7 +123,7 @@ DesktopFacts BackgroundSetter::learnFacts() {
     return facts;
 }
 
-std::optional<BackgroundSetter::Chosen> BackgroundSetter::choose(const std::vector<ScreenArea>& screens) {
+std::optional<BackgroundSetter::Chosen> BackgroundSetter::choose() {
     const DesktopBus bus(connection(), session_.callTimeoutMs, session_.portalAnswerTimeoutMs);
     const SettingsTool tool(session_.settingsTool, session_.settingsEnvironment, session_.callTimeoutMs);
     for (const BackgroundWay way : waysToTry(facts_)) {
@@ -145,7 +145,6 @@ std::optional<BackgroundSetter::Chosen> BackgroundSetter::choose(const std::vect
                 return Chosen{way, {}, {}, listed.result};
             }
             case BackgroundWay::RootWindow:
-                if (screens.empty()) break;
                 if (const auto root = inspectRootWindow(session_.display.value_or(""))) return Chosen{way, {}, *root, {}};
                 break;
         }
@@ -196,7 +195,7 @@ BackgroundReport BackgroundSetter::run(const std::vector<ScreenArea>& given, con
     std::vector<ScreenArea> screens = inDesktopOrder(given);
     if (screens.empty()) return noScreenReport();
     facts_ = learnFacts();
-    const std::optional<Chosen> chosen = choose(screens);
+    const std::optional<Chosen> chosen = choose();
     // The root pixmap is drawn at the X server's own monitor rectangles.
     if (chosen && chosen->way == BackgroundWay::RootWindow) screens = onMonitors(std::move(screens), chosen->root.monitors);
     way_ = chosen ? std::optional(chosen->way) : std::nullopt;

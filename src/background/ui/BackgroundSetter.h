@@ -65,7 +65,7 @@ private:
     struct Chosen;
     DesktopFacts learnFacts();
     QDBusConnection connection() const;
-    std::optional<Chosen> choose(const std::vector<ScreenArea>& screens);
+    std::optional<Chosen> choose();
     WayResult apply(const Chosen& chosen, const std::vector<ScreenArea>& screens, const PicturePlan& plan);
 
     BackgroundSession session_;
