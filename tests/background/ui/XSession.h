@@ -28,7 +28,8 @@ public:
         int x, y, width, height;
     };
 
-    // Xorg with the dummy driver: DUMMY0 at 1280 x 1024 and DUMMY1 at 1024 x 768 right of it.
+    // Xorg with the dummy driver: DUMMY0 at 1280 x 1024 and DUMMY1 at 1024 x 768
+    // right of it. Xorg runs for root only, as the tests do in CI.
     static std::unique_ptr<XSession> twoMonitors() {
         auto session = std::unique_ptr<XSession>(new XSession);
         const QString conf = session->folder_.filePath(QStringLiteral("dummy.conf"));
@@ -45,7 +46,8 @@ public:
         file.close();
         QDir(session->folder_.path()).mkdir(QStringLiteral("conf.d"));
         if (!session->startServer(QStringLiteral("Xorg"),
-                                  {"-noreset", "-nolisten", "tcp", "-novtswitch", "-config", conf, "-configdir",
+                                  // On the virtual terminal it was started from: no switch away from the user's.
+                                  {"-noreset", "-nolisten", "tcp", "-novtswitch", "-sharevts", "-config", conf, "-configdir",
                                    session->folder_.filePath(QStringLiteral("conf.d")), "-logfile",
                                    session->folder_.filePath(QStringLiteral("Xorg.log"))}))
             return session;
