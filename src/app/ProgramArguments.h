@@ -18,7 +18,8 @@ enum class ProgramAction {
 
 struct ProgramArguments {
     ProgramAction action = ProgramAction::Start;
-    std::optional<std::string> designPath;  // with Start: the design to open after start-up; with SetBackground: the design to set
+    // With Start: the design to open after start-up; with SetBackground: the design to set.
+    std::optional<std::string> designPath;
     std::string error;                      // with UsageError: one line
 };
 

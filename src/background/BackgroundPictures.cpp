@@ -35,9 +35,8 @@ PicturePlan planPictures(const std::vector<ScreenArea>& screens, PictureShape sh
     };
     if (screens.empty()) return plan;
     if (shape == PictureShape::Largest) {
-        const auto largest = std::max_element(screens.begin(), screens.end(), [](const auto& a, const auto& b) {
-            return pixelCount(a) < pixelCount(b);
-        });
+        const auto largest = std::max_element(
+            screens.begin(), screens.end(), [](const auto& a, const auto& b) { return pixelCount(a) < pixelCount(b); });
         const std::size_t picture = pictureFor(*largest);
         plan.pictureOfScreen.assign(screens.size(), picture);
         return plan;

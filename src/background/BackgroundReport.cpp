@@ -12,9 +12,9 @@ std::string pictureList(const std::vector<std::string>& pictures) {
 }  // namespace
 
 BackgroundReport backgroundSetReport(BackgroundWay way, std::size_t screens) {
-    std::string where = way == BackgroundWay::Portal ? std::string("by the desktop portal")
-                                                     : "on " + std::to_string(screens) +
-                                                           (screens == 1 ? " screen" : " screens");
+    std::string where = way == BackgroundWay::Portal
+                            ? std::string("by the desktop portal")
+                            : "on " + std::to_string(screens) + (screens == 1 ? " screen" : " screens");
     return {BackgroundSet, false, "The design is the desktop background now, " + where + "."};
 }
 
@@ -55,7 +55,9 @@ BackgroundReport notTakenReport(BackgroundWay way, const WayResult& result, cons
     std::string why;
     switch (result.outcome) {
         case WayOutcome::Cancelled: why = "The background was not set: the request was cancelled."; break;
-        case WayOutcome::Refused: why = "The background was not set: " + std::string(wayName(way)) + " refused it."; break;
+        case WayOutcome::Refused:
+            why = "The background was not set: " + std::string(wayName(way)) + " refused it.";
+            break;
         case WayOutcome::NoAnswer:
             why = "The background was not set: " + std::string(wayName(way)) + " did not answer.";
             break;

@@ -5,7 +5,8 @@
 namespace lumivane {
 
 PicturesWork::PicturesWork(std::size_t pictures) {
-    for (std::size_t i = 0; i < std::max<std::size_t>(pictures, 1); ++i) parts_.push_back(std::make_unique<WorkProgress>());
+    for (std::size_t i = 0; i < std::max<std::size_t>(pictures, 1); ++i)
+        parts_.push_back(std::make_unique<WorkProgress>());
 }
 
 WorkProgress& PicturesWork::begin(std::size_t index) {

@@ -34,20 +34,19 @@ BusCall plasmaScriptCall(const std::vector<std::string>& picturePerScreen) {
     for (std::size_t screen = 0; screen < picturePerScreen.size(); ++screen) {
         pictures += (screen ? ", '" : "'") + fileUri(picturePerScreen[screen]) + "'";
     }
-    const std::string script =
-        "var pictures = [" + pictures +
-        "];\n"
-        "var all = desktops();\n"
-        "for (var i = 0; i < all.length; ++i) {\n"
-        "    var d = all[i];\n"
-        "    if (d.screen < 0 || d.screen >= pictures.length) continue;\n"
-        "    d.wallpaperPlugin = 'org.kde.image';\n"
-        "    d.currentConfigGroup = ['Wallpaper', 'org.kde.image', 'General'];\n"
-        "    d.writeConfig('Image', pictures[d.screen]);\n"
-        "    d.writeConfig('FillMode', " +
-        std::to_string(kCropToFill) +
-        ");\n"
-        "}\n";
+    const std::string script = "var pictures = [" + pictures +
+                               "];\n"
+                               "var all = desktops();\n"
+                               "for (var i = 0; i < all.length; ++i) {\n"
+                               "    var d = all[i];\n"
+                               "    if (d.screen < 0 || d.screen >= pictures.length) continue;\n"
+                               "    d.wallpaperPlugin = 'org.kde.image';\n"
+                               "    d.currentConfigGroup = ['Wallpaper', 'org.kde.image', 'General'];\n"
+                               "    d.writeConfig('Image', pictures[d.screen]);\n"
+                               "    d.writeConfig('FillMode', " +
+                               std::to_string(kCropToFill) +
+                               ");\n"
+                               "}\n";
     return shellCall("evaluateScript", {BusArgument::plain(script)});
 }
 

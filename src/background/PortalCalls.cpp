@@ -12,9 +12,8 @@ BusCall portalWallpaperCall(const std::string& parentWindow, const std::string& 
             "org.freedesktop.portal.Wallpaper",
             "SetWallpaperFile",
             {BusArgument::plain(parentWindow), BusArgument::file(picturePath),
-             BusArgument::dictionary({{"set-on", std::string("background")},
-                                      {"show-preview", false},
-                                      {"handle_token", token}})}};
+             BusArgument::dictionary(
+                 {{"set-on", std::string("background")}, {"show-preview", false}, {"handle_token", token}})}};
 }
 
 std::string portalRequestPath(const std::string& uniqueName, const std::string& token) {

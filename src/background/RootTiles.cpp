@@ -24,8 +24,8 @@ std::vector<RootTile> rootTiles(const std::vector<ScreenArea>& screens, const st
 
 std::vector<ScreenArea> onMonitors(std::vector<ScreenArea> screens, const std::vector<ScreenArea>& monitors) {
     for (ScreenArea& screen : screens) {
-        const auto monitor = std::find_if(monitors.begin(), monitors.end(),
-                                          [&](const ScreenArea& m) { return m.name == screen.name; });
+        const auto monitor =
+            std::find_if(monitors.begin(), monitors.end(), [&](const ScreenArea& m) { return m.name == screen.name; });
         if (monitor == monitors.end()) continue;
         screen.x = monitor->x;
         screen.y = monitor->y;

@@ -40,21 +40,16 @@ TEST(BackgroundFolder, EverySettingTakesANameNoPictureInTheFolderStartsWith) {
 
 TEST(BackgroundFolder, OnlyThisProgramsPicturesOfEarlierSettingsAreRemoved) {
     const std::vector<std::string> folder = {
-        "background-100-1.png",      // an earlier setting's
-        "background-100-2.png",      // its second screen's
-        "background-200-1.png",      // the setting just made
+        "background-100-1.png",  // an earlier setting's
+        "background-100-2.png",  // its second screen's
+        "background-200-1.png",  // the setting just made
         "background-200-2.png",
         "background-99-1.png.part",  // not a picture of ours
-        "background-x-1.png",
-        "background-100-.png",
-        "background--1.png",
-        "background-100-1.PNG",
-        "background-100.png",
-        "my-background-100-1.png",
-        "holiday.png",
-        ".background-100-1.png",
+        "background-x-1.png",       "background-100-.png",     "background--1.png", "background-100-1.PNG",
+        "background-100.png",       "my-background-100-1.png", "holiday.png",       ".background-100-1.png",
     };
-    EXPECT_EQ(earlierPictures(folder, "200"), (std::vector<std::string>{"background-100-1.png", "background-100-2.png"}));
+    EXPECT_EQ(earlierPictures(folder, "200"),
+              (std::vector<std::string>{"background-100-1.png", "background-100-2.png"}));
     EXPECT_TRUE(earlierPictures({"holiday.png", "background-200-1.png"}, "200").empty());
 }
 

@@ -17,8 +17,8 @@ TEST(BackgroundPictures, EachScreenItsOwnSizeAndResolutionAndAlikeScreensShareOn
     EXPECT_EQ(plan.pictures, (std::vector<PictureJob>{{"/b/background-7-1.png", {1280, 1024}, 96},
                                                       {"/b/background-7-2.png", {3840, 2160}, 192}}));
     EXPECT_EQ(plan.pictureOfScreen, (std::vector<std::size_t>{0, 1, 0}));
-    EXPECT_EQ(picturePerScreen(plan), (std::vector<std::string>{"/b/background-7-1.png", "/b/background-7-2.png",
-                                                                "/b/background-7-1.png"}));
+    EXPECT_EQ(picturePerScreen(plan),
+              (std::vector<std::string>{"/b/background-7-1.png", "/b/background-7-2.png", "/b/background-7-1.png"}));
 
     // The same size at another resolution prints its texts otherwise: a picture of its own.
     ScreenArea scaled = kSide;

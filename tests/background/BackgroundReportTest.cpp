@@ -6,7 +6,9 @@
 namespace lumivane {
 namespace {
 
-bool says(const BackgroundReport& report, const std::string& text) { return report.message.find(text) != std::string::npos; }
+bool says(const BackgroundReport& report, const std::string& text) {
+    return report.message.find(text) != std::string::npos;
+}
 
 TEST(BackgroundReport, EachOutcomeItsStatusAndWhatTheUserNeedsToKnow) {
     const std::vector<std::string> pictures = {"/b/background-5-1.png", "/b/background-5-2.png"};
@@ -22,17 +24,32 @@ TEST(BackgroundReport, EachOutcomeItsStatusAndWhatTheUserNeedsToKnow) {
         {"set on one", backgroundSetReport(BackgroundWay::GnomeSettings, 1), 0, false, {"on 1 screen."}},
         {"set by the portal", backgroundSetReport(BackgroundWay::Portal, 2), 0, false, {"by the desktop portal"}},
         {"design unreadable", designUnreadableReport("/d/x.lmv", "ReadData001"), 1, true, {"/d/x.lmv", "ReadData001"}},
-        {"not written", pictureNotWrittenReport(pictures[0], "No space left on device"), 3, true,
+        {"not written",
+         pictureNotWrittenReport(pictures[0], "No space left on device"),
+         3,
+         true,
          {pictures[0], "No space left on device", "as it was"}},
         {"no way", noWayReport("sway", pictures), 4, true, {"(sway)", pictures[0], pictures[1]}},
         {"no way, desktop unnamed", noWayReport("", {pictures[0]}), 4, true, {"this desktop.", "The picture is"}},
-        {"cancelled", notTakenReport(BackgroundWay::Portal, {WayOutcome::Cancelled, {}}, pictures), 5, true,
+        {"cancelled",
+         notTakenReport(BackgroundWay::Portal, {WayOutcome::Cancelled, {}}, pictures),
+         5,
+         true,
          {"cancelled", pictures[0], pictures[1]}},
-        {"refused", notTakenReport(BackgroundWay::Portal, {WayOutcome::Refused, {}}, pictures), 5, true,
+        {"refused",
+         notTakenReport(BackgroundWay::Portal, {WayOutcome::Refused, {}}, pictures),
+         5,
+         true,
          {"the desktop portal refused", pictures[1]}},
-        {"no answer", notTakenReport(BackgroundWay::Plasma, {WayOutcome::NoAnswer, "after 10 seconds"}, pictures), 5,
-         true, {"the Plasma shell did not answer", "after 10 seconds", pictures[0]}},
-        {"failed", notTakenReport(BackgroundWay::Xfce, {WayOutcome::Failed, "Permission denied"}, pictures), 5, true,
+        {"no answer",
+         notTakenReport(BackgroundWay::Plasma, {WayOutcome::NoAnswer, "after 10 seconds"}, pictures),
+         5,
+         true,
+         {"the Plasma shell did not answer", "after 10 seconds", pictures[0]}},
+        {"failed",
+         notTakenReport(BackgroundWay::Xfce, {WayOutcome::Failed, "Permission denied"}, pictures),
+         5,
+         true,
          {"the XFCE settings", "Permission denied", pictures[1]}},
     };
     for (const Case& c : cases) {

@@ -49,9 +49,13 @@ TEST(DesktopCalls, APlasmaWithoutSetWallpaperRunsADesktopScriptWithEachScreensPi
 }
 
 TEST(DesktopCalls, XfceSetsEveryWorkspaceOfEachMonitorToItsPictureZoomed) {
-    EXPECT_EQ(xfceBackdropQuery(),
-              (BusCall{"org.xfce.Xfconf", "/org/xfce/Xfconf", "org.xfce.Xfconf", "GetAllProperties",
-                       {BusArgument::plain(std::string("xfce4-desktop")), BusArgument::plain(std::string("/backdrop"))}}));
+    EXPECT_EQ(
+        xfceBackdropQuery(),
+        (BusCall{"org.xfce.Xfconf",
+                 "/org/xfce/Xfconf",
+                 "org.xfce.Xfconf",
+                 "GetAllProperties",
+                 {BusArgument::plain(std::string("xfce4-desktop")), BusArgument::plain(std::string("/backdrop"))}}));
     const std::vector<ScreenArea> screens = {{"DP-1", 0, 0, 1920, 1080, 1, true},
                                              {"HDMI-1", 1920, 0, 1280, 1024, 1, false}};
     const std::vector<std::string> pictures = {"/b/1.png", "/b/2.png"};
@@ -62,10 +66,11 @@ TEST(DesktopCalls, XfceSetsEveryWorkspaceOfEachMonitorToItsPictureZoomed) {
     };
     const Case cases[] = {
         {"both listed, two workspaces, a monitor no longer there",
-         {"/backdrop/screen0/monitorHDMI-1/workspace1/last-image", "/backdrop/screen0/monitorDP-1/workspace0/last-image",
-          "/backdrop/screen0/monitorDP-1/workspace1/last-image", "/backdrop/screen0/monitorDP-1/workspace0/image-style",
-          "/backdrop/screen0/monitorHDMI-1/workspace0/last-image", "/backdrop/screen0/monitorVGA-1/workspace0/last-image",
-          "/backdrop/single-workspace-mode"},
+         {"/backdrop/screen0/monitorHDMI-1/workspace1/last-image",
+          "/backdrop/screen0/monitorDP-1/workspace0/last-image", "/backdrop/screen0/monitorDP-1/workspace1/last-image",
+          "/backdrop/screen0/monitorDP-1/workspace0/image-style",
+          "/backdrop/screen0/monitorHDMI-1/workspace0/last-image",
+          "/backdrop/screen0/monitorVGA-1/workspace0/last-image", "/backdrop/single-workspace-mode"},
          {"/backdrop/screen0/monitorDP-1/workspace0", "/backdrop/screen0/monitorDP-1/workspace1",
           "/backdrop/screen0/monitorHDMI-1/workspace0", "/backdrop/screen0/monitorHDMI-1/workspace1"}},
         {"a new monitor takes the workspaces the others have",
@@ -82,7 +87,10 @@ TEST(DesktopCalls, XfceSetsEveryWorkspaceOfEachMonitorToItsPictureZoomed) {
         for (std::size_t i = 0; i < c.folders.size(); ++i) {
             const std::string picture = c.folders[i].find("DP-1") != std::string::npos ? "/b/1.png" : "/b/2.png";
             const auto set = [](const std::string& property, BusValue value) {
-                return BusCall{"org.xfce.Xfconf", "/org/xfce/Xfconf", "org.xfce.Xfconf", "SetProperty",
+                return BusCall{"org.xfce.Xfconf",
+                               "/org/xfce/Xfconf",
+                               "org.xfce.Xfconf",
+                               "SetProperty",
                                {BusArgument::plain(std::string("xfce4-desktop")), BusArgument::plain(property),
                                 BusArgument::variant(std::move(value))}};
             };
@@ -95,14 +103,15 @@ TEST(DesktopCalls, XfceSetsEveryWorkspaceOfEachMonitorToItsPictureZoomed) {
 
 TEST(DesktopCalls, ThePortalGetsTheFilesDescriptorAndAnswersOnTheRequestPathOfTheSendersName) {
     const BusCall call = portalWallpaperCall("x11:3a00007", "/b/background-5-1.png", "lumivane7");
-    EXPECT_EQ(call, (BusCall{"org.freedesktop.portal.Desktop",
-                             "/org/freedesktop/portal/desktop",
-                             "org.freedesktop.portal.Wallpaper",
-                             "SetWallpaperFile",
-                             {BusArgument::plain(std::string("x11:3a00007")), BusArgument::file("/b/background-5-1.png"),
-                              BusArgument::dictionary(Entries{{"set-on", std::string("background")},
-                                                              {"show-preview", false},
-                                                              {"handle_token", std::string("lumivane7")}})}}));
+    EXPECT_EQ(call,
+              (BusCall{"org.freedesktop.portal.Desktop",
+                       "/org/freedesktop/portal/desktop",
+                       "org.freedesktop.portal.Wallpaper",
+                       "SetWallpaperFile",
+                       {BusArgument::plain(std::string("x11:3a00007")), BusArgument::file("/b/background-5-1.png"),
+                        BusArgument::dictionary(Entries{{"set-on", std::string("background")},
+                                                        {"show-preview", false},
+                                                        {"handle_token", std::string("lumivane7")}})}}));
     EXPECT_EQ(signatureOf(call), "sha{sv}");
     EXPECT_EQ(portalRequestPath(":1.42", "lumivane7"), "/org/freedesktop/portal/desktop/request/1_42/lumivane7");
 
@@ -152,7 +161,8 @@ TEST(DesktopCalls, SettingsSetPlacementDarkPictureAndPictureWhereTheSchemaHasThe
     for (const Case& c : cases) {
         const std::optional<SettingsSchema> schema = settingsSchema(c.way);
         ASSERT_TRUE(schema);
-        EXPECT_EQ(settingsCommands(*schema, c.keys, "/b/O'Brien.png"), c.commands) << schema->id << " " << c.keys.size();
+        EXPECT_EQ(settingsCommands(*schema, c.keys, "/b/O'Brien.png"), c.commands)
+            << schema->id << " " << c.keys.size();
     }
     EXPECT_FALSE(settingsSchema(BackgroundWay::Plasma));
     EXPECT_EQ(variantText("a\\b'c"), "'a\\\\b\\'c'");

@@ -23,7 +23,8 @@ TEST(RootTiles, EachScreenItsRectangleClippedToTheRoot) {
          {{"A", -100, -50, 1280, 1024, 1, true}},
          {{0, 0, 1180, 974, 0, 100, 50}}},
         {"one wholly outside", {{"A", 2304, 0, 800, 600, 1, true}}, {}},
-        {"a mirror drawn over the first", {{"A", 0, 0, 800, 600, 1, true}, {"B", 0, 0, 800, 600, 1, false}},
+        {"a mirror drawn over the first",
+         {{"A", 0, 0, 800, 600, 1, true}, {"B", 0, 0, 800, 600, 1, false}},
          {{0, 0, 800, 600, 0, 0, 0}, {0, 0, 800, 600, 1, 0, 0}}},
     };
     for (const Case& c : cases) {
@@ -35,8 +36,10 @@ TEST(RootTiles, EachScreenItsRectangleClippedToTheRoot) {
 
 TEST(RootTiles, ScreensTakeTheirMonitorsOwnRectanglesByName) {
     // At 150 % Qt makes a 1366-pixel monitor 911 logical pixels, 1367 again.
-    const std::vector<ScreenArea> screens = {{"DP-1", 0, 0, 1367, 768, 1.5, true}, {"HDMI-1", 1367, 0, 800, 600, 1, false}};
-    const std::vector<ScreenArea> monitors = {{"HDMI-1", 1366, 0, 800, 600, 1, false}, {"DP-1", 0, 0, 1366, 768, 1, true},
+    const std::vector<ScreenArea> screens = {{"DP-1", 0, 0, 1367, 768, 1.5, true},
+                                             {"HDMI-1", 1367, 0, 800, 600, 1, false}};
+    const std::vector<ScreenArea> monitors = {{"HDMI-1", 1366, 0, 800, 600, 1, false},
+                                              {"DP-1", 0, 0, 1366, 768, 1, true},
                                               {"VGA-1", 0, 768, 640, 480, 1, false}};
     EXPECT_EQ(onMonitors(screens, monitors),
               (std::vector<ScreenArea>{{"DP-1", 0, 0, 1366, 768, 1.5, true}, {"HDMI-1", 1366, 0, 800, 600, 1, false}}));

@@ -28,10 +28,12 @@ void BackgroundCommand::run(QWidget* parent) {
         setter.run(screens ? screens() : windowSystemScreens(), [&](const std::vector<PictureJob>& jobs) {
             PicturesWork work(jobs.size());
             PicturesMade made;
-            const WatchedWork watched{QStringLiteral(" Set as Desktop Background"), QStringLiteral("frmBackgroundProgress"),
+            const WatchedWork watched{QStringLiteral(" Set as Desktop Background"),
+                                      QStringLiteral("frmBackgroundProgress"),
                                       QStringLiteral("Making the background ..."), [&work] { return work.done(); },
                                       [&work] { work.requestStop(); }};
-            runWatched(parent, watched, [&] { made = makeBackgroundPictures(state_, jobs, work, threads); }, progress);
+            runWatched(
+                parent, watched, [&] { made = makeBackgroundPictures(state_, jobs, work, threads); }, progress);
             return made;
         });
     if (report.message.empty()) return;

@@ -141,18 +141,21 @@ std::optional<BackgroundSetter::Chosen> BackgroundSetter::choose() {
             case BackgroundWay::Xfce: {
                 const DesktopBus::Reply listed = bus.call(xfceBackdropQuery());
                 if (listed.result.outcome == WayOutcome::NotHere) break;
-                if (listed.result.outcome == WayOutcome::Set) return Chosen{way, propertyNames(listed.arguments), {}, {}};
+                if (listed.result.outcome == WayOutcome::Set)
+                    return Chosen{way, propertyNames(listed.arguments), {}, {}};
                 return Chosen{way, {}, {}, listed.result};
             }
             case BackgroundWay::RootWindow:
-                if (const auto root = inspectRootWindow(session_.display.value_or(""))) return Chosen{way, {}, *root, {}};
+                if (const auto root = inspectRootWindow(session_.display.value_or("")))
+                    return Chosen{way, {}, *root, {}};
                 break;
         }
     }
     return std::nullopt;
 }
 
-WayResult BackgroundSetter::apply(const Chosen& chosen, const std::vector<ScreenArea>& screens, const PicturePlan& plan) {
+WayResult BackgroundSetter::apply(const Chosen& chosen, const std::vector<ScreenArea>& screens,
+                                  const PicturePlan& plan) {
     if (chosen.failure) return *chosen.failure;
     const DesktopBus bus(connection(), session_.callTimeoutMs, session_.portalAnswerTimeoutMs);
     const std::vector<std::string> perScreen = picturePerScreen(plan);
@@ -197,12 +200,14 @@ BackgroundReport BackgroundSetter::run(const std::vector<ScreenArea>& given, con
     facts_ = learnFacts();
     const std::optional<Chosen> chosen = choose();
     // The root pixmap is drawn at the X server's own monitor rectangles.
-    if (chosen && chosen->way == BackgroundWay::RootWindow) screens = onMonitors(std::move(screens), chosen->root.monitors);
+    if (chosen && chosen->way == BackgroundWay::RootWindow)
+        screens = onMonitors(std::move(screens), chosen->root.monitors);
     way_ = chosen ? std::optional(chosen->way) : std::nullopt;
     const bool onePicture = chosen && (settingsSchema(chosen->way) || chosen->way == BackgroundWay::Portal);
 
     const std::string folder = backgroundFolder(session_.dataHome, session_.home);
-    if (folder.empty()) return pictureNotWrittenReport("$XDG_DATA_HOME/lumivane/backgrounds", "Neither XDG_DATA_HOME nor HOME is set.");
+    if (folder.empty())
+        return pictureNotWrittenReport("$XDG_DATA_HOME/lumivane/backgrounds", "Neither XDG_DATA_HOME nor HOME is set.");
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) return pictureNotWrittenReport(folder, ec.message());
@@ -221,7 +226,8 @@ BackgroundReport BackgroundSetter::run(const std::vector<ScreenArea>& given, con
     const WayResult result = apply(*chosen, screens, plan);
     if (result.outcome != WayOutcome::Set) return notTakenReport(chosen->way, result, picturePaths(plan));
     std::vector<std::string> earlier;
-    for (const std::string& name : earlierPictures(names, setting)) earlier.push_back((fs::path(folder) / name).string());
+    for (const std::string& name : earlierPictures(names, setting))
+        earlier.push_back((fs::path(folder) / name).string());
     removeAll(earlier);
     return backgroundSetReport(chosen->way, screens.size());
 }

@@ -33,17 +33,20 @@ QVariant qtValue(const BusValue& value) {
 
 // The call as a message; a file that cannot be opened is a failure.
 std::optional<QDBusMessage> messageOf(const BusCall& call, std::string& why) {
-    QDBusMessage message = QDBusMessage::createMethodCall(
-        QString::fromStdString(call.service), QString::fromStdString(call.path), QString::fromStdString(call.interface),
-        QString::fromStdString(call.method));
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(QString::fromStdString(call.service), QString::fromStdString(call.path),
+                                       QString::fromStdString(call.interface), QString::fromStdString(call.method));
     QList<QVariant> arguments;
     for (const BusArgument& argument : call.arguments) {
         switch (argument.kind) {
             case BusArgument::Kind::Plain: arguments.append(qtValue(argument.value)); break;
-            case BusArgument::Kind::Variant: arguments.append(QVariant::fromValue(QDBusVariant(qtValue(argument.value)))); break;
+            case BusArgument::Kind::Variant:
+                arguments.append(QVariant::fromValue(QDBusVariant(qtValue(argument.value))));
+                break;
             case BusArgument::Kind::Dictionary: {
                 QVariantMap entries;
-                for (const auto& [name, value] : argument.entries) entries.insert(QString::fromStdString(name), qtValue(value));
+                for (const auto& [name, value] : argument.entries)
+                    entries.insert(QString::fromStdString(name), qtValue(value));
                 arguments.append(entries);
                 break;
             }
@@ -98,16 +101,18 @@ DesktopBus::Reply DesktopBus::call(const BusCall& call) const {
     const std::string error = reply.errorName().toStdString();
     if (error == "org.freedesktop.DBus.Error.NoReply" || error == "org.freedesktop.DBus.Error.Timeout" ||
         error == "org.freedesktop.DBus.Error.TimedOut")
-        return {{WayOutcome::NoAnswer, call.service + " gave no answer within " + seconds(callTimeoutMs_) + "."}, error, {}};
+        return {{WayOutcome::NoAnswer, call.service + " gave no answer within " + seconds(callTimeoutMs_) + "."},
+                error,
+                {}};
     if (error == "org.freedesktop.DBus.Error.ServiceUnknown" || error == "org.freedesktop.DBus.Error.NameHasNoOwner")
         return {{WayOutcome::NotHere, call.service + " is not on the session bus."}, error, {}};
-    return {{WayOutcome::Failed, call.service + ": " + reply.errorMessage().toStdString() + " (" + error + ")"}, error, {}};
+    return {
+        {WayOutcome::Failed, call.service + ": " + reply.errorMessage().toStdString() + " (" + error + ")"}, error, {}};
 }
 
 WayResult DesktopBus::callPortal(const BusCall& call, const std::string& token) const {
     if (!connection_.isConnected()) return {WayOutcome::NotHere, "There is no session bus."};
-    const QString expected =
-        QString::fromStdString(portalRequestPath(connection_.baseService().toStdString(), token));
+    const QString expected = QString::fromStdString(portalRequestPath(connection_.baseService().toStdString(), token));
     PortalAnswer answer;
     QEventLoop waiting;
     QObject::connect(&answer, &PortalAnswer::answered, &waiting, &QEventLoop::quit);
@@ -123,7 +128,8 @@ WayResult DesktopBus::callPortal(const BusCall& call, const std::string& token) 
         waiting.exec();
     }
     WayResult result = portalOutcome(answer.response());
-    if (result.outcome == WayOutcome::NoAnswer) result.detail = "No answer came within " + seconds(answerTimeoutMs_) + ".";
+    if (result.outcome == WayOutcome::NoAnswer)
+        result.detail = "No answer came within " + seconds(answerTimeoutMs_) + ".";
     return result;
 }
 

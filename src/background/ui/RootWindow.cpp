@@ -25,7 +25,8 @@ Reply<T> owned(T* reply) {
 // A connection of its own, closed when it goes.
 class Display {
 public:
-    explicit Display(const std::string& name) : connection_(xcb_connect(name.empty() ? nullptr : name.c_str(), &screenNumber_)) {
+    explicit Display(const std::string& name)
+        : connection_(xcb_connect(name.empty() ? nullptr : name.c_str(), &screenNumber_)) {
         if (xcb_connection_has_error(connection_)) return;
         xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection_));
         for (int i = 0; it.rem && i < screenNumber_; ++i) xcb_screen_next(&it);
@@ -41,7 +42,8 @@ public:
 
     xcb_atom_t atom(const char* name) const {
         auto reply = owned(xcb_intern_atom_reply(
-            connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+            connection_, xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+            nullptr));
         return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     }
 
@@ -89,7 +91,8 @@ std::vector<ScreenArea> randrMonitors(const Display& display) {
     const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
     if (!randr || !randr->present) return {};
     auto version = owned(xcb_randr_query_version_reply(c, xcb_randr_query_version(c, 1, 5), nullptr));
-    if (!version || version->major_version < 1 || (version->major_version == 1 && version->minor_version < 5)) return {};
+    if (!version || version->major_version < 1 || (version->major_version == 1 && version->minor_version < 5))
+        return {};
     auto reply = owned(xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, display.screen()->root, 1), nullptr));
     if (!reply) return {};
     std::vector<ScreenArea> monitors;
@@ -133,14 +136,16 @@ void putTile(const Display& display, xcb_pixmap_t pixmap, xcb_gcontext_t gc, con
     if (width <= 0 || height <= 0) return;
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     // The request's own fields take a few words of its maximum length.
-    const std::size_t maxBytes = static_cast<std::size_t>(xcb_get_maximum_request_length(display.connection())) * 4 - 64;
+    const std::size_t maxBytes =
+        static_cast<std::size_t>(xcb_get_maximum_request_length(display.connection())) * 4 - 64;
     const int rowsPerRequest = static_cast<int>(std::max<std::size_t>(1, maxBytes / rowBytes));
     std::vector<std::uint8_t> rows;
     for (int top = 0; top < height; top += rowsPerRequest) {
         const int count = std::min(rowsPerRequest, height - top);
         rows.resize(rowBytes * static_cast<std::size_t>(count));
         for (int r = 0; r < count; ++r) {
-            const uchar* line = picture.constScanLine(tile.pictureY + top + r) + static_cast<std::size_t>(tile.pictureX) * 4;
+            const uchar* line =
+                picture.constScanLine(tile.pictureY + top + r) + static_cast<std::size_t>(tile.pictureX) * 4;
             std::memcpy(rows.data() + rowBytes * static_cast<std::size_t>(r), line, rowBytes);
         }
         xcb_put_image(display.connection(), XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, static_cast<std::uint16_t>(width),
@@ -190,8 +195,8 @@ WayResult setRootPixmap(const std::string& display, const std::vector<RootTile>&
     if (const auto error = x.sync()) {
         xcb_free_pixmap(c, pixmap);
         x.sync();
-        return {WayOutcome::Failed, "The X server could not make the background pixmap (X error " +
-                                        std::to_string(*error) + ")."};
+        return {WayOutcome::Failed,
+                "The X server could not make the background pixmap (X error " + std::to_string(*error) + ")."};
     }
 
     // The previous setter's pixmap, kept by its closed connection, is freed
@@ -210,7 +215,8 @@ WayResult setRootPixmap(const std::string& display, const std::vector<RootTile>&
     // A pixmap freed by KillClient and already gone is no failure of ours.
     const auto error = x.sync();
     if (error && *error != XCB_VALUE && *error != XCB_DRAWABLE)
-        return {WayOutcome::Failed, "The X server did not take the background (X error " + std::to_string(*error) + ")."};
+        return {WayOutcome::Failed,
+                "The X server did not take the background (X error " + std::to_string(*error) + ")."};
     return {WayOutcome::Set, {}};
 }
 

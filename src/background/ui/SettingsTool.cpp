@@ -32,7 +32,8 @@ std::optional<std::vector<std::string>> SettingsTool::keys(const std::string& sc
     const Ran ran = runOnce({"list-keys", schema});
     if (!ran.finished || ran.status != 0) return std::nullopt;
     std::vector<std::string> keys;
-    for (const QString& key : ran.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) keys.push_back(key.trimmed().toStdString());
+    for (const QString& key : ran.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        keys.push_back(key.trimmed().toStdString());
     return keys;
 }
 
@@ -42,7 +43,8 @@ WayResult SettingsTool::run(const std::vector<std::vector<std::string>>& command
         const std::string what = program_.toStdString() + " " + (command.empty() ? "" : command.front());
         if (!ran.started) return {WayOutcome::NotHere, what + " could not be started."};
         if (!ran.finished) return {WayOutcome::NoAnswer, what + " did not finish."};
-        if (ran.status != 0) return {WayOutcome::Failed, ran.errors.isEmpty() ? what + " failed." : ran.errors.toStdString()};
+        if (ran.status != 0)
+            return {WayOutcome::Failed, ran.errors.isEmpty() ? what + " failed." : ran.errors.toStdString()};
     }
     return {WayOutcome::Set, {}};
 }

@@ -48,7 +48,8 @@ void PictureExporter::tell(QWidget* parent, const QString& message) {
 
 void PictureExporter::run(QWidget* parent) {
     const ExportDialogRequest request = dialogRequest(parent);
-    const ExportDialogAnswer answer = planChooser ? ExportDialogAnswer{planChooser(request)} : runExportDialog(parent, request);
+    const ExportDialogAnswer answer =
+        planChooser ? ExportDialogAnswer{planChooser(request)} : runExportDialog(parent, request);
     if (answer.setBackground && backgroundRequested) backgroundRequested();
     std::optional<ExportPlan> plan = answer.plan;
     if (!plan) return;

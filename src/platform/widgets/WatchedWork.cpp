@@ -22,7 +22,8 @@ constexpr int kTickMs = 50;
 }  // namespace
 
 WorkProgressWindow::WorkProgressWindow(QWidget* parent, const WatchedWork& work)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint), done_(work.done),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint),
+      done_(work.done),
       requestStop_(work.requestStop) {
     setObjectName(work.objectName);
     setWindowTitle(work.title);
@@ -62,7 +63,12 @@ void runWatched(QWidget* parent, const WatchedWork& work, const std::function<vo
     auto run = [&] {
         job();
         finished.store(true, std::memory_order_release);
-        QMetaObject::invokeMethod(&waker, [&] { if (waiting) waiting->quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &waker,
+            [&] {
+                if (waiting) waiting->quit();
+            },
+            Qt::QueuedConnection);
     };
     std::thread worker;
     try {

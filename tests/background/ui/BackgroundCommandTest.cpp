@@ -32,7 +32,8 @@ protected:
             s.display.reset();
             s.dataHome = home.path().toStdString();
             s.home = home.path().toStdString();
-            s.bus = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("nowhere"));
+            s.bus =
+                QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("nowhere"));
             s.sandboxMarker = home.path().toStdString() + "/no-sandbox";
             return s;
         };

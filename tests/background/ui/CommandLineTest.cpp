@@ -23,13 +23,21 @@ TEST(SetBackgroundCommandLine, EachFailureItsStatusAndItsReason) {
         bool picturesKept;
     };
     const Case cases[] = {
-        {"a design that cannot be read", {missing}, {{"QT_QPA_PLATFORM", "offscreen"}}, 1,
-         {missing.toStdString(), "Error at ReadData"}, false},
+        {"a design that cannot be read",
+         {missing},
+         {{"QT_QPA_PLATFORM", "offscreen"}},
+         1,
+         {missing.toStdString(), "Error at ReadData"},
+         false},
         {"two designs", {"a.lmv", "b.lmv"}, {}, 2, {"only one design file may be given", "Usage: lumivane"}, false},
         {"no display at all", {}, {}, 4, {"no display answers"}, false},
         {"a display that does not answer", {}, {{"DISPLAY", ":99999"}}, 4, {"no display answers"}, false},
-        {"a desktop with no way", {}, {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_CURRENT_DESKTOP", "sway"}}, 4,
-         {"no way to set the background of this desktop (sway)", "background-"}, true},
+        {"a desktop with no way",
+         {},
+         {{"QT_QPA_PLATFORM", "offscreen"}, {"XDG_CURRENT_DESKTOP", "sway"}},
+         4,
+         {"no way to set the background of this desktop (sway)", "background-"},
+         true},
     };
     for (const Case& c : cases) {
         const QString data = home.filePath(QString::fromLatin1(c.what));
@@ -38,7 +46,8 @@ TEST(SetBackgroundCommandLine, EachFailureItsStatusAndItsReason) {
             environment.remove(QString::fromLatin1(name));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
-        for (const auto& [name, value] : c.environment) environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+        for (const auto& [name, value] : c.environment)
+            environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(LUMIVANE_EXE), QStringList{"--set-background"} + c.arguments);

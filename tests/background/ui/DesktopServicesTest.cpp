@@ -62,7 +62,8 @@ protected:
     std::string rendered(int width, int height) const {
         const QString file = home.filePath(QStringLiteral("rendered.png"));
         QProcess render;
-        render.start(QStringLiteral(LUMIVANE_RENDER_EXE), {"--size", QStringLiteral("%1x%2").arg(width).arg(height), file});
+        render.start(QStringLiteral(LUMIVANE_RENDER_EXE),
+                     {"--size", QStringLiteral("%1x%2").arg(width).arg(height), file});
         render.waitForFinished(60000);
         return readBytes(file.toStdString());
     }
@@ -90,7 +91,8 @@ TEST_F(DesktopServicesTest, PlasmaTakesOneSetWallpaperForEachScreenWithThatScree
     EXPECT_EQ(readBytes(pictures[1]), rendered(160, 120));
     const auto call = [](const std::string& picture, int screen) {
         return "org.kde.plasmashell /PlasmaShell org.kde.PlasmaShell.setWallpaper sa{sv}u 'org.kde.image' "
-               "{'FillMode': <2>, 'Image': <'file://" + picture + "'>} uint32 " + std::to_string(screen);
+               "{'FillMode': <2>, 'Image': <'file://" +
+               picture + "'>} uint32 " + std::to_string(screen);
     };
     EXPECT_EQ(bus.calls(), (std::vector<std::string>{call(pictures[0], 0), call(pictures[1], 1)}));
     EXPECT_FALSE(earlierPictureStays());
@@ -105,29 +107,32 @@ TEST_F(DesktopServicesTest, APlasmaWithoutSetWallpaperTakesADesktopScript) {
     EXPECT_EQ(calls[0].find("org.kde.plasmashell /PlasmaShell org.kde.PlasmaShell.setWallpaper sa{sv}u "), 0u);
     const std::vector<std::string> pictures = newPictures();
     EXPECT_EQ(calls[1].find("org.kde.plasmashell /PlasmaShell org.kde.PlasmaShell.evaluateScript s 'var pictures = "
-                            "[\\'file://" + pictures[0] + "\\', \\'file://" + pictures[1] + "\\'];\\n"),
+                            "[\\'file://" +
+                            pictures[0] + "\\', \\'file://" + pictures[1] + "\\'];\\n"),
               0u)
         << calls[1];
 }
 
 TEST_F(DesktopServicesTest, XfceSetsEveryWorkspaceOfEachMonitorToItsPictureZoomed) {
-    ASSERT_TRUE(bus.serve(QStringLiteral("xfce"), QStringLiteral("ok"),
-                          {"/backdrop/screen0/monitorDP-1/workspace0/last-image",
-                           "/backdrop/screen0/monitorDP-1/workspace1/last-image",
-                           "/backdrop/screen0/monitorVGA-1/workspace0/last-image", "/backdrop/single-workspace-mode"}));
+    ASSERT_TRUE(bus.serve(
+        QStringLiteral("xfce"), QStringLiteral("ok"),
+        {"/backdrop/screen0/monitorDP-1/workspace0/last-image", "/backdrop/screen0/monitorDP-1/workspace1/last-image",
+         "/backdrop/screen0/monitorVGA-1/workspace0/last-image", "/backdrop/single-workspace-mode"}));
     const BackgroundReport report = set(session("XFCE"));
     EXPECT_EQ(report.exitStatus, 0) << report.message;
     const std::vector<std::string> pictures = newPictures();
     ASSERT_EQ(pictures.size(), 2u);
     std::vector<std::string> expected = {
         "org.xfce.Xfconf /org/xfce/Xfconf org.xfce.Xfconf.GetAllProperties ss 'xfce4-desktop' '/backdrop'"};
-    for (const auto& [folder, picture] : std::vector<std::pair<std::string, std::string>>{
-             {"monitorDP-1/workspace0", pictures[0]},
-             {"monitorDP-1/workspace1", pictures[0]},
-             {"monitorHDMI-1/workspace0", pictures[1]},
-             {"monitorHDMI-1/workspace1", pictures[1]}}) {
-        const std::string set = "org.xfce.Xfconf /org/xfce/Xfconf org.xfce.Xfconf.SetProperty ssv 'xfce4-desktop' "
-                                "'/backdrop/screen0/" + folder;
+    for (const auto& [folder, picture] :
+         std::vector<std::pair<std::string, std::string>>{{"monitorDP-1/workspace0", pictures[0]},
+                                                          {"monitorDP-1/workspace1", pictures[0]},
+                                                          {"monitorHDMI-1/workspace0", pictures[1]},
+                                                          {"monitorHDMI-1/workspace1", pictures[1]}}) {
+        const std::string set =
+            "org.xfce.Xfconf /org/xfce/Xfconf org.xfce.Xfconf.SetProperty ssv 'xfce4-desktop' "
+            "'/backdrop/screen0/" +
+            folder;
         expected.push_back(set + "/image-style' <5>");
         expected.push_back(set + "/last-image' <'" + picture + "'>");
     }
@@ -165,10 +170,11 @@ TEST_F(DesktopServicesTest, ThePortalsAnswerIsReportedAsItIs) {
         EXPECT_EQ(readBytes(picture), rendered(320, 200));
         const std::string prefix =
             "org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop "
-            "org.freedesktop.portal.Wallpaper.SetWallpaperFile sha{sv} 'x11:1a00004' fd:" + picture +
-            " {'handle_token': <'lumivane";
+            "org.freedesktop.portal.Wallpaper.SetWallpaperFile sha{sv} 'x11:1a00004' fd:" +
+            picture + " {'handle_token': <'lumivane";
         EXPECT_EQ(calls[0].find(prefix), 0u) << calls[0];
-        EXPECT_NE(calls[0].find("'>, 'set-on': <'background'>, 'show-preview': <false>}"), std::string::npos) << calls[0];
+        EXPECT_NE(calls[0].find("'>, 'set-on': <'background'>, 'show-preview': <false>}"), std::string::npos)
+            << calls[0];
         // Earlier pictures go only once the desktop has taken the new ones.
         EXPECT_EQ(earlierPictureStays(), c.status != 0) << c.answer;
         if (c.status != 0) {

@@ -82,7 +82,8 @@ TEST_F(DesktopSettingsTest, ADesktopWhoseSchemaIsNotInstalledIsNotThisDesktop) {
         bool hideSystemSchemas;
     };
     for (const Case& c : {Case{"MATE", false}, Case{"X-Cinnamon", false}, Case{"GNOME", true}}) {
-        if (c.hideSystemSchemas) environment.insert(QStringLiteral("XDG_DATA_DIRS"), home.filePath(QStringLiteral("none")));
+        if (c.hideSystemSchemas)
+            environment.insert(QStringLiteral("XDG_DATA_DIRS"), home.filePath(QStringLiteral("none")));
         const BackgroundReport report = set(c.desktop);
         EXPECT_EQ(report.exitStatus, 4) << c.desktop << ": " << report.message;
         EXPECT_NE(report.message.find(picture), std::string::npos) << report.message;

@@ -20,13 +20,14 @@ public:
         const QString config = folder_.filePath(QStringLiteral("bus.conf"));
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly)) return;
-        file.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                   " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                   "<busconfig>\n  <type>session</type>\n  <listen>unix:dir=" +
-                   folder_.path().toUtf8() +
-                   "</listen>\n  <auth>EXTERNAL</auth>\n"
-                   "  <policy context=\"default\">\n    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-                   "    <allow eavesdrop=\"true\"/>\n    <allow own=\"*\"/>\n  </policy>\n</busconfig>\n");
+        file.write(
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+            "<busconfig>\n  <type>session</type>\n  <listen>unix:dir=" +
+            folder_.path().toUtf8() +
+            "</listen>\n  <auth>EXTERNAL</auth>\n"
+            "  <policy context=\"default\">\n    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+            "    <allow eavesdrop=\"true\"/>\n    <allow own=\"*\"/>\n  </policy>\n</busconfig>\n");
         file.close();
         daemon_.start(QStringLiteral("dbus-daemon"), {"--config-file=" + config, "--nofork", "--print-address=1"});
         if (!daemon_.waitForStarted(10000) || !daemon_.waitForReadyRead(10000)) return;
@@ -43,7 +44,8 @@ public:
 
     // A connection of the test's to the bus.
     QDBusConnection connection() const {
-        return QDBusConnection::connectToBus(address_, QStringLiteral("lumivane-test-%1").arg(reinterpret_cast<quintptr>(this)));
+        return QDBusConnection::connectToBus(address_,
+                                             QStringLiteral("lumivane-test-%1").arg(reinterpret_cast<quintptr>(this)));
     }
 
     // Starts a desktop's recording service (see BusRecorder.cpp); false when it did not come up.

@@ -21,8 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Texts, borders and tiles.
-const QString kSampler =
-    QString::fromStdString((fs::path(__FILE__).parent_path() / "../../design/data/sampler.lmv").lexically_normal().string());
+const QString kSampler = QString::fromStdString(
+    (fs::path(__FILE__).parent_path() / "../../design/data/sampler.lmv").lexically_normal().string());
 
 struct Ran {
     int status = -1;
@@ -79,7 +79,8 @@ protected:
 
 TEST_F(RootPixmapTest, TwoMonitorsSideBySideEachShowTheRenderersPictureAtTheirOwnSize) {
     const auto session = XSession::twoMonitors();
-    if (!session->failure().empty() && ::geteuid() != 0) GTEST_SKIP() << "Xorg runs for root only: " << session->failure();
+    if (!session->failure().empty() && ::geteuid() != 0)
+        GTEST_SKIP() << "Xorg runs for root only: " << session->failure();
     ASSERT_TRUE(session->failure().empty()) << session->failure();
     const Ran ran = setBackground(session->environment(home.path()), {kSampler});
     ASSERT_EQ(ran.status, 0) << ran.err;

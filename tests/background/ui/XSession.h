@@ -35,25 +35,26 @@ public:
         const QString conf = session->folder_.filePath(QStringLiteral("dummy.conf"));
         QFile file(conf);
         if (!file.open(QIODevice::WriteOnly)) return session;
-        file.write("Section \"ServerFlags\"\n  Option \"AutoAddDevices\" \"false\"\n  Option \"AutoAddGPU\" \"false\"\n"
-                   "EndSection\n"
-                   "Section \"Device\"\n  Identifier \"card\"\n  Driver \"dummy\"\n  VideoRam 256000\nEndSection\n"
-                   "Section \"Monitor\"\n  Identifier \"monitor\"\n  HorizSync 5.0 - 1000.0\n  VertRefresh 5.0 - 200.0\n"
-                   "EndSection\n"
-                   "Section \"Screen\"\n  Identifier \"screen\"\n  Device \"card\"\n  Monitor \"monitor\"\n"
-                   "  DefaultDepth 24\n  SubSection \"Display\"\n    Depth 24\n    Virtual 4096 2160\n  EndSubSection\n"
-                   "EndSection\n");
+        file.write(
+            "Section \"ServerFlags\"\n  Option \"AutoAddDevices\" \"false\"\n  Option \"AutoAddGPU\" \"false\"\n"
+            "EndSection\n"
+            "Section \"Device\"\n  Identifier \"card\"\n  Driver \"dummy\"\n  VideoRam 256000\nEndSection\n"
+            "Section \"Monitor\"\n  Identifier \"monitor\"\n  HorizSync 5.0 - 1000.0\n  VertRefresh 5.0 - 200.0\n"
+            "EndSection\n"
+            "Section \"Screen\"\n  Identifier \"screen\"\n  Device \"card\"\n  Monitor \"monitor\"\n"
+            "  DefaultDepth 24\n  SubSection \"Display\"\n    Depth 24\n    Virtual 4096 2160\n  EndSubSection\n"
+            "EndSection\n");
         file.close();
         QDir(session->folder_.path()).mkdir(QStringLiteral("conf.d"));
         if (!session->startServer(QStringLiteral("Xorg"),
                                   // On the virtual terminal it was started from: no switch away from the user's.
-                                  {"-noreset", "-nolisten", "tcp", "-novtswitch", "-sharevts", "-config", conf, "-configdir",
-                                   session->folder_.filePath(QStringLiteral("conf.d")), "-logfile",
+                                  {"-noreset", "-nolisten", "tcp", "-novtswitch", "-sharevts", "-config", conf,
+                                   "-configdir", session->folder_.filePath(QStringLiteral("conf.d")), "-logfile",
                                    session->folder_.filePath(QStringLiteral("Xorg.log"))}))
             return session;
         if (!session->run(QStringLiteral("xrandr"), {"--addmode", "DUMMY1", "1024x768"}) ||
             !session->run(QStringLiteral("xrandr"), {"--output", "DUMMY0", "--mode", "1280x1024", "--pos", "0x0",
-                                                      "--output", "DUMMY1", "--mode", "1024x768", "--pos", "1280x0"}))
+                                                     "--output", "DUMMY1", "--mode", "1024x768", "--pos", "1280x0"}))
             return session;
         session->monitors_ = {{0, 0, 1280, 1024}, {1280, 0, 1024, 768}};
         session->withWindowManager();
@@ -99,14 +100,17 @@ public:
         QImage image(m.width, m.height, QImage::Format_RGB32);
         const auto* data = xcb_get_image_data(reply);
         for (int y = 0; y < m.height; ++y)
-            std::memcpy(image.scanLine(y), data + static_cast<std::size_t>(y) * m.width * 4, static_cast<std::size_t>(m.width) * 4);
+            std::memcpy(image.scanLine(y), data + static_cast<std::size_t>(y) * m.width * 4,
+                        static_cast<std::size_t>(m.width) * 4);
         std::free(reply);
         return image;
     }
 
     // The pixmap a root property names, if it holds one.
     std::optional<std::uint32_t> rootPixmap(const char* property) const {
-        auto* atom = xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 1, static_cast<std::uint16_t>(std::strlen(property)), property), nullptr);
+        auto* atom = xcb_intern_atom_reply(
+            connection_, xcb_intern_atom(connection_, 1, static_cast<std::uint16_t>(std::strlen(property)), property),
+            nullptr);
         if (!atom) return std::nullopt;
         auto* reply = xcb_get_property_reply(
             connection_, xcb_get_property(connection_, 0, root(), atom->atom, XCB_ATOM_PIXMAP, 0, 1), nullptr);
@@ -179,16 +183,20 @@ private:
         windowManager_.setProcessChannelMode(QProcess::MergedChannels);
         windowManager_.setStandardOutputFile(QProcess::nullDevice());
         windowManager_.start(QStringLiteral("openbox"), {"--sm-disable"});
-        if (!windowManager_.waitForStarted(10000)) return fail("openbox did not start; tools/setup-debian.sh installs it");
-        const bool managing = QTest::qWaitFor([&] {
-            auto* atom = xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, 24, "_NET_SUPPORTING_WM_CHECK"), nullptr);
-            auto* reply = xcb_get_property_reply(
-                connection_, xcb_get_property(connection_, 0, root(), atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
-            const bool set = reply && xcb_get_property_value_length(reply) == 4;
-            std::free(atom);
-            std::free(reply);
-            return set;
-        }, 10000);
+        if (!windowManager_.waitForStarted(10000))
+            return fail("openbox did not start; tools/setup-debian.sh installs it");
+        const bool managing = QTest::qWaitFor(
+            [&] {
+                auto* atom = xcb_intern_atom_reply(
+                    connection_, xcb_intern_atom(connection_, 0, 24, "_NET_SUPPORTING_WM_CHECK"), nullptr);
+                auto* reply = xcb_get_property_reply(
+                    connection_, xcb_get_property(connection_, 0, root(), atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+                const bool set = reply && xcb_get_property_value_length(reply) == 4;
+                std::free(atom);
+                std::free(reply);
+                return set;
+            },
+            10000);
         return managing || fail("openbox did not take the display");
     }
 
@@ -198,7 +206,8 @@ private:
         environment.insert(QStringLiteral("DISPLAY"), display_);
         tool.setProcessEnvironment(environment);
         tool.start(program, arguments);
-        if (tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0) return true;
+        if (tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0)
+            return true;
         return fail(program.toStdString() + " " + arguments.join(' ').toStdString() + ": " +
                     tool.readAllStandardError().toStdString());
     }

@@ -46,7 +46,8 @@ QString textOfMap(const QVariantMap& map) {
 }
 
 QString text(const QVariant& value) {
-    if (value.metaType() == QMetaType::fromType<QDBusVariant>()) return "<" + text(value.value<QDBusVariant>().variant()) + ">";
+    if (value.metaType() == QMetaType::fromType<QDBusVariant>())
+        return "<" + text(value.value<QDBusVariant>().variant()) + ">";
     if (value.metaType() == QMetaType::fromType<QDBusArgument>()) return textOfMap(qdbus_cast<QVariantMap>(value));
     if (value.metaType() == QMetaType::fromType<QVariantMap>()) return textOfMap(value.toMap());
     if (value.metaType() == QMetaType::fromType<QDBusUnixFileDescriptor>())
@@ -77,7 +78,10 @@ Served served(const QString& kind) {
 class Recorder : public QDBusVirtualObject {
 public:
     Recorder(QString kind, QString answer, QStringList properties, QFile& log)
-        : kind_(std::move(kind)), answer_(std::move(answer)), properties_(std::move(properties)), log_(log),
+        : kind_(std::move(kind)),
+          answer_(std::move(answer)),
+          properties_(std::move(properties)),
+          log_(log),
           served_(served(kind_)) {}
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
@@ -91,7 +95,8 @@ public:
         if (answer_ == QLatin1String("silent")) return true;
         const QString member = message.member();
         if (message.interface() != served_.interface) {
-            connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"), "No such interface"));
+            connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
+                                                     "No such interface"));
         } else if (kind_ == QLatin1String("plasma5") && member == QLatin1String("setWallpaper")) {
             connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
                                                      "No such method 'setWallpaper'"));
@@ -99,7 +104,8 @@ public:
             connection.send(message.createReply(QString()));
         } else if (member == QLatin1String("GetAllProperties")) {
             QVariantMap all;
-            for (const QString& name : properties_) all.insert(name, QStringLiteral("/usr/share/backgrounds/xfce/old.png"));
+            for (const QString& name : properties_)
+                all.insert(name, QStringLiteral("/usr/share/backgrounds/xfce/old.png"));
             connection.send(message.createReply(QVariant::fromValue(all)));
         } else if (member == QLatin1String("SetWallpaperFile")) {
             answerPortal(message, connection);
