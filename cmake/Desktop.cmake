@@ -152,8 +152,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour-gradient pictures for backgrounds,
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lumivane makes smooth colour-gradient pictures: twelve pattern kinds
 (ellipses, spheres, diamonds, pleats, waves and more) in three colours or a
 rainbow, tiled across and down, with up to sixteen texts and four borders.
-Pictures are saved as bitmap files or copied to the clipboard; designs are
-kept in small .lmv files.
+Pictures are saved as bitmap files or copied to the clipboard, or set as
+the desktop background, a picture for each screen; designs are kept in
+small .lmv files.
 .
 The package holds the windowed program lumivane and lumivane-render, which
 writes the same pictures without windows, for scripts.")
