@@ -20,6 +20,17 @@ std::int64_t pixelCount(const ScreenArea& screen) {
 
 }  // namespace
 
+PictureShape pictureShapeOf(std::optional<BackgroundWay> way) {
+    if (!way) return PictureShape::EachScreen;
+    switch (*way) {
+        case BackgroundWay::GnomeSettings:
+        case BackgroundWay::CinnamonSettings:
+        case BackgroundWay::MateSettings:
+        case BackgroundWay::Portal: return PictureShape::Largest;
+        default: return PictureShape::EachScreen;
+    }
+}
+
 PicturePlan planPictures(const std::vector<ScreenArea>& screens, PictureShape shape, const std::string& folder,
                          const std::string& setting) {
     PicturePlan plan;

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "background/DesktopWays.h"
 #include "background/ScreenArea.h"
 #include "picture/PicturePlace.h"
 
@@ -11,6 +13,11 @@ namespace lumivane {
 // Which pictures a desktop takes: one for each screen, or one for all of
 // them, which the desktop fits to each screen itself.
 enum class PictureShape { EachScreen, Largest };
+
+// The pictures a way takes: the settings desktops and the portal one for
+// all screens, the others (and no way at all, for setting by hand) one
+// for each.
+PictureShape pictureShapeOf(std::optional<BackgroundWay> way);
 
 // One picture to make: its file, its size in pixels and the dots per inch
 // its texts print at (96 times the screen's ratio, so a text keeps its size

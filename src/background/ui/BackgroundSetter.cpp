@@ -203,7 +203,6 @@ BackgroundReport BackgroundSetter::run(const std::vector<ScreenArea>& given, con
     if (chosen && chosen->way == BackgroundWay::RootWindow)
         screens = onMonitors(std::move(screens), chosen->root.monitors);
     way_ = chosen ? std::optional(chosen->way) : std::nullopt;
-    const bool onePicture = chosen && (settingsSchema(chosen->way) || chosen->way == BackgroundWay::Portal);
 
     const std::string folder = backgroundFolder(session_.dataHome, session_.home);
     if (folder.empty())
@@ -213,8 +212,7 @@ BackgroundReport BackgroundSetter::run(const std::vector<ScreenArea>& given, con
     if (ec) return pictureNotWrittenReport(folder, ec.message());
     const std::vector<std::string> names = fileNames(folder);
     const std::string setting = newSettingName(clockMilliseconds(), names);
-    const PicturePlan plan =
-        planPictures(screens, onePicture ? PictureShape::Largest : PictureShape::EachScreen, folder, setting);
+    const PicturePlan plan = planPictures(screens, pictureShapeOf(way_), folder, setting);
 
     const PicturesMade made = makePictures(plan.pictures);
     if (made.outcome != ExportOutcome::Written) {
