@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "background/ui/TestProcesses.h"
+
 namespace lumivane::test {
 
 class PrivateBus {
@@ -29,6 +31,7 @@ public:
             "  <policy context=\"default\">\n    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
             "    <allow eavesdrop=\"true\"/>\n    <allow own=\"*\"/>\n  </policy>\n</busconfig>\n");
         file.close();
+        endWithTheTest(daemon_);
         daemon_.start(QStringLiteral("dbus-daemon"), {"--config-file=" + config, "--nofork", "--print-address=1"});
         if (!daemon_.waitForStarted(10000) || !daemon_.waitForReadyRead(10000)) return;
         address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
@@ -51,6 +54,7 @@ public:
     // Starts a desktop's recording service (see BusRecorder.cpp); false when it did not come up.
     bool serve(const QString& kind, const QString& answer = QStringLiteral("ok"), const QStringList& properties = {}) {
         auto service = std::make_unique<QProcess>();
+        endWithTheTest(*service);
         service->start(QStringLiteral(LUMIVANE_BUS_RECORDER_EXE),
                        QStringList{address_, log(), kind, answer} + properties);
         const bool ready = service->waitForReadyRead(10000) && service->readLine().trimmed() == "ready";

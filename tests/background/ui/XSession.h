@@ -12,6 +12,8 @@
 #include <QTest>
 #include <xcb/xcb.h>
 
+#include "background/ui/TestProcesses.h"
+
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -155,6 +157,7 @@ private:
         if (::pipe(pipe) != 0) return fail("no pipe");
         arguments << QStringLiteral("-displayfd") << QString::number(pipe[1]);
         // What the server says goes to its log in the session's folder.
+        endWithTheTest(server_);
         server_.setProcessChannelMode(QProcess::MergedChannels);
         server_.setStandardOutputFile(folder_.filePath(QStringLiteral("server.out")));
         server_.start(program, arguments);
@@ -179,6 +182,7 @@ private:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DISPLAY"), display_);
         environment.insert(QStringLiteral("HOME"), folder_.path());
+        endWithTheTest(windowManager_);
         windowManager_.setProcessEnvironment(environment);
         windowManager_.setProcessChannelMode(QProcess::MergedChannels);
         windowManager_.setStandardOutputFile(QProcess::nullDevice());
