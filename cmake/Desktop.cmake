@@ -118,6 +118,9 @@ install(TARGETS ${LUMIVANE_PROGRAMS} RUNTIME DESTINATION bin)
 install(TARGETS lumivane-text LIBRARY DESTINATION lib/lumivane/plugins)
 install(FILES src/help/Hueloom.hlp DESTINATION share/lumivane)
 install(FILES data/${LUMIVANE_APP_ID}.desktop DESTINATION share/applications)
+# "Set as Desktop Background" in a design's Open With: the command line on the
+# file. Its name sorts after the program's entry, which stays the default.
+install(FILES data/${LUMIVANE_APP_ID}.wallpaper.desktop DESTINATION share/applications)
 install(FILES data/${LUMIVANE_APP_ID}.xml DESTINATION share/mime/packages)
 # Thumbnail services run lumivane-render for each design a file manager shows.
 install(FILES data/${LUMIVANE_APP_ID}.thumbnailer DESTINATION share/thumbnailers)
@@ -149,8 +152,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "colour-gradient pictures for backgrounds,
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lumivane makes smooth colour-gradient pictures: twelve pattern kinds
 (ellipses, spheres, diamonds, pleats, waves and more) in three colours or a
 rainbow, tiled across and down, with up to sixteen texts and four borders.
-Pictures are saved as bitmap files or copied to the clipboard; designs are
-kept in small .lmv files.
+Pictures are saved as bitmap files or copied to the clipboard, or set as
+the desktop background, a picture for each screen; designs are kept in
+small .lmv files.
 .
 The package holds the windowed program lumivane and lumivane-render, which
 writes the same pictures without windows, for scripts.")

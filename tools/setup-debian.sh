@@ -11,6 +11,13 @@ packages=(
   desktop-file-utils appstream shared-mime-info help2man dpkg-dev file lintian
   bubblewrap
   xvfb xdotool
+  # Set as Desktop Background: the X protocol library with its RandR part
+  # (the monitors' own rectangles) and the settings tool and schemas it
+  # drives; for its tests the session bus daemon, an X server with two
+  # monitors side by side (the dummy video driver, its outputs placed by
+  # xrandr), a window manager, and import for screenshots.
+  libxcb1-dev libxcb-randr0-dev libglib2.0-bin gsettings-desktop-schemas dbus-daemon
+  xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils openbox imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -21,6 +21,14 @@ std::optional<std::string> chooseDisplayBackend(const DisplayEnvironment& enviro
     return std::nullopt;
 }
 
+std::string backgroundPlatforms(const DisplayEnvironment& environment) {
+    if (isSet(environment.qtPlatform)) return *environment.qtPlatform;
+    std::string platforms;
+    if (isSet(environment.x11Display)) platforms += "xcb;";
+    if (isSet(environment.waylandDisplay)) platforms += "wayland;";
+    return platforms + "offscreen";
+}
+
 DisplayEnvironment currentDisplayEnvironment() {
     return {variable("WAYLAND_DISPLAY"), variable("DISPLAY"), variable("QT_QPA_PLATFORM")};
 }

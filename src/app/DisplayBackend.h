@@ -21,6 +21,12 @@ struct DisplayEnvironment {
 // no X server answer. A platform the user chose is always kept.
 std::optional<std::string> chooseDisplayBackend(const DisplayEnvironment& environment);
 
+// The Qt platforms lumivane --set-background tries, in order: the session's
+// own (X11 first where XWayland is there too), then the offscreen one, so
+// that a display that does not answer ends in a message and an exit status
+// rather than in Qt's abort. A platform the user chose is kept as it is.
+std::string backgroundPlatforms(const DisplayEnvironment& environment);
+
 // The environment of the running process.
 DisplayEnvironment currentDisplayEnvironment();
 

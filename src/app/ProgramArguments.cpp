@@ -14,21 +14,37 @@ ProgramArguments fail(std::string why) { return {ProgramAction::UsageError, std:
 
 std::string programUsage() {
     return "Usage: lumivane [OPTION] [DESIGN.lmv]\n"
+           "  or:  lumivane --set-background [DESIGN.lmv]\n"
            "Makes colour-gradient pictures for backgrounds, tiles and button faces.\n"
            "With DESIGN.lmv, opens that design file after start-up, as the Open File\n"
            "command does; a file that cannot be read is reported and the start-up design\n"
            "stays.\n"
            "\n"
            "Options:\n"
-           "  -h, --help       show this help and exit\n"
-           "      --version    show the version and exit\n"
-           "      --help-file  show where the help file is found and exit\n"
-           "      --           take what follows as the design file, even if it starts with -\n"
+           "  -h, --help            show this help and exit\n"
+           "      --version         show the version and exit\n"
+           "      --help-file       show where the help file is found and exit\n"
+           "      --set-background  make DESIGN.lmv (the start-up design without one) the\n"
+           "                        desktop background, without a window, and exit: a\n"
+           "                        picture for each screen at its own pixels, kept in\n"
+           "                        $XDG_DATA_HOME/lumivane/backgrounds/, handed to Plasma,\n"
+           "                        GNOME, Cinnamon, MATE, XFCE, the desktop portal or the\n"
+           "                        X root window\n"
+           "      --                take what follows as the design file, even if it starts\n"
+           "                        with -\n"
            "\n"
            "Exit status:\n"
            "  0  the program ended\n"
            "  1  --help-file found no help file\n"
-           "  2  usage error\n";
+           "  2  usage error\n"
+           "\n"
+           "Exit status with --set-background:\n"
+           "  0  the background is set\n"
+           "  1  the design file could not be read\n"
+           "  2  usage error\n"
+           "  3  a picture could not be written; the background is as it was\n"
+           "  4  no way to set a background here; stderr names the pictures\n"
+           "  5  the desktop did not take them: refused, cancelled or no answer\n";
 }
 
 ProgramArguments parseProgramArguments(const std::vector<std::string>& args) {
@@ -39,6 +55,10 @@ ProgramArguments parseProgramArguments(const std::vector<std::string>& args) {
             if (a == "--help" || a == "-h") return {ProgramAction::ShowHelp, std::nullopt, {}};
             if (a == "--version") return {ProgramAction::ShowVersion, std::nullopt, {}};
             if (a == "--help-file") return {ProgramAction::ShowHelpFile, std::nullopt, {}};
+            if (a == "--set-background") {
+                out.action = ProgramAction::SetBackground;
+                continue;
+            }
             if (a == "--") {
                 optionsEnded = true;
                 continue;
@@ -63,6 +83,7 @@ std::optional<int> answerWithoutWindows(const ProgramArguments& arguments, const
                                         std::ostream& out, std::ostream& err) {
     switch (arguments.action) {
         case ProgramAction::Start:
+        case ProgramAction::SetBackground:
             return std::nullopt;
         case ProgramAction::ShowHelp:
             out << programUsage();

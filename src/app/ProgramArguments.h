@@ -8,21 +8,23 @@ namespace lumivane {
 
 // What the windowed program's command line asks for.
 enum class ProgramAction {
-    Start,         // open the console, then the design file if one is given
-    ShowHelp,      // --help: print the usage
-    ShowVersion,   // --version
-    ShowHelpFile,  // --help-file: print where the help file is found
-    UsageError,    // a bad command line: a reason and the usage on stderr
+    Start,          // open the console, then the design file if one is given
+    SetBackground,  // --set-background: the design as the desktop's background, without a window
+    ShowHelp,       // --help: print the usage
+    ShowVersion,    // --version
+    ShowHelpFile,   // --help-file: print where the help file is found
+    UsageError,     // a bad command line: a reason and the usage on stderr
 };
 
 struct ProgramArguments {
     ProgramAction action = ProgramAction::Start;
-    std::optional<std::string> designPath;  // with Start: the design to open after start-up
+    // With Start: the design to open after start-up; with SetBackground: the design to set.
+    std::optional<std::string> designPath;
     std::string error;                      // with UsageError: one line
 };
 
 // Parses lumivane's command line (without the program name):
-// [--help | --version | --help-file] or [--] [DESIGN.lmv].
+// [--help | --version | --help-file] or [--set-background] [--] [DESIGN.lmv].
 ProgramArguments parseProgramArguments(const std::vector<std::string>& args);
 
 std::string programUsage();
@@ -37,8 +39,8 @@ enum ProgramExit { ProgramOk = 0, ProgramHelpFileMissing = 1, ProgramUsageError 
 
 // Answers what needs no window: help, version, the help file's place and
 // usage errors, writing to out and err. Returns the exit status, or nothing
-// when the program is to start its windows. appFolder is where the program
-// file stands.
+// when the program is to start Qt (its windows, or --set-background).
+// appFolder is where the program file stands.
 std::optional<int> answerWithoutWindows(const ProgramArguments& arguments, const std::string& appFolder,
                                         std::ostream& out, std::ostream& err);
 

@@ -1,6 +1,7 @@
 // The windowed program. Its command line is read before Qt starts: help,
 // version and usage errors are answered without a window, and a design file
 // named on it is opened once the console's start-up is done.
+// --set-background starts Qt without a window for the screens and the fonts.
 #include <QApplication>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +12,8 @@
 #include "app/DisplayBackend.h"
 #include "app/ProgramArguments.h"
 #include "app/ui/WindowOwner.h"
+#include "background/ui/BackgroundCommandLine.h"
+#include "background/ui/ScreenSurvey.h"
 #include "color/PaletteTable.h"
 #include "console/ui/ConsoleWindow.h"
 #include "install/AppFolder.h"
@@ -24,6 +27,22 @@ std::string currentFolder() {
     return ec ? std::string() : folder.string();
 }
 
+// lumivane --set-background: on the session's display, or on the offscreen
+// platform where none answers, which shows no screen unless the user chose it.
+int setBackground(char* program, const lumivane::ProgramArguments& arguments) {
+    const lumivane::DisplayEnvironment environment = lumivane::currentDisplayEnvironment();
+    std::string platformOption = "-platform";
+    std::string platforms = lumivane::backgroundPlatforms(environment);
+    std::vector<char*> qtArgv = {program, platformOption.data(), platforms.data(), nullptr};
+    int qtArgc = 3;
+    QGuiApplication app(qtArgc, qtArgv.data());
+    const bool chosen = environment.qtPlatform && !environment.qtPlatform->empty();
+    const bool display = chosen || QGuiApplication::platformName() != QLatin1String("offscreen");
+    return lumivane::runSetBackground(arguments.designPath,
+                                      display ? lumivane::windowSystemScreens() : std::vector<lumivane::ScreenArea>{},
+                                      std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,6 +50,7 @@ int main(int argc, char** argv) {
         lumivane::parseProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto status = lumivane::answerWithoutWindows(arguments, lumivane::appFolder(), std::cout, std::cerr))
         return *status;
+    if (arguments.action == lumivane::ProgramAction::SetBackground) return setBackground(argv[0], arguments);
 
     // Qt is handed the program's name alone, so no argument of the user's
     // changes anything, and the display backend the session calls for.

@@ -50,6 +50,9 @@ public:
     // Export Picture: the picture written as PNG or BMP at a size the user
     // chooses, its dialog over the console.
     virtual void exportPicture() = 0;
+    // Set as Desktop Background: the design made into a picture for each
+    // screen and handed to the desktop, its progress and message over the console.
+    virtual void setDesktopBackground() = 0;
 
     virtual void consoleMinimised() = 0;
     virtual void consoleRestored() = 0;

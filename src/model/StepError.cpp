@@ -1,5 +1,6 @@
 #include "model/StepError.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace lumivane {
@@ -20,6 +21,11 @@ constexpr Family kFamilies[] = {
 };
 
 }  // namespace
+
+std::string withLineFeeds(std::string message) {
+    std::replace(message.begin(), message.end(), '\r', '\n');
+    return message;
+}
 
 std::string stepMessage(StepError step, std::string_view detail) {
     const int value = static_cast<int>(step);

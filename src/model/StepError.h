@@ -26,6 +26,10 @@ struct StepFailure {
     friend bool operator==(const StepFailure&, const StepFailure&) = default;
 };
 
+// A message for a terminal: line feeds where the message box's text breaks
+// its lines with carriage returns.
+std::string withLineFeeds(std::string message);
+
 // The step's message, e.g. "Error at ReadData 010" or "Error at frmText 001".
 // A detail (the font size that could not be set) follows on a line of its own.
 std::string stepMessage(StepError step, std::string_view detail = {});

@@ -33,5 +33,25 @@ TEST(DisplayBackend, WaylandWithXWaylandStartsOnX11UnlessTheUserChose) {
     }
 }
 
+// --set-background falls back to the offscreen platform, where it finds no
+// screen and says so, instead of Qt's abort for a display that does not answer.
+TEST(DisplayBackend, SetBackgroundTriesTheSessionsDisplaysThenOffscreen) {
+    using V = std::optional<std::string>;
+    struct Case { V wayland; V display; V platform; const char* expected; };
+    const Case cases[] = {
+        {"wayland-0", ":0", std::nullopt, "xcb;wayland;offscreen"},
+        {std::nullopt, ":0", std::nullopt, "xcb;offscreen"},
+        {"wayland-0", std::nullopt, std::nullopt, "wayland;offscreen"},
+        {std::nullopt, std::nullopt, std::nullopt, "offscreen"},
+        {"", "", "", "offscreen"},
+        {"wayland-0", ":0", "xcb", "xcb"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(backgroundPlatforms({c.wayland, c.display, c.platform}), c.expected)
+            << "WAYLAND_DISPLAY=" << c.wayland.value_or("(unset)") << " DISPLAY=" << c.display.value_or("(unset)")
+            << " QT_QPA_PLATFORM=" << c.platform.value_or("(unset)");
+    }
+}
+
 }  // namespace
 }  // namespace lumivane

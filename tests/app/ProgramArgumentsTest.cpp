@@ -39,6 +39,14 @@ TEST(ProgramArguments, ParsesEachFormOfTheCommandLine) {
         {{"-platform", "offscreen"}, ProgramAction::UsageError, std::nullopt, "unknown option -platform"},
         {{"a.lmv", "b.lmv"}, ProgramAction::UsageError, std::nullopt, "only one design file may be given"},
         {{""}, ProgramAction::UsageError, std::nullopt, "the design file name is empty"},
+        // The background from the start-up design or a file, the option before or after it.
+        {{"--set-background"}, ProgramAction::SetBackground, std::nullopt, ""},
+        {{"--set-background", "sky.lmv"}, ProgramAction::SetBackground, "sky.lmv", ""},
+        {{"sky.lmv", "--set-background"}, ProgramAction::SetBackground, "sky.lmv", ""},
+        {{"--set-background", "--", "-odd.lmv"}, ProgramAction::SetBackground, "-odd.lmv", ""},
+        {{"--set-background", "--help"}, ProgramAction::ShowHelp, std::nullopt, ""},
+        {{"--set-background", "a.lmv", "b.lmv"}, ProgramAction::UsageError, std::nullopt,
+         "only one design file may be given"},
     };
     for (const Case& c : cases) {
         const ProgramArguments parsed = parseProgramArguments(c.args);
@@ -78,8 +86,9 @@ TEST(ProgramArguments, HelpVersionAndUsageErrorsAreAnsweredWithoutWindows) {
     EXPECT_EQ(bad.out, "");
     EXPECT_EQ(bad.err, "lumivane: unknown option --frobnicate\n" + programUsage());
 
-    // Starting the windows is left to the caller.
-    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"design.lmv"}}) {
+    // Starting Qt, for the windows or the background, is left to the caller.
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{}, {"design.lmv"}, {"--set-background"}, {"--set-background", "a.lmv"}}) {
         const Answer start = answer(args);
         EXPECT_EQ(start.status, std::nullopt);
         EXPECT_EQ(start.out + start.err, "");
@@ -88,7 +97,7 @@ TEST(ProgramArguments, HelpVersionAndUsageErrorsAreAnsweredWithoutWindows) {
 
 TEST(ProgramArguments, TheUsageNamesEveryOptionTheParserTakes) {
     const std::string usage = programUsage();
-    for (const char* option : {"-h, --help", "--version", "--help-file", "--", "DESIGN.lmv"}) {
+    for (const char* option : {"-h, --help", "--version", "--help-file", "--set-background", "--", "DESIGN.lmv"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
         if (std::string(option).rfind("--", 0) == 0 && std::string(option).size() > 2) {
             EXPECT_NE(parseProgramArguments({option}).action, ProgramAction::UsageError) << option;

@@ -92,6 +92,17 @@ check "update-mime-database maps *.lmv to the design type" \
 mime_type="$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime")"
 check "the desktop entry opens the design file type" grep -qx "MimeType=$mime_type;" "$desktop"
 check "the desktop entry names the program's icon" grep -qx "Icon=$id" "$desktop"
+# A design's "Open With" offers Set as Desktop Background, by a second entry
+# that runs the command line; the program stays the type's default, as the
+# file type database lists the entries in the order of their names.
+background="$share/applications/$id.wallpaper.desktop"
+check "desktop-file-validate accepts the background entry" desktop-file-validate "$background"
+check "the background entry runs the command line on the file" \
+  grep -qx 'Exec=lumivane --set-background %f' "$background"
+check "the background entry takes the design file type" grep -qx "MimeType=$mime_type;" "$background"
+check "the program, not the background entry, opens a design by default" \
+  bash -c 'update-desktop-database "$1" &&
+           grep -qx "$2=$3.desktop;$3.wallpaper.desktop;" "$1/mimeinfo.cache"' _ "$share/applications" "$mime_type" "$id"
 # The file type names its own icon, under the name file managers derive from the type.
 design_icon="${mime_type//\//-}"
 check "the file type names the design file icon" grep -q "<icon name=\"$design_icon\"/>" "$mime"

@@ -20,12 +20,6 @@ namespace {
 // the renderer can make.
 std::int32_t renderSide(int side) { return std::clamp(side, 1, maxRenderSide); }
 
-// Step messages break lines with a carriage return; a terminal wants a line feed.
-std::string withLineFeeds(std::string message) {
-    std::replace(message.begin(), message.end(), '\r', '\n');
-    return message;
-}
-
 }  // namespace
 
 int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,

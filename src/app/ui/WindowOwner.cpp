@@ -1,6 +1,7 @@
 #include "app/ui/WindowOwner.h"
 
 #include "app/ui/PictureCommandWindows.h"
+#include "background/ui/BackgroundCommand.h"
 #include "export/ui/PictureExporter.h"
 
 #include <QApplication>
@@ -28,7 +29,9 @@ WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette)
                                                       return PictureExporter::ShownPicture{
                                                           {size.width(), size.height()},
                                                           deviceDpi(picture_->pixelRatio())};
-                                                  })) {
+                                                  })),
+      background_(std::make_unique<BackgroundCommand>(state)) {
+    exporter_->backgroundRequested = [this] { setDesktopBackground(); };
     // Every window of the program wears its icon.
     QApplication::setWindowIcon(appIcon());
 }
@@ -57,6 +60,8 @@ void WindowOwner::attachConsole(ConsoleWindow& console) {
 PictureCommandHost& WindowOwner::pictureCommands() { return *commands_; }
 
 void WindowOwner::exportPicture() { exporter_->run(console_); }
+
+void WindowOwner::setDesktopBackground() { background_->run(console_); }
 
 void WindowOwner::closeDialogsForLoading() {
     closeTextDialog();
@@ -113,6 +118,7 @@ PictureWindow& WindowOwner::pictureWindow() {
     if (!picture_) {
         picture_ = std::make_unique<PictureWindow>(state_, *progress_, [this] { return consoleGeometry(); });
         connect(picture_.get(), &PictureWindow::exportRequested, this, &WindowOwner::exportPicture);
+        connect(picture_.get(), &PictureWindow::backgroundRequested, this, &WindowOwner::setDesktopBackground);
     }
     return *picture_;
 }

@@ -18,6 +18,7 @@
 
 namespace lumivane {
 
+class BackgroundCommand;
 class BorderDialog;
 class PictureCommandWindows;
 class PictureExporter;
@@ -73,6 +74,11 @@ public:
     void exportPicture() override;
     // Where Export Picture runs; tests answer its questions.
     PictureExporter& exporter() { return *exporter_; }
+    // Set as Desktop Background, from the console's and the picture window's
+    // key and from Export Picture's dialog.
+    void setDesktopBackground() override;
+    // Where it runs; tests give its session and screens.
+    BackgroundCommand& backgroundCommand() { return *background_; }
     // Open File takes the text and border dialogs away while it reads a
     // design, their flags kept, and shows again those whose flags are set.
     void closeDialogsForLoading();
@@ -111,6 +117,7 @@ private:
     std::unique_ptr<PictureWindow> picture_;
     std::unique_ptr<PictureCommandWindows> commands_;
     std::unique_ptr<PictureExporter> exporter_;
+    std::unique_ptr<BackgroundCommand> background_;
     // A dialog of the console's: it goes with the console.
     QPointer<BorderDialog> borderDialog_;
     // Kept for the program's life, while the dialogs come and go.

@@ -70,6 +70,11 @@ ConsoleWindow::ConsoleWindow(AppState& state, SecondaryWindows& windows)
         toolbar_->takeToolTipAway();
         windows_.exportPicture();
     });
+    // Nor has Set as Desktop Background.
+    connect(keyShortcut(kSetBackgroundKeys, this), &QShortcut::activated, this, [this] {
+        toolbar_->takeToolTipAway();
+        windows_.setDesktopBackground();
+    });
 }
 
 void ConsoleWindow::createControls() {

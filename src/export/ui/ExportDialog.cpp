@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "picture/PictureKeys.h"
 #include "platform/FreeMemory.h"
 #include "platform/widgets/FileDialogIcons.h"
 #include "platform/widgets/MessageBox.h"
@@ -57,6 +58,13 @@ ExportDialog::ExportDialog(QWidget* parent, const ExportDialogRequest& request, 
     screenSize_->setToolTip(QStringLiteral("The screen's own resolution: %1 x %2 pixels")
                                 .arg(request.screen.width)
                                 .arg(request.screen.height));
+    // Beside the size a desktop background takes, the command that makes one of each screen's own.
+    setBackground_ = new QPushButton(QStringLiteral("Set as &Desktop Background"), sizeRow);
+    setBackground_->setObjectName(QStringLiteral("cmdSetBackground"));
+    setBackground_->setAutoDefault(false);
+    setBackground_->setToolTip(QStringLiteral("The design as the desktop background, a picture for each screen "
+                                              "at its own pixels (%1)")
+                                   .arg(QString::fromLatin1(kSetBackgroundKeys)));
     auto* times = new QLabel(QStringLiteral("x"), sizeRow);
     row->addWidget(width_);
     row->addWidget(times);
@@ -64,6 +72,7 @@ ExportDialog::ExportDialog(QWidget* parent, const ExportDialogRequest& request, 
     row->addWidget(new QLabel(QStringLiteral("pixels"), sizeRow));
     row->addSpacing(12);
     row->addWidget(screenSize_);
+    row->addWidget(setBackground_);
     row->addStretch(1);
     auto* caption = new QLabel(QStringLiteral("Picture si&ze:"), this);
     caption->setBuddy(width_);
@@ -80,6 +89,10 @@ ExportDialog::ExportDialog(QWidget* parent, const ExportDialogRequest& request, 
     connect(screenSize_, &QPushButton::clicked, this, [this, screen] {
         width_->setText(QString::number(screen.width));
         height_->setText(QString::number(screen.height));
+    });
+    connect(setBackground_, &QPushButton::clicked, this, [this] {
+        backgroundChosen_ = true;
+        reject();
     });
     connect(this, &QFileDialog::filterSelected, this, &ExportDialog::filterChosen);
 }
@@ -115,11 +128,11 @@ void ExportDialog::accept() {
     QFileDialog::accept();
 }
 
-std::optional<ExportPlan> runExportDialog(QWidget* parent, const ExportDialogRequest& request) {
+ExportDialogAnswer runExportDialog(QWidget* parent, const ExportDialogRequest& request) {
     NameOnlyFileIcons icons;
     ExportDialog dialog(parent, request, icons);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.plan();
+    if (dialog.exec() != QDialog::Accepted) return {std::nullopt, dialog.backgroundChosen()};
+    return {dialog.plan(), false};
 }
 
 }  // namespace lumivane

@@ -24,9 +24,10 @@ struct ExportDialogRequest {
 };
 
 // Export Picture's dialog: Qt's own save dialog with a PNG and a BMP filter
-// and, under them, the picture's width and height and a "Screen size"
-// button. OK asks the core for a plan: a size it refuses is told and the
-// dialog stays open; a name is given the filter's extension when it has
+// and, under them, the picture's width and height, a "Screen size" button
+// and a "Set as Desktop Background" button, which closes the dialog for
+// that command. OK asks the core for a plan: a size it refuses is told and
+// the dialog stays open; a name is given the filter's extension when it has
 // none of the two, and a file that exists is replaced only when the user
 // says so.
 class ExportDialog : public QFileDialog {
@@ -41,6 +42,9 @@ public:
     QLineEdit* widthField() const { return width_; }
     QLineEdit* heightField() const { return height_; }
     QPushButton* screenSizeButton() const { return screenSize_; }
+    QPushButton* setBackgroundButton() const { return setBackground_; }
+    // The dialog was closed by "Set as Desktop Background".
+    bool backgroundChosen() const { return backgroundChosen_; }
 
     // Where a refusal is told: the program's message box unless a test says otherwise.
     std::function<void(const QString& message)> refusalShown;
@@ -55,10 +59,19 @@ private:
     QLineEdit* width_ = nullptr;
     QLineEdit* height_ = nullptr;
     QPushButton* screenSize_ = nullptr;
+    QPushButton* setBackground_ = nullptr;
     std::optional<ExportPlan> plan_;
+    bool backgroundChosen_ = false;
 };
 
-// Shows the dialog; the plan, or nothing when the user cancels.
-std::optional<ExportPlan> runExportDialog(QWidget* parent, const ExportDialogRequest& request);
+// How the dialog closed: with a plan, with "Set as Desktop Background", or
+// cancelled (neither).
+struct ExportDialogAnswer {
+    std::optional<ExportPlan> plan;
+    bool setBackground = false;
+};
+
+// Shows the dialog and returns how it closed.
+ExportDialogAnswer runExportDialog(QWidget* parent, const ExportDialogRequest& request);
 
 }  // namespace lumivane

@@ -1,36 +1,16 @@
 #pragma once
-#include <QDialog>
 #include <functional>
 
 #include "export/PictureExport.h"
 #include "model/AppState.h"
-
-class QLabel;
-class QProgressBar;
-class QPushButton;
+#include "platform/widgets/WatchedWork.h"
 
 namespace lumivane {
 
-// The progress of an export that takes a while: how much is done, and a
-// Cancel button that stops the work. It stays until the work has stopped.
-class ExportProgress : public QDialog {
-    Q_OBJECT
-public:
-    ExportProgress(QWidget* parent, const QString& fileName, WorkProgress& work);
-
-    // Shows the work's share done.
-    void showDone();
-    QPushButton* cancelButton() const { return cancel_; }
-
-    // Escape and the window's close button cancel too.
-    void reject() override;
-
-private:
-    WorkProgress& work_;
-    QLabel* caption_;
-    QProgressBar* bar_;
-    QPushButton* cancel_;
-};
+// The progress of an export that takes a while (frmExportProgress): how
+// much is done, and a Cancel button that stops the work. It stays until the
+// work has stopped.
+using ExportProgress = WorkProgressWindow;
 
 struct ExportRunOptions {
     // The progress appears once the work has taken this long.

@@ -48,7 +48,10 @@ void PictureExporter::tell(QWidget* parent, const QString& message) {
 
 void PictureExporter::run(QWidget* parent) {
     const ExportDialogRequest request = dialogRequest(parent);
-    std::optional<ExportPlan> plan = planChooser ? planChooser(request) : runExportDialog(parent, request);
+    const ExportDialogAnswer answer =
+        planChooser ? ExportDialogAnswer{planChooser(request)} : runExportDialog(parent, request);
+    if (answer.setBackground && backgroundRequested) backgroundRequested();
+    std::optional<ExportPlan> plan = answer.plan;
     if (!plan) return;
     // The texts print as the picture window prints them, whatever the size.
     const std::optional<ShownPicture> shown = windowPicture_ ? windowPicture_() : std::nullopt;

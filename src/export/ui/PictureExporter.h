@@ -38,6 +38,8 @@ public:
     ExportDialogRequest dialogRequest(QWidget* parent) const;
     const ExportMemory& memory() const { return memory_; }
 
+    // Told when the dialog is closed by "Set as Desktop Background".
+    std::function<void()> backgroundRequested;
     // Stand-ins for the user's answers; the real dialog and message box when unset.
     std::function<std::optional<ExportPlan>(const ExportDialogRequest&)> planChooser;
     std::function<void(const QString& message)> messageShown;

@@ -74,6 +74,7 @@ PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress, std::fun
     // Item 0 is printed last, over all others: its label stands on top too.
     for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) (*it)->raise();
     connect(keyShortcut(kExportPictureKeys, this), &QShortcut::activated, this, &PictureWindow::exportRequested);
+    connect(keyShortcut(kSetBackgroundKeys, this), &QShortcut::activated, this, &PictureWindow::backgroundRequested);
     load();
 }
 

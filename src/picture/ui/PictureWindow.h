@@ -79,6 +79,8 @@ public:
 signals:
     // Export Picture's key was pressed in the window.
     void exportRequested();
+    // Set as Desktop Background's key was pressed in the window.
+    void backgroundRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;

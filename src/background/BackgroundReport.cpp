@@ -1,0 +1,71 @@
+#include "background/BackgroundReport.h"
+
+namespace lumivane {
+namespace {
+
+std::string pictureList(const std::vector<std::string>& pictures) {
+    std::string list = pictures.size() == 1 ? "The picture is:\n" : "The pictures are:\n";
+    for (const std::string& picture : pictures) list += picture + "\n";
+    return list + (pictures.size() == 1 ? "Set it" : "Set them") + " in the desktop's own settings.";
+}
+
+}  // namespace
+
+BackgroundReport backgroundSetReport(BackgroundWay way, std::size_t screens) {
+    std::string where = way == BackgroundWay::Portal
+                            ? std::string("by the desktop portal")
+                            : "on " + std::to_string(screens) + (screens == 1 ? " screen" : " screens");
+    return {BackgroundSet, false, "The design is the desktop background now, " + where + "."};
+}
+
+BackgroundReport designUnreadableReport(const std::string& path, const std::string& reason) {
+    return {BackgroundDesignUnreadable, true, "The design could not be read:\n" + path + "\n\n" + reason};
+}
+
+BackgroundReport pictureNotWrittenReport(const std::string& path, const std::string& reason) {
+    return {BackgroundPictureNotWritten, true,
+            "The background picture could not be written:\n" + path + "\n\n" + reason +
+                "\n\nThe desktop background is as it was."};
+}
+
+BackgroundReport backgroundStoppedReport() { return {BackgroundNotTaken, false, {}}; }
+
+BackgroundReport picturesNotMadeReport(const PicturesMade& made) {
+    switch (made.outcome) {
+        case ExportOutcome::Written:
+        case ExportOutcome::Stopped: return backgroundStoppedReport();
+        case ExportOutcome::OutOfMemory:
+            return pictureNotWrittenReport(made.path, "There is not enough memory free to make it.");
+        case ExportOutcome::NotWritten: break;
+    }
+    return pictureNotWrittenReport(made.path, made.reason);
+}
+
+BackgroundReport noScreenReport() {
+    return {BackgroundNoWayHere, true, "There is no screen to make a background for: no display answers."};
+}
+
+BackgroundReport noWayReport(const std::string& currentDesktop, const std::vector<std::string>& pictures) {
+    const std::string desktop = currentDesktop.empty() ? "this desktop" : "this desktop (" + currentDesktop + ")";
+    return {BackgroundNoWayHere, true,
+            "Lumivane knows no way to set the background of " + desktop + ".\n\n" + pictureList(pictures)};
+}
+
+BackgroundReport notTakenReport(BackgroundWay way, const WayResult& result, const std::vector<std::string>& pictures) {
+    std::string why;
+    switch (result.outcome) {
+        case WayOutcome::Cancelled: why = "The background was not set: the request was cancelled."; break;
+        case WayOutcome::Refused:
+            why = "The background was not set: " + std::string(wayName(way)) + " refused it.";
+            break;
+        case WayOutcome::NoAnswer:
+            why = "The background was not set: " + std::string(wayName(way)) + " did not answer.";
+            break;
+        default: why = "The background could not be set through " + std::string(wayName(way)) + "."; break;
+    }
+    if (!result.detail.empty() && result.outcome != WayOutcome::Cancelled && result.outcome != WayOutcome::Refused)
+        why += "\n" + result.detail;
+    return {BackgroundNotTaken, true, why + "\n\n" + pictureList(pictures)};
+}
+
+}  // namespace lumivane

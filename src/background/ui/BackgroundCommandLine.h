@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "background/ScreenArea.h"
+
+namespace lumivane {
+
+// lumivane --set-background [DESIGN.lmv], once Qt has started: the design
+// (the start-up design without a file) set as the background of `screens`
+// (the window system's, or none where no display answers), without a
+// window. What was set goes to `out`, a failure to `err`; returns the exit
+// status (BackgroundExit).
+int runSetBackground(const std::optional<std::string>& designPath, const std::vector<ScreenArea>& screens,
+                     std::ostream& out, std::ostream& err);
+
+}  // namespace lumivane

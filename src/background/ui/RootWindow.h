@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "background/RootTiles.h"
+#include "background/ScreenArea.h"
+#include "background/WayResult.h"
+
+namespace lumivane {
+
+// What the X server says about its root window.
+struct RootFacts {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    // A window of the desktop type (a file manager's desktop) is among the
+    // window manager's clients, covering the root window.
+    bool desktopWindowShown = false;
+    // The monitors RandR lists, at their own rectangles of the root window;
+    // none where the server has no RandR 1.5.
+    std::vector<ScreenArea> monitors;
+};
+
+// The root window of the display (DISPLAY when empty), or nothing when no X
+// server answers there.
+std::optional<RootFacts> inspectRootWindow(const std::string& display);
+
+// Makes the root window's background a new pixmap of its size with each
+// tile's part of its picture (the PNG files in `pictures`), black where no
+// screen is, as the classic root setters do: the pixmap is named by
+// _XROOTPMAP_ID and ESETROOT_PMAP_ID for pseudo-transparent programs, the
+// previous setter's pixmap is freed, and the new one outlives the program.
+// Nothing changes unless the whole pixmap could be made.
+WayResult setRootPixmap(const std::string& display, const std::vector<RootTile>& tiles,
+                        const std::vector<std::string>& pictures);
+
+}  // namespace lumivane

@@ -1,0 +1,230 @@
+// Set as Desktop Background against the desktops' services on a private
+// session bus (the real dbus-daemon; the services played by a recording
+// service that speaks their interfaces): the exact calls, one per screen
+// where the desktop takes one per screen, the portal's answers, and services
+// that never answer.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "background/ui/BackgroundPictureRun.h"
+#include "background/ui/BackgroundSetter.h"
+#include "background/ui/PrivateBus.h"
+#include "model/Defaults.h"
+#include "support/FileBytes.h"
+
+namespace lumivane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DesktopServicesTest : public ::testing::Test {
+protected:
+    DesktopServicesTest() { fs::create_directories(folder()); }
+
+    std::string folder() const { return home.path().toStdString() + "/data/lumivane/backgrounds"; }
+
+    BackgroundSession session(const char* desktop) const {
+        BackgroundSession s;
+        s.currentDesktop = desktop;
+        s.dataHome = home.path().toStdString() + "/data";
+        s.home = home.path().toStdString();
+        s.bus = bus.connection();
+        s.sandboxMarker = home.path().toStdString() + "/no-sandbox";
+        s.callTimeoutMs = 1000;
+        s.portalAnswerTimeoutMs = 2000;
+        return s;
+    }
+
+    // The start-up design set on a wide screen and a smaller one beside it.
+    BackgroundReport set(const BackgroundSession& s) {
+        BackgroundSetter setter(s);
+        const AppState state = startupState();
+        return setter.run(screens, [&](const std::vector<PictureJob>& jobs) {
+            PicturesWork work(jobs.size());
+            return makeBackgroundPictures(state, jobs, work);
+        });
+    }
+
+    // The setting's pictures in the folder, by their number.
+    std::vector<std::string> newPictures() const {
+        std::vector<std::string> paths;
+        for (const auto& entry : fs::directory_iterator(folder()))
+            if (entry.path().filename() != "background-1-1.png") paths.push_back(entry.path().string());
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
+
+    // The renderer's file of the start-up design at a size.
+    std::string rendered(int width, int height) const {
+        const QString file = home.filePath(QStringLiteral("rendered.png"));
+        QProcess render;
+        render.start(QStringLiteral(LUMIVANE_RENDER_EXE),
+                     {"--size", QStringLiteral("%1x%2").arg(width).arg(height), file});
+        render.waitForFinished(60000);
+        return readBytes(file.toStdString());
+    }
+
+    void plantEarlierPicture() const { std::ofstream(folder() + "/background-1-1.png") << "earlier"; }
+    bool earlierPictureStays() const { return fs::exists(folder() + "/background-1-1.png"); }
+
+    QTemporaryDir home;
+    PrivateBus bus;
+    const std::vector<ScreenArea> screens = {{"HDMI-1", 320, 0, 160, 120, 1, false}, {"DP-1", 0, 0, 320, 200, 1, true}};
+};
+
+TEST_F(DesktopServicesTest, PlasmaTakesOneSetWallpaperForEachScreenWithThatScreensPicture) {
+    ASSERT_FALSE(bus.address().isEmpty()) << "dbus-daemon did not start";
+    ASSERT_TRUE(bus.serve(QStringLiteral("plasma")));
+    plantEarlierPicture();
+    const BackgroundReport report = set(session("KDE"));
+    EXPECT_EQ(report.exitStatus, 0) << report.message;
+    EXPECT_EQ(report.message, "The design is the desktop background now, on 2 screens.");
+
+    // The primary screen is Plasma's screen 0.
+    const std::vector<std::string> pictures = newPictures();
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(readBytes(pictures[0]), rendered(320, 200));
+    EXPECT_EQ(readBytes(pictures[1]), rendered(160, 120));
+    const auto call = [](const std::string& picture, int screen) {
+        return "org.kde.plasmashell /PlasmaShell org.kde.PlasmaShell.setWallpaper sa{sv}u 'org.kde.image' "
+               "{'FillMode': <2>, 'Image': <'file://" +
+               picture + "'>} uint32 " + std::to_string(screen);
+    };
+    EXPECT_EQ(bus.calls(), (std::vector<std::string>{call(pictures[0], 0), call(pictures[1], 1)}));
+    EXPECT_FALSE(earlierPictureStays());
+}
+
+TEST_F(DesktopServicesTest, APlasmaWithoutSetWallpaperTakesADesktopScript) {
+    ASSERT_TRUE(bus.serve(QStringLiteral("plasma5")));
+    const BackgroundReport report = set(session("KDE"));
+    EXPECT_EQ(report.exitStatus, 0) << report.message;
+    const std::vector<std::string> calls = bus.calls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].find("org.kde.plasmashell /PlasmaShell org.kde.PlasmaShell.setWallpaper sa{sv}u "), 0u);
+    const std::vector<std::string> pictures = newPictures();
+    EXPECT_EQ(calls[1].find("org.kde.plasmashell /PlasmaShell org.kde.PlasmaShell.evaluateScript s 'var pictures = "
+                            "[\\'file://" +
+                            pictures[0] + "\\', \\'file://" + pictures[1] + "\\'];\\n"),
+              0u)
+        << calls[1];
+}
+
+TEST_F(DesktopServicesTest, XfceSetsEveryWorkspaceOfEachMonitorToItsPictureZoomed) {
+    ASSERT_TRUE(bus.serve(
+        QStringLiteral("xfce"), QStringLiteral("ok"),
+        {"/backdrop/screen0/monitorDP-1/workspace0/last-image", "/backdrop/screen0/monitorDP-1/workspace1/last-image",
+         "/backdrop/screen0/monitorVGA-1/workspace0/last-image", "/backdrop/single-workspace-mode"}));
+    const BackgroundReport report = set(session("XFCE"));
+    EXPECT_EQ(report.exitStatus, 0) << report.message;
+    const std::vector<std::string> pictures = newPictures();
+    ASSERT_EQ(pictures.size(), 2u);
+    std::vector<std::string> expected = {
+        "org.xfce.Xfconf /org/xfce/Xfconf org.xfce.Xfconf.GetAllProperties ss 'xfce4-desktop' '/backdrop'"};
+    for (const auto& [folder, picture] :
+         std::vector<std::pair<std::string, std::string>>{{"monitorDP-1/workspace0", pictures[0]},
+                                                          {"monitorDP-1/workspace1", pictures[0]},
+                                                          {"monitorHDMI-1/workspace0", pictures[1]},
+                                                          {"monitorHDMI-1/workspace1", pictures[1]}}) {
+        const std::string set =
+            "org.xfce.Xfconf /org/xfce/Xfconf org.xfce.Xfconf.SetProperty ssv 'xfce4-desktop' "
+            "'/backdrop/screen0/" +
+            folder;
+        expected.push_back(set + "/image-style' <5>");
+        expected.push_back(set + "/last-image' <'" + picture + "'>");
+    }
+    EXPECT_EQ(bus.calls(), expected);
+}
+
+// The portal takes one picture, the largest screen's, by its descriptor, and
+// its answer is told as it is.
+TEST_F(DesktopServicesTest, ThePortalsAnswerIsReportedAsItIs) {
+    struct Case {
+        const char* answer;
+        int status;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"0", 0, "The design is the desktop background now, by the desktop portal."},
+        {"1", 5, "The background was not set: the request was cancelled."},
+        {"2", 5, "The background was not set: the desktop portal refused it."},
+    };
+    for (const Case& c : cases) {
+        PrivateBus own;
+        ASSERT_TRUE(own.serve(QStringLiteral("portal"), QString::fromLatin1(c.answer)));
+        BackgroundSession s = session("sway");
+        s.bus = own.connection();
+        s.parentWindow = "x11:1a00004";
+        plantEarlierPicture();
+        const BackgroundReport report = set(s);
+        EXPECT_EQ(report.exitStatus, c.status) << c.answer << ": " << report.message;
+        EXPECT_EQ(report.message.find(c.said), 0u) << c.answer << ": " << report.message;
+        const std::vector<std::string> calls = own.calls();
+        ASSERT_EQ(calls.size(), 1u) << c.answer;
+        const std::vector<std::string> made = newPictures();
+        ASSERT_EQ(made.size(), 1u) << c.answer;
+        const std::string picture = made.front();
+        EXPECT_EQ(readBytes(picture), rendered(320, 200));
+        const std::string prefix =
+            "org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop "
+            "org.freedesktop.portal.Wallpaper.SetWallpaperFile sha{sv} 'x11:1a00004' fd:" +
+            picture + " {'handle_token': <'lumivane";
+        EXPECT_EQ(calls[0].find(prefix), 0u) << calls[0];
+        EXPECT_NE(calls[0].find("'>, 'set-on': <'background'>, 'show-preview': <false>}"), std::string::npos)
+            << calls[0];
+        // Earlier pictures go only once the desktop has taken the new ones.
+        EXPECT_EQ(earlierPictureStays(), c.status != 0) << c.answer;
+        if (c.status != 0) {
+            EXPECT_NE(report.message.find(picture), std::string::npos) << report.message;
+        }
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+    }
+}
+
+TEST_F(DesktopServicesTest, AServiceThatNeverAnswersEndsInAMessageNamingThePictures) {
+    struct Case {
+        const char* desktop;
+        const char* service;
+        const char* answer;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"KDE", "plasma", "silent", "the Plasma shell did not answer"},
+        {"XFCE", "xfce", "silent", "the XFCE settings did not answer"},
+        {"sway", "portal", "silent", "the desktop portal did not answer"},
+        // The portal takes the request but no Response ever comes.
+        {"sway", "portal", "never", "the desktop portal did not answer"},
+    };
+    for (const Case& c : cases) {
+        PrivateBus own;
+        ASSERT_TRUE(own.serve(QString::fromLatin1(c.service), QString::fromLatin1(c.answer)));
+        BackgroundSession s = session(c.desktop);
+        s.bus = own.connection();
+        plantEarlierPicture();
+        const BackgroundReport report = set(s);
+        EXPECT_EQ(report.exitStatus, 5) << c.service << " " << c.answer;
+        EXPECT_NE(report.message.find(c.said), std::string::npos) << report.message;
+        for (const std::string& picture : newPictures()) EXPECT_NE(report.message.find(picture), std::string::npos);
+        EXPECT_TRUE(earlierPictureStays()) << c.service;
+        fs::remove_all(folder());
+        fs::create_directories(folder());
+    }
+}
+
+TEST_F(DesktopServicesTest, WithNoWayHereThePicturesStayAndTheMessageNamesThem) {
+    plantEarlierPicture();
+    const BackgroundReport report = set(session("sway"));
+    EXPECT_EQ(report.exitStatus, 4);
+    EXPECT_NE(report.message.find("(sway)"), std::string::npos) << report.message;
+    const std::vector<std::string> pictures = newPictures();
+    ASSERT_EQ(pictures.size(), 2u);
+    for (const std::string& picture : pictures) EXPECT_NE(report.message.find(picture), std::string::npos);
+    EXPECT_TRUE(earlierPictureStays());
+}
+
+}  // namespace
+}  // namespace lumivane::test
