@@ -8,6 +8,7 @@
 #include "picture/FinishedPicture.h"
 #include "picture/PictureFile.h"
 #include "picture/PicturePlace.h"
+#include "picture/TextCost.h"
 #include "model/ClampDesign.h"
 #include "model/Defaults.h"
 #include "model/Numeric.h"
@@ -78,6 +79,14 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         if (!printer) {
             err << "lumivane-render: the texts are left out: " << why << "\n";
             options.withText = false;
+        }
+        // A thumbnail service makes thumbnails of whatever lands in a folder,
+        // unasked: texts that would keep it busy for seconds get none.
+        const std::int64_t cost = textPrintingCost(state.design, options);
+        if (a.thumbnail && cost > kThumbnailTextCost) {
+            err << "lumivane-render: no thumbnail: the texts are too costly to print (" << cost << ", at most "
+                << kThumbnailTextCost << ")\n";
+            return RenderThumbnailTooCostly;
         }
     }
     const RasterSurface picture = renderPicture(state, options, printer);
