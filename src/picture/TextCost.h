@@ -18,9 +18,9 @@ inline constexpr std::int64_t kLargestCachedGlyph = 64;
 // the picture. 0 when the picture prints no texts.
 std::int64_t textPrintingCost(const Design& design, const PictureOptions& options);
 
-// The most a thumbnail's texts may cost: under a second of printing on one
-// core for the costliest texts found (bench/README.md, "The costliest
-// thumbnail").
+// The most a thumbnail's texts may cost: about a second of printing on one
+// core for the costliest texts found, well within the 2 s a thumbnail may
+// take (bench/README.md, "The costliest thumbnail").
 inline constexpr std::int64_t kThumbnailTextCost = 400000;
 
 }  // namespace lumivane
