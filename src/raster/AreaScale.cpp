@@ -104,4 +104,16 @@ PixelBuffer scaleDownByArea(const PixelImageView& picture, PixelSize size) {
     return out;
 }
 
+PixelImageView thumbnailOf(const PixelImageView& picture, std::int32_t side, PixelBuffer& smaller) {
+    PixelImageView view = picture;
+    const PixelSize size = fitInSquare({view.width, view.height}, side);
+    if (size.width < view.width || size.height < view.height) {
+        smaller = scaleDownByArea(view, size);
+        view = {reinterpret_cast<const unsigned char*>(smaller.pixels()), smaller.width(), smaller.height(),
+                static_cast<std::ptrdiff_t>(smaller.width()) * 4};
+    }
+    view.dotsPerMeterX = view.dotsPerMeterY = 0;
+    return view;
+}
+
 }  // namespace lumivane

@@ -26,4 +26,11 @@ PixelSize fitInSquare(PixelSize picture, std::int32_t side);
 // picture's own; otherwise, or for an empty picture, the result is empty.
 PixelBuffer scaleDownByArea(const PixelImageView& picture, PixelSize size);
 
+// A thumbnail of the picture, fitting in side × side pixels: the picture
+// made smaller by area averaging into `smaller`, or the picture itself when
+// it fits already; it has no print size either way. Empty when the picture
+// is, or when there is no memory for the smaller one. The view is valid
+// while the picture and `smaller` are.
+PixelImageView thumbnailOf(const PixelImageView& picture, std::int32_t side, PixelBuffer& smaller);
+
 }  // namespace lumivane

@@ -11,7 +11,10 @@
 #include "app/ProgramVersion.h"
 #include "app/headless/RenderCommand.h"
 #include "design/DesignCodec.h"
+#include "model/Defaults.h"
 #include "model/Design.h"
+#include "picture/PicturePlace.h"
+#include "picture/TextCost.h"
 #include "platform/QtTextPrinter.h"
 #include "support/PixelProbe.h"
 #include "support/TempFolder.h"
@@ -226,6 +229,59 @@ TEST_F(RenderCommandTest, ThumbnailLeavesOutTextsItCannotPrint) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "lumivane-render: the texts are left out: no text printer\n");
     EXPECT_EQ(QImage(QString::fromStdString(path("t.png"))).size(), QSize(64, 32));
+}
+
+// Glyphs above 64 pixels are filled from their outlines wherever they are
+// drawn: thousands of them keep the renderer busy for seconds. A thumbnail
+// service runs it on any file unasked, so there the renderer gives up
+// before drawing; asked for a picture, it draws one.
+TEST_F(RenderCommandTest, AThumbnailWhoseTextsCostTooMuchGivesUpAndWritesNothing) {
+    Design design;
+    design.pictureWidth = 200 * 15;
+    design.pictureHeight = 40 * 15;
+    design.textItems[3] = {.text = "", .fontName = "Arial", .fontSize = 49, .color = {255, 255, 255},
+                           .bold = 0, .italic = 0, .underline = 0, .strikethrough = 0, .x = 0, .y = -20};
+    PictureOptions options;
+    const PictureSizePixels picture = designPicturePixels(design, startupState().working);
+    options.height = picture.height;
+    // The longest text the bound lets through, and one character more.
+    design.textItems[3].text = "W";
+    const auto most = static_cast<std::size_t>(kThumbnailTextCost / textPrintingCost(design, options));
+    design.textItems[3].text.assign(most, 'W');
+    writeFile("at.lmv", encodeDesign(design).bytes);
+    design.textItems[3].text.assign(most + 1, 'W');
+    writeFile("over.lmv", encodeDesign(design).bytes);
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        bool canPrintText;
+        int status;
+        std::string err;
+    };
+    const std::string tooCostly = "lumivane-render: no thumbnail: the texts are too costly to print (" +
+                                  std::to_string(textPrintingCost(design, options)) + ", at most " +
+                                  std::to_string(kThumbnailTextCost) + ")\n";
+    const std::string over = path("over.lmv");
+    const Case cases[] = {
+        {"over the bound", {"--design", over, "--thumbnail", "256", path("t.png")}, true, 4, tooCostly},
+        {"at the bound", {"--design", path("at.lmv"), "--thumbnail", "256", path("t.png")}, true, 0, ""},
+        {"texts left out", {"--design", over, "--thumbnail", "256", "--no-text", path("t.png")}, true, 0, ""},
+        {"no fonts", {"--design", over, "--thumbnail", "256", path("t.png")}, false, 0,
+         "lumivane-render: the texts are left out: no text printer\n"},
+        {"a picture, not a thumbnail", {"--design", over, path("t.png")}, true, 0, ""},
+    };
+    for (const Case& c : cases) {
+        fs::remove(path("t.png"));
+        const RenderRun run = render(c.args, c.canPrintText);
+        EXPECT_EQ(run.status, c.status) << c.what;
+        EXPECT_EQ(run.err, c.err) << c.what;
+        EXPECT_EQ(fs::exists(path("t.png")), c.status == 0) << c.what;
+        if (c.status == 0) {
+            EXPECT_EQ(QImage(QString::fromStdString(path("t.png"))).height(), picture.height) << c.what;
+        }
+    }
+    EXPECT_NE(render({"--help"}).out.find("  4  no thumbnail"), std::string::npos);
 }
 
 TEST_F(RenderCommandTest, FilesAreTheSameOnOneThreadAndOnMany) {

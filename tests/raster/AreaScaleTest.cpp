@@ -100,5 +100,32 @@ TEST(ScaleDownByArea, SizesOutsideThePictureGiveNothing) {
     EXPECT_EQ(pixelAt(same, 9, 5), grey(7));
 }
 
+TEST(ThumbnailOf, FitsTheSquareFromItsOwnPixelsOnlyWhenLargerAndHasNoPrintSize) {
+    Picture stripes(8, 4, grey(0));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 4; x < 8; ++x) stripes.at(x, y) = grey(200);
+    PixelImageView picture = stripes.view();
+    picture.dotsPerMeterX = picture.dotsPerMeterY = 3780;
+
+    PixelBuffer smaller;
+    const PixelImageView fits = thumbnailOf(picture, 8, smaller);
+    EXPECT_EQ(fits.pixels, picture.pixels);  // the picture itself, nothing copied
+    EXPECT_TRUE(smaller.isEmpty());
+    EXPECT_EQ(fits.dotsPerMeterX, 0);
+    EXPECT_EQ(fits.dotsPerMeterY, 0);
+
+    const PixelImageView thumb = thumbnailOf(picture, 2, smaller);
+    ASSERT_EQ(thumb.pixels, reinterpret_cast<const unsigned char*>(smaller.pixels()));
+    EXPECT_EQ(thumb.width, 2);
+    EXPECT_EQ(thumb.height, 1);
+    EXPECT_EQ(thumb.stride, 8);
+    EXPECT_EQ(thumb.row(0)[0], grey(0));
+    EXPECT_EQ(thumb.row(0)[1], grey(200));
+    EXPECT_EQ(thumb.dotsPerMeterX, 0);
+
+    for (const PixelImageView& empty : {thumbnailOf(picture, 0, smaller), thumbnailOf(PixelImageView{}, 5, smaller)})
+        EXPECT_EQ(empty.width * empty.height, 0);
+}
+
 }  // namespace
 }  // namespace lumivane

@@ -51,7 +51,8 @@ std::string renderUsage() {
            "  0  written\n"
            "  1  the design file could not be read\n"
            "  2  usage error\n"
-           "  3  the output could not be written\n";
+           "  3  the output could not be written\n"
+           "  4  no thumbnail: the design's texts would take too long to print\n";
 }
 
 ParsedArguments parseRenderArguments(const std::vector<std::string>& args) {

@@ -8,6 +8,7 @@
 #include "picture/FinishedPicture.h"
 #include "picture/PictureFile.h"
 #include "picture/PicturePlace.h"
+#include "picture/TextCost.h"
 #include "model/ClampDesign.h"
 #include "model/Defaults.h"
 #include "model/Numeric.h"
@@ -73,6 +74,14 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
             err << "lumivane-render: the texts are left out: " << why << "\n";
             options.withText = false;
         }
+        // A thumbnail service makes thumbnails of whatever lands in a folder,
+        // unasked: texts that would keep it busy for seconds get none.
+        const std::int64_t cost = textPrintingCost(state.design, options);
+        if (a.thumbnail && cost > kThumbnailTextCost) {
+            err << "lumivane-render: no thumbnail: the texts are too costly to print (" << cost << ", at most "
+                << kThumbnailTextCost << ")\n";
+            return RenderThumbnailTooCostly;
+        }
     }
     const RasterSurface picture = renderPicture(state, options, printer);
     if (!picture.hasPixels()) {
@@ -85,17 +94,7 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     // never stands in memory. A thumbnail is scaled down from the whole.
     PictureBands bands = picture.bands();
     PixelBuffer smaller;  // the thumbnail's pixels, while the bands show them
-    if (a.thumbnail) {
-        PixelImageView view = picture.view();
-        const PixelSize size = fitInSquare({view.width, view.height}, *a.thumbnail);
-        if (size.width < view.width || size.height < view.height) {
-            smaller = scaleDownByArea(view, size);
-            view = {reinterpret_cast<const unsigned char*>(smaller.pixels()), smaller.width(), smaller.height(),
-                    static_cast<std::ptrdiff_t>(smaller.width()) * 4};
-        }
-        view.dotsPerMeterX = view.dotsPerMeterY = 0;  // a thumbnail has no print size
-        bands = bandsOf(view);
-    }
+    if (a.thumbnail) bands = bandsOf(thumbnailOf(picture.view(), *a.thumbnail, smaller));
     if (const auto why = writePictureFile(bands, a.output, a.format, options.threads)) {
         err << "lumivane-render: cannot write " << a.output << ": " << *why << "\n";
         return RenderOutputFailed;

@@ -9,7 +9,14 @@
 namespace lumivane {
 
 // Exit statuses of lumivane-render.
-enum RenderExit { RenderWritten = 0, RenderDesignUnreadable = 1, RenderUsageError = 2, RenderOutputFailed = 3 };
+enum RenderExit {
+    RenderWritten = 0,
+    RenderDesignUnreadable = 1,
+    RenderUsageError = 2,
+    RenderOutputFailed = 3,
+    // A thumbnail whose texts cost more to print than kThumbnailTextCost.
+    RenderThumbnailTooCostly = 4,
+};
 
 // Gives the printer for the picture's texts, or sets why there is none.
 using TextPrinterSource = std::function<const TextPrinter*(std::string& why)>;
