@@ -374,8 +374,8 @@ TEST_F(RenderCommandTest, TheProgramOverTheFileSizeLimitExitsThreeAndLeavesOnlyT
 // the program says so and writes nothing, rather than a picture copied from
 // a tile that was never made.
 TEST_F(RenderCommandTest, TheProgramWithoutMemoryForThePictureExitsThreeAndWritesNothing) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the address and thread sanitizers reserve more address space than the limit leaves";
 #endif
     QProcess process;
     process.setChildProcessModifier([] {
