@@ -18,6 +18,8 @@ namespace {
 constexpr int kBarSteps = 1000;
 // How often the bar follows the work.
 constexpr int kTickMs = 50;
+// How often the window thread looks whether the work has ended.
+constexpr int kLookMs = 5;
 
 }  // namespace
 
@@ -56,19 +58,12 @@ void WorkProgressWindow::reject() {
 void runWatched(QWidget* parent, const WatchedWork& work, const std::function<void()>& job,
                 const WatchOptions& options) {
     std::atomic<bool> finished{false};
-    // Lives in the window thread: the worker wakes whichever wait is running through it.
-    QObject waker;
-    QEventLoop* waiting = nullptr;
     const auto done = [&] { return finished.load(std::memory_order_acquire); };
+    // The worker only raises the flag; the window thread looks for it. No
+    // call crosses between the threads but the flag's.
     auto run = [&] {
         job();
         finished.store(true, std::memory_order_release);
-        QMetaObject::invokeMethod(
-            &waker,
-            [&] {
-                if (waiting) waiting->quit();
-            },
-            Qt::QueuedConnection);
     };
     std::thread worker;
     try {
@@ -78,16 +73,23 @@ void runWatched(QWidget* parent, const WatchedWork& work, const std::function<vo
         job();
         return;
     }
+    // Ends a wait once the work is done.
+    const auto waitUntilDone = [&](QEventLoop& loop, QEventLoop::ProcessEventsFlags flags) {
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+            if (done()) loop.quit();
+        });
+        look.start(kLookMs);
+        if (!done()) loop.exec(flags);
+    };
 
     {
         // Short work passes without a window: the pointer waits, and input
         // waits for the work to end.
         Hourglass hourglass;
         QEventLoop first;
-        waiting = &first;
         QTimer::singleShot(options.progressAfterMs, &first, &QEventLoop::quit);
-        if (!done()) first.exec(QEventLoop::ExcludeUserInputEvents);
-        waiting = nullptr;
+        waitUntilDone(first, QEventLoop::ExcludeUserInputEvents);
     }
     if (!done()) {
         WorkProgressWindow progress(parent, work);
@@ -95,12 +97,10 @@ void runWatched(QWidget* parent, const WatchedWork& work, const std::function<vo
         progress.show();
         if (options.progressShown) options.progressShown(progress);
         QEventLoop second;
-        waiting = &second;
         QTimer tick;
         QObject::connect(&tick, &QTimer::timeout, &progress, &WorkProgressWindow::showDone);
         tick.start(kTickMs);
-        if (!done()) second.exec();
-        waiting = nullptr;
+        waitUntilDone(second, QEventLoop::AllEvents);
     }
     // Only a program that is ending leaves the waits before the work is done.
     if (!done()) work.requestStop();
