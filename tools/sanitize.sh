@@ -33,7 +33,10 @@ done
 # time runs under the same rules.
 if $threads; then
   sanitize="-fsanitize=thread"
-  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$here/tools/tsan-third-party.supp"
+  # Qt starts programs with vfork: the child shares the parent's memory
+  # until it runs the program, and with it the sanitizer's mark that a fork
+  # happened, which would stop the parent's next thread.
+  export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=$here/tools/tsan-third-party.supp"
 else
   sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all"
   export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1"
