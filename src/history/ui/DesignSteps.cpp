@@ -16,14 +16,26 @@
 namespace lumivane {
 namespace {
 
-// The editable text field that has the keyboard, if any: its keys are its own.
+// An editable text field: its keys are its own.
+bool isTextField(const QObject* object) {
+    if (auto* line = qobject_cast<const QLineEdit*>(object)) return !line->isReadOnly();
+    if (auto* text = qobject_cast<const QTextEdit*>(object)) return !text->isReadOnly();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(object)) return !plain->isReadOnly();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(object)) return !spin->isReadOnly();
+    return false;
+}
+
+// The text field that has the keyboard, if any.
 QWidget* focusedTextField() {
     QWidget* focus = QApplication::focusWidget();
-    if (auto* line = qobject_cast<QLineEdit*>(focus)) return line->isReadOnly() ? nullptr : line;
-    if (auto* text = qobject_cast<QTextEdit*>(focus)) return text->isReadOnly() ? nullptr : text;
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) return plain->isReadOnly() ? nullptr : plain;
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus)) return spin->isReadOnly() ? nullptr : spin;
-    return nullptr;
+    return isTextField(focus) ? focus : nullptr;
+}
+
+// A key that goes to a text field, or that one passes on to its window.
+bool typedInTextField(QObject* receiver) {
+    if (!receiver->isWidgetType()) return true;  // the window hears of it before its widget
+    const QWidget* widget = static_cast<QWidget*>(receiver);
+    return isTextField(widget) || isTextField(widget->window()->focusWidget());
 }
 
 // Hands Undo or Redo to the field; false when it is no field that keeps its own.
@@ -110,7 +122,7 @@ bool DesignSteps::eventFilter(QObject* watched, QEvent* event) {
             if (static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) settleSoon();
             break;
         case QEvent::KeyPress:
-            if (!focusedTextField()) {
+            if (!typedInTextField(watched)) {
                 settle();
                 settleSoon();
             }
