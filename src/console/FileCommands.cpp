@@ -10,6 +10,51 @@ std::string bitmapFileName(const std::string& saveTitle) {
     return saveTitle.substr(0, saveTitle.find('.')) + ".bmp";
 }
 
+namespace {
+
+enum class DesignArrival {
+    FromFile,              // the picture window placed and shown, whether open or not
+    FromHistory,           // the picture window, if open, rebuilt where it stands
+    FromHistoryElsewhere,  // the same, placed where the design puts it
+};
+
+bool samePicturePlace(const Design& a, const Design& b) {
+    return a.pictureLeft == b.pictureLeft && a.pictureTop == b.pictureTop && a.pictureWidth == b.pictureWidth &&
+           a.pictureHeight == b.pictureHeight;
+}
+
+// Every window brought into line with the design just read or stepped to.
+void showArrivedDesign(AppState& state, PictureCommandHost& host, DesignArrival arrival) {
+    WorkingValues& w = state.working;
+    const bool fromFile = arrival == DesignArrival::FromFile;
+    const bool picture = fromFile || w.pictureWindowOpen;
+    w.progressOnResize = false;
+    if (picture) w.showProgress = true;
+    host.closeDialogsForLoading();
+    if (picture) {
+        host.clearPicture();
+        host.clearLabels();
+    }
+    host.refreshConsole();
+    host.refreshRainbowWindow();
+    host.drawPreview();
+    const Design& d = state.design;
+    if (picture) {
+        if (arrival != DesignArrival::FromHistory)
+            host.placePictureWindow(d.pictureLeft, d.pictureTop, d.pictureWidth, d.pictureHeight);
+        host.showPictureWindow();
+        host.buildTiledPicture();
+        host.applyTextItems();
+        host.drawBorders();
+    }
+    w.loadingDesign = false;
+    host.showColorInPalette(d.colors[0]);
+    w.progressOnResize = true;
+    host.reopenDialogsAfterLoading();
+}
+
+}  // namespace
+
 void openFile(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const std::string& appFolder) {
     state.working.loadingDesign = true;
     host.closeRainbowWindow();
@@ -44,24 +89,15 @@ void openChosenFile(AppState& state, FileDialogMemory& memory, PictureCommandHos
     // In range before any window sees it: clearing the picture may create
     // the picture window, whose labels take the design's font sizes.
     clampDesign(state.design);
+    showArrivedDesign(state, host, DesignArrival::FromFile);
+}
 
-    w.progressOnResize = false;
-    w.showProgress = true;
-    host.closeDialogsForLoading();
-    host.clearPicture();
-    host.clearLabels();
-    host.refreshConsole();
-    host.drawPreview();
-    const Design& d = state.design;
-    host.placePictureWindow(d.pictureLeft, d.pictureTop, d.pictureWidth, d.pictureHeight);
-    host.showPictureWindow();
-    host.buildTiledPicture();
-    host.applyTextItems();
-    host.drawBorders();
-    w.loadingDesign = false;
-    host.showColorInPalette(state.design.colors[0]);
-    w.progressOnResize = true;
-    host.reopenDialogsAfterLoading();
+void stepToDesign(AppState& state, PictureCommandHost& host, const Design& design) {
+    const bool placeChanged = !samePicturePlace(state.design, design);
+    state.working.loadingDesign = true;
+    state.design = design;
+    clampDesign(state.design);
+    showArrivedDesign(state, host, placeChanged ? DesignArrival::FromHistoryElsewhere : DesignArrival::FromHistory);
 }
 
 void saveFileAs(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const std::string& appFolder) {

@@ -52,6 +52,8 @@ public:
     virtual void clearLabels() = 0;
     // The console brought into line with the design (from the rainbow box: 0).
     virtual void refreshConsole() = 0;
+    // The rainbow options, while open, show the design's palette and order.
+    virtual void refreshRainbowWindow() = 0;
     virtual void drawPreview() = 0;
     // The picture window placed at the design's place and size (twips),
     // created on first use; shown with pictureWindowOpen set.
@@ -100,5 +102,11 @@ void showOnMainScreen(AppState& state, PictureCommandHost& host);
 // design named on the command line. The memory takes the path, title and folder.
 void openChosenFile(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const ChosenFile& file,
                     const std::string& appFolder);
+
+// Undo and Redo: `design` becomes the design and every window shows it by
+// the steps Open File takes once a file is read, clamped alike. The picture
+// window is rebuilt only while it is open, and moved only when the design's
+// place for it differs (a step across an opened file). Nothing is written.
+void stepToDesign(AppState& state, PictureCommandHost& host, const Design& design);
 
 }  // namespace lumivane

@@ -54,6 +54,8 @@ public:
     // screen and handed to the desktop, its progress and message over the console.
     virtual void setDesktopBackground() = 0;
 
+    // The console's start-up is done: the design's changes count from here.
+    virtual void consoleStarted() = 0;
     virtual void consoleMinimised() = 0;
     virtual void consoleRestored() = 0;
     virtual void consoleClosing() = 0;

@@ -42,6 +42,7 @@ public:
     void clearPicture() override { step("clearPicture"); }
     void clearLabels() override { step("clearLabels"); }
     void refreshConsole() override { step("refreshConsole"); }
+    void refreshRainbowWindow() override { step("refreshRainbowWindow"); }
     void drawPreview() override { step("drawPreview"); }
     void placePictureWindow(int, int, int, int) override { step("placePictureWindow"); }
     void showPictureWindow() override { step("showPictureWindow"); }
@@ -135,9 +136,9 @@ TEST_F(FileCommandsTest, OpenReadsTheDesignAndRebuildsThePictureInOrder) {
 
     EXPECT_EQ(host.requests[0].fileName, "earlier.lmv");
     EXPECT_EQ(host.steps, (Steps{"closeRainbowWindow", "chooseFile", "closeDialogs", "clearPicture", "clearLabels",
-                                 "refreshConsole", "drawPreview", "placePictureWindow", "showPictureWindow",
-                                 "buildTiledPicture progress loading", "applyTextItems", "drawBorders",
-                                 "showColorInPalette", "reopenDialogs"}));
+                                 "refreshConsole", "refreshRainbowWindow", "drawPreview", "placePictureWindow",
+                                 "showPictureWindow", "buildTiledPicture progress loading", "applyTextItems",
+                                 "drawBorders", "showColorInPalette", "reopenDialogs"}));
     EXPECT_EQ(memory.openPath, path("sky.lmv"));
     EXPECT_EQ(memory.openTitle, "sky.lmv");
     EXPECT_EQ(memory.openFolder, app());
@@ -145,6 +146,53 @@ TEST_F(FileCommandsTest, OpenReadsTheDesignAndRebuildsThePictureInOrder) {
     EXPECT_EQ(state.design.colors[1], (RgbColor{0, 20, 30}));
     EXPECT_FALSE(state.working.loadingDesign);
     EXPECT_TRUE(state.working.progressOnResize);
+}
+
+// Undo and Redo take Open File's steps: the picture window is rebuilt only
+// while it is open, and moved only across a design with another place for it.
+TEST_F(FileCommandsTest, AStepToAnEarlierDesignShowsItAsOpenFileDoes) {
+    const Steps console = {"closeDialogs", "refreshConsole", "refreshRainbowWindow", "drawPreview"};
+    const Steps picture = {"showPictureWindow", "buildTiledPicture progress loading", "applyTextItems", "drawBorders"};
+    const Steps end = {"showColorInPalette", "reopenDialogs"};
+    const auto join = [](std::initializer_list<Steps> parts) {
+        Steps all;
+        for (const Steps& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    const Steps cleared = {"closeDialogs", "clearPicture", "clearLabels", "refreshConsole", "refreshRainbowWindow",
+                           "drawPreview"};
+    const struct {
+        const char* name;
+        bool pictureOpen;
+        bool otherPlace;
+        Steps steps;
+    } cases[] = {
+        {"picture closed", false, false, join({console, end})},
+        {"picture closed, other place", false, true, join({console, end})},
+        {"picture open", true, false, join({cleared, picture, end})},
+        {"picture open, other place", true, true, join({cleared, {"placePictureWindow"}, picture, end})},
+    };
+    for (const auto& c : cases) {
+        AppState fresh;
+        RecordingHost steps(fresh);
+        fresh.working.pictureWindowOpen = c.pictureOpen;
+        fresh.working.progressOnResize = true;
+        Design earlier = sampleDesign();
+        earlier.pictureLeft = fresh.design.pictureLeft;
+        earlier.pictureTop = fresh.design.pictureTop;
+        earlier.pictureWidth = fresh.design.pictureWidth;
+        earlier.pictureHeight = fresh.design.pictureHeight;
+        if (c.otherPlace) earlier.pictureLeft = static_cast<std::int16_t>(fresh.design.pictureLeft + 300);
+        earlier.colors[2] = {-5, 999, 7};  // clamped on the way in, as a read file is
+
+        stepToDesign(fresh, steps, earlier);
+
+        EXPECT_EQ(steps.steps, c.steps) << c.name;
+        EXPECT_EQ(fresh.design.colors[2], (RgbColor{0, 0, 7})) << c.name;
+        EXPECT_EQ(fresh.design.pictureLeft, earlier.pictureLeft) << c.name;
+        EXPECT_FALSE(fresh.working.loadingDesign) << c.name;
+        EXPECT_TRUE(fresh.working.progressOnResize) << c.name;
+    }
 }
 
 TEST_F(FileCommandsTest, ADamagedDesignIsReportedAndLeavesEverythingAsItWas) {

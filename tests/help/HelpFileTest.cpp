@@ -9,7 +9,10 @@
 #include <sstream>
 #include <vector>
 
+#include "console/ToolbarCommands.h"
 #include "help/HelpFile.h"
+#include "history/HistoryKeys.h"
+#include "picture/PictureKeys.h"
 #include "install/AppFolder.h"
 #include "support/TempFolder.h"
 
@@ -92,15 +95,15 @@ TEST(HelpFile, TheDialogsOpenTheirNumberedTopicsAndTheToolbarTheContents) {
     EXPECT_EQ(helpAnchor({HelpCommand::Contents, 11}), "contents");
 }
 
-// The help file as the build copies it next to the program.
-std::string helpFileText() {
-    const std::filesystem::path source =
-        std::filesystem::path(__FILE__).parent_path() / "../../src/help" / kHelpFileName;
-    std::ifstream in(source, std::ios::binary);
+// A file of the source tree, read whole.
+std::string sourceText(const std::filesystem::path& inTree) {
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../.." / inTree, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
+
+std::string helpFileText() { return sourceText(std::filesystem::path("src/help") / kHelpFileName); }
 
 std::set<std::string> matches(const std::string& text, const std::regex& pattern) {
     std::set<std::string> found;
@@ -117,6 +120,20 @@ TEST(HelpFile, EveryPageARequestOrALinkNamesIsInTheFile) {
         EXPECT_TRUE(anchors.count(helpAnchor(request))) << helpAnchor(request);
     for (const std::string& link : matches(text, std::regex(R"re(<a href="#([^"]+)")re")))
         EXPECT_TRUE(anchors.count(link)) << "#" << link;
+}
+
+// Every key the program binds is told of in the help file and the manual page.
+TEST(HelpFile, EveryKeyIsInTheHelpFileAndTheManualPage) {
+    const std::string help = helpFileText();
+    const std::string manual = sourceText("data/man/lumivane.h2m");
+    ASSERT_FALSE(manual.empty());
+    std::vector<std::string> keys = {kExportPictureKeys, kSetBackgroundKeys, kUndoKeys};
+    for (const CommandKey& key : kCommandKeys) keys.emplace_back(key.keys);
+    for (const char* redo : kRedoKeys) keys.emplace_back(redo);
+    for (const std::string& key : keys) {
+        EXPECT_NE(help.find("<b>" + key + "</b>"), std::string::npos) << key;
+        EXPECT_NE(manual.find(key), std::string::npos) << key;
+    }
 }
 
 }  // namespace

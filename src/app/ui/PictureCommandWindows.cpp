@@ -31,6 +31,8 @@ void PictureCommandWindows::clearLabels() { owner_.pictureWindow().clearLabels()
 
 void PictureCommandWindows::refreshConsole() { console_.refreshConsole(); }
 
+void PictureCommandWindows::refreshRainbowWindow() { owner_.rainbow().showDesignChoice(); }
+
 void PictureCommandWindows::drawPreview() { console_.drawPreviewNow(); }
 
 void PictureCommandWindows::placePictureWindow(int left, int top, int width, int height) {

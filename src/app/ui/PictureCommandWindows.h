@@ -27,6 +27,7 @@ public:
     void clearPicture() override;
     void clearLabels() override;
     void refreshConsole() override;
+    void refreshRainbowWindow() override;
     void drawPreview() override;
     void placePictureWindow(int left, int top, int width, int height) override;
     void showPictureWindow() override;

@@ -3,6 +3,7 @@
 #include "app/ui/PictureCommandWindows.h"
 #include "background/ui/BackgroundCommand.h"
 #include "export/ui/PictureExporter.h"
+#include "history/ui/DesignSteps.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -55,6 +56,7 @@ void WindowOwner::attachConsole(ConsoleWindow& console) {
     // showing: the picker follows until the user moves it.
     console.installEventFilter(this);
     commands_ = std::make_unique<PictureCommandWindows>(state_, *this, console);
+    steps_ = std::make_unique<DesignSteps>(state_, *commands_, console);
 }
 
 PictureCommandHost& WindowOwner::pictureCommands() { return *commands_; }
@@ -194,6 +196,10 @@ void WindowOwner::showHelp(QWidget* owner, HelpRequest request) {
 }
 
 void WindowOwner::reportFailure(QWidget* owner, const QString& message) { showStopMessage(owner, message); }
+
+void WindowOwner::consoleStarted() {
+    if (steps_) steps_->start();
+}
 
 void WindowOwner::consoleMinimised() {
     picker_.unload();

@@ -19,6 +19,7 @@
 namespace lumivane {
 
 class BackgroundCommand;
+class DesignSteps;
 class BorderDialog;
 class PictureCommandWindows;
 class PictureExporter;
@@ -50,6 +51,7 @@ public:
     void showHelp(HelpRequest request) override;
     void showAboutBox() override;
     void buildTiledPicture() override;
+    void consoleStarted() override;
     void consoleMinimised() override;
     void consoleRestored() override;
     void consoleClosing() override;
@@ -97,6 +99,9 @@ public:
     // Where the console stands, for every window placed by it.
     ConsoleGeometry consoleGeometry() const override;
 
+    // Undo and Redo, made with the console.
+    DesignSteps& designSteps() { return *steps_; }
+
     ColorPicker& picker() { return picker_; }
     RainbowWindow& rainbow() { return rainbow_; }
     // Made on first use: the console comes up sooner without them.
@@ -118,6 +123,7 @@ private:
     std::unique_ptr<PictureCommandWindows> commands_;
     std::unique_ptr<PictureExporter> exporter_;
     std::unique_ptr<BackgroundCommand> background_;
+    std::unique_ptr<DesignSteps> steps_;
     // A dialog of the console's: it goes with the console.
     QPointer<BorderDialog> borderDialog_;
     // Kept for the program's life, while the dialogs come and go.

@@ -200,6 +200,7 @@ void ConsoleWindow::startUp() {
     activateWindow();
     setFocus();
     w.progressOnResize = true;
+    windows_.consoleStarted();
 }
 
 QRect ConsoleWindow::toPixels(const TwipRect& rect) const {

@@ -80,14 +80,22 @@ void RainbowWindow::open(QPoint topLeft) {
     inverseBox_->setChecked(false);
     showSwatches(false);
 
+    takeDesignChoice();
+    show();
+    raise();
+}
+
+void RainbowWindow::showDesignChoice() {
+    if (isVisible()) takeDesignChoice();
+}
+
+void RainbowWindow::takeDesignChoice() {
     if (const auto choice = decodeRainbowMode(state_.design.rainbowMode)) {
         state_.working.rainbowPalette = choice->palette;
         state_.working.rainbowInverse = choice->inverse;
     }
     setInverse(state_.working.rainbowInverse == 1);
     selectPalette(state_.working.rainbowPalette == 0 ? 0 : 1);
-    show();
-    raise();
 }
 
 // Setting a choice from code runs its click whenever the value changes.

@@ -28,6 +28,8 @@ public:
 
     // Builds the window afresh from the design at the given screen place and shows it.
     void open(QPoint topLeft);
+    // While shown, the options show the design's palette and order again.
+    void showDesignChoice();
     // Takes the window away; the open flag is the caller's.
     void unload() { hide(); }
 
@@ -42,6 +44,8 @@ private:
     void paletteClicked(int index);
     void inverseClicked();
     void selectPalette(int index);
+    // The options set to the design's rainbow mode, when it is on.
+    void takeDesignChoice();
     void setInverse(bool ticked);
     void showSwatches(bool inverted);
     void recomputeRainbowMode();

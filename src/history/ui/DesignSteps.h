@@ -1,0 +1,51 @@
+#pragma once
+#include <QObject>
+
+#include "console/FileCommands.h"
+#include "history/DesignHistory.h"
+#include "model/AppState.h"
+
+class QWidget;
+
+namespace lumivane {
+
+// Undo and Redo of the user's changes to the design. A change is whatever
+// one gesture of the user did to the design: a click, a drag from press to
+// release, a key press, a turn of the wheel, a drop. Typing in a text field
+// is no gesture of its own: it becomes a step with the next click or key
+// outside the field (OK applying a dialog's boxes, for one). Undo and Redo
+// hand the earlier design to the steps Open File takes, so every window
+// shows it at once.
+class DesignSteps : public QObject {
+    Q_OBJECT
+public:
+    // The keys work in every window of the program while none is blocked by
+    // a modal one; `keysOwner` (the console) holds them.
+    DesignSteps(AppState& state, PictureCommandHost& host, QWidget& keysOwner);
+    ~DesignSteps() override;
+
+    // Changes count from here on: the design as it stands is no step.
+    void start();
+    // A change not yet a step becomes one.
+    void settle();
+    void undo();
+    void redo();
+
+    const DesignHistory& history() const { return history_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void stepTo(const Design& design);
+    void settleSoon();
+
+    AppState& state_;
+    PictureCommandHost& host_;
+    DesignHistory history_;
+    Design settled_;
+    bool started_ = false;
+    bool applying_ = false;
+};
+
+}  // namespace lumivane
