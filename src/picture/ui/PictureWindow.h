@@ -26,10 +26,10 @@ class TextLabel;
 // nudges with the arrow keys. Captionless and sizable by the border it
 // draws itself; dragging the picture moves it, a right press hides it, and
 // every new size rebuilds the picture; a design file dropped on it is handed
-// to its owner. Created on first use, then only
-// hidden and shown. It wires its parts: its place on the screen
-// (PicturePlacement), the rebuild loop (PictureRebuild), the label moves
-// (LabelDragging) and the printing on the picture (PicturePrinting).
+// to its owner. Created on first use, then only hidden and shown. It wires
+// its parts: its place on the screen (PicturePlacement), the rebuild loop
+// (PictureRebuild), the label moves (LabelDragging) and the printing on the
+// picture (PicturePrinting).
 class PictureWindow : public QWidget {
     Q_OBJECT
 public:

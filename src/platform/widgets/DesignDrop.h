@@ -11,7 +11,7 @@ namespace lumivane {
 // A drag reaches the window when the control under the pointer refuses it,
 // as every control does but with drags of its own (the picture window's
 // labels). One that carries one design is taken, as a copy, so the pointer
-// says it may be dropped; any other is refused. The dropped design's path
+// says it may be dropped; any other is left to the window. The dropped design's path
 // goes to `open` only once the drop has returned, so a message about the
 // file never runs inside the drag and drop.
 class DesignDrop : public QObject {
