@@ -1,9 +1,9 @@
 #include "picture/PictureFile.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
+#include "files/FileNames.h"
 #include "files/ReplacingFile.h"
 #include "raster/BmpWriter.h"
 #include "raster/PngWriter.h"
@@ -13,13 +13,6 @@ namespace {
 
 // The system's reason for the last failure, or `otherwise` when it gave none.
 std::string systemReason(const char* otherwise) { return errno != 0 ? std::strerror(errno) : otherwise; }
-
-bool endsWithNoCase(std::string_view text, std::string_view lowerTail) {
-    if (text.size() < lowerTail.size()) return false;
-    const std::string_view tail = text.substr(text.size() - lowerTail.size());
-    return std::equal(tail.begin(), tail.end(), lowerTail.begin(),
-                      [](char c, char lower) { return (c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) == lower; });
-}
 
 // How much of a picture file is written before it is handed on to the disk.
 constexpr std::size_t kWriteOutBytes = std::size_t{4} << 20;

@@ -121,6 +121,10 @@ PictureWindow& WindowOwner::pictureWindow() {
         picture_ = std::make_unique<PictureWindow>(state_, *progress_, [this] { return consoleGeometry(); });
         connect(picture_.get(), &PictureWindow::exportRequested, this, &WindowOwner::exportPicture);
         connect(picture_.get(), &PictureWindow::backgroundRequested, this, &WindowOwner::setDesktopBackground);
+        // The console opens it, as it opens a design dropped on itself.
+        connect(picture_.get(), &PictureWindow::designDropped, this, [this](const QString& path) {
+            if (console_) console_->openDesignFile(path.toStdString());
+        });
     }
     return *picture_;
 }

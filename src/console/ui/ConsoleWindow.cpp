@@ -23,6 +23,7 @@
 #include "model/PatternKind.h"
 #include "model/RainbowMode.h"
 #include "picture/PictureKeys.h"
+#include "platform/widgets/DesignDrop.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/GroupFrame.h"
 #include "platform/widgets/KeyShortcut.h"
@@ -59,6 +60,7 @@ ConsoleWindow::ConsoleWindow(AppState& state, SecondaryWindows& windows)
     setWindowTitle(QStringLiteral("Lumivane - Console"));
     setFont(arial(9));
     createControls();
+    new DesignDrop(*this, [this](const std::string& path) { openDesignFile(path); });
     // F1 anywhere on the console opens the help file's contents.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { windows_.showHelp(toolbarHelp()); });
     for (const CommandKey& key : kCommandKeys) {

@@ -28,7 +28,7 @@ class Slider;
 // line with it, draws the first preview and opens the colour picker beside
 // itself. Minimising it takes the other windows away; restoring brings back
 // those whose open flags are set; closing it ends the program. The toolbar
-// along its top starts the larger commands.
+// along its top starts the larger commands; a design file dropped on it opens.
 class ConsoleWindow : public QWidget, public ToolTipHost {
     Q_OBJECT
 public:
@@ -68,7 +68,7 @@ public:
     void setPointerReader(std::function<QPoint()> pointer) { pointer_ = std::move(pointer); }
 
     // Opens the design at `path` as Open File does with a chosen file: for a
-    // design named on the command line.
+    // design named on the command line or dropped on a window.
     void openDesignFile(const std::string& path);
 
     // Clears the preview and draws the design's pattern in it.

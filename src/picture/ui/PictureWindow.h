@@ -25,10 +25,11 @@ class TextLabel;
 // the sixteen text items floating over it as labels the user drags or
 // nudges with the arrow keys. Captionless and sizable by the border it
 // draws itself; dragging the picture moves it, a right press hides it, and
-// every new size rebuilds the picture. Created on first use, then only
-// hidden and shown. It wires its parts: its place on the screen
-// (PicturePlacement), the rebuild loop (PictureRebuild), the label moves
-// (LabelDragging) and the printing on the picture (PicturePrinting).
+// every new size rebuilds the picture; a design file dropped on it is handed
+// to its owner. Created on first use, then only hidden and shown. It wires
+// its parts: its place on the screen (PicturePlacement), the rebuild loop
+// (PictureRebuild), the label moves (LabelDragging) and the printing on the
+// picture (PicturePrinting).
 class PictureWindow : public QWidget {
     Q_OBJECT
 public:
@@ -81,6 +82,8 @@ signals:
     void exportRequested();
     // Set as Desktop Background's key was pressed in the window.
     void backgroundRequested();
+    // A design file was dropped on the window; the drop has returned.
+    void designDropped(const QString& path);
 
 protected:
     void showEvent(QShowEvent* event) override;
