@@ -170,7 +170,7 @@ set -e
 # enough to read (the pattern is the fifth 16-bit field): all twelve and
 # some beyond.
 for f in "$seeds"/* "$work"/corpus/*; do
-  [ "$(stat -c %s "$f")" -ge 594 ] && od -An -t d2 -j 8 -N 2 "$f"
+  if [ "$(stat -c %s "$f")" -ge 594 ]; then od -An -t d2 -j 8 -N 2 "$f"; fi
 done | awk '{ n[($1 >= 0 && $1 <= 11) ? $1 : "other"]++ }
   END { printf "pattern values in the seeds and corpus:"; for (p = 0; p <= 11; p++) printf " %d:%d", p, n[p]; printf " other:%d\n", n["other"] }'
 
