@@ -113,6 +113,7 @@ protected:
 
 private:
     AppState& state_;
+    // In use when the program hands in no memory of its own.
     RecentPlaces rememberNothing_;
     RecentPlaces& recent_;
     QPointer<ConsoleWindow> console_;
