@@ -7,6 +7,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libdeflate-dev zlib1g-dev
+  # The desktop's recently used files, written through GLib's bookmark files.
+  libglib2.0-dev
   fonts-liberation2 fontconfig
   desktop-file-utils appstream shared-mime-info help2man dpkg-dev file lintian
   bubblewrap

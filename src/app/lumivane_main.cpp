@@ -18,6 +18,8 @@
 #include "console/ui/ConsoleWindow.h"
 #include "install/AppFolder.h"
 #include "model/AppState.h"
+#include "recent/MemoryFiles.h"
+#include "recent/ui/RecentPlaces.h"
 
 namespace {
 
@@ -66,7 +68,8 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, qtArgv.data());
     lumivane::AppState state;
     const lumivane::PaletteTable palette = lumivane::buildPalette();
-    lumivane::WindowOwner windows(state, palette);
+    lumivane::RecentPlaces recent(lumivane::currentMemoryFiles());
+    lumivane::WindowOwner windows(state, palette, &recent);
     lumivane::ConsoleWindow console(state, windows);
     windows.attachConsole(console);
     console.startUp();

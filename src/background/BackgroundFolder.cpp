@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "files/UserFolders.h"
+
 namespace lumivane {
 namespace {
 
@@ -18,15 +20,9 @@ std::string settingPrefix(const std::string& setting) { return std::string(kPref
 }  // namespace
 
 std::string backgroundFolder(const std::optional<std::string>& dataHome, const std::optional<std::string>& home) {
-    std::filesystem::path base;
-    if (dataHome && std::filesystem::path(*dataHome).is_absolute()) {
-        base = *dataHome;
-    } else if (home && !home->empty()) {
-        base = std::filesystem::path(*home) / ".local" / "share";
-    } else {
-        return {};
-    }
-    return (base / "lumivane" / "backgrounds").string();
+    const std::string base = dataHomeFolder(dataHome, home);
+    if (base.empty()) return {};
+    return (std::filesystem::path(base) / "lumivane" / "backgrounds").string();
 }
 
 std::string newSettingName(std::uint64_t clockMilliseconds, const std::vector<std::string>& folderNames) {

@@ -6,6 +6,16 @@
 
 namespace lumivane {
 
+namespace {
+
+// Where a dialog starts the first time in a run.
+std::string firstDesignFolder(PictureCommandHost& host, const std::string& appFolder) {
+    const std::string remembered = host.rememberedDesignFolder();
+    return remembered.empty() ? appFolder : withTrailingSlash(remembered);
+}
+
+}  // namespace
+
 std::string bitmapFileName(const std::string& saveTitle) {
     return saveTitle.substr(0, saveTitle.find('.')) + ".bmp";
 }
@@ -58,7 +68,7 @@ void showArrivedDesign(AppState& state, PictureCommandHost& host, DesignArrival 
 void openFile(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const std::string& appFolder) {
     state.working.loadingDesign = true;
     host.closeRainbowWindow();
-    if (memory.openFolder.empty()) memory.openFolder = appFolder;
+    if (memory.openFolder.empty()) memory.openFolder = firstDesignFolder(host, appFolder);
     const auto chosen =
         host.chooseFile({false, kOpenDialogTitle, memory.openFolder, memory.openTitle, helpFilePath(appFolder)});
     if (!chosen) {
@@ -89,6 +99,7 @@ void openChosenFile(AppState& state, FileDialogMemory& memory, PictureCommandHos
     // In range before any window sees it: clearing the picture may create
     // the picture window, whose labels take the design's font sizes.
     clampDesign(state.design);
+    host.designFileUsed(file.path);
     showArrivedDesign(state, host, DesignArrival::FromFile);
 }
 
@@ -102,7 +113,7 @@ void stepToDesign(AppState& state, PictureCommandHost& host, const Design& desig
 
 void saveFileAs(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const std::string& appFolder) {
     host.closeRainbowWindow();
-    if (memory.saveFolder.empty()) memory.saveFolder = appFolder;
+    if (memory.saveFolder.empty()) memory.saveFolder = firstDesignFolder(host, appFolder);
     const auto chosen =
         host.chooseFile({true, kSaveDialogTitle, memory.saveFolder, memory.saveTitle, helpFilePath(appFolder)});
     if (!chosen) return;
@@ -110,7 +121,11 @@ void saveFileAs(AppState& state, FileDialogMemory& memory, PictureCommandHost& h
     memory.saveFolder = folderOf(chosen->path, appFolder);
     memory.saveTitle = chosen->title;
 
-    if (const auto failure = saveData(state, memory.savePath, host.pictureWindowPlace())) host.reportStep(*failure);
+    if (const auto failure = saveData(state, memory.savePath, host.pictureWindowPlace())) {
+        host.reportStep(*failure);
+    } else {
+        host.designFileUsed(memory.savePath);
+    }
 
     // Asked whether or not the design was saved.
     if (!host.askSaveBitmap()) return;

@@ -80,6 +80,12 @@ public:
     // The clipboard emptied, then the display surface's image put on it.
     virtual void clearClipboard() = 0;
     virtual void copyPictureToClipboard() = 0;
+    // The folder a design was last opened or saved in by an earlier run,
+    // while it exists; empty when there is none.
+    virtual std::string rememberedDesignFolder() = 0;
+    // A design was read from or written to `path`: its folder is remembered
+    // for the next run and the design joins the recently used files.
+    virtual void designFileUsed(const std::string& path) = 0;
 };
 
 inline constexpr const char* kOpenDialogTitle = " Open";
@@ -91,8 +97,8 @@ inline constexpr const char* kSaveDialogTitle = " Save As";
 std::string bitmapFileName(const std::string& saveTitle);
 
 // The toolbar's Open File, Save File as, Copy to Clipboard and Show on Main
-// Screen, step by step. appFolder is where the dialogs start the first time
-// and where the help file lies.
+// Screen, step by step. The dialogs start the first time in the folder an
+// earlier run remembered, else in appFolder, where the help file lies.
 void openFile(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const std::string& appFolder);
 void saveFileAs(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const std::string& appFolder);
 void copyToClipboard(PictureCommandHost& host);

@@ -82,7 +82,8 @@ ExportDecision planExport(const std::string& chosenPath, PictureFormat filterFor
                           std::string_view heightText, std::optional<std::uint64_t> freeBytes);
 
 // What the dialog remembers while the program runs: the folder and format
-// of the last export. Never saved.
+// of the last export. The format is never saved; the folder of a picture
+// written is kept apart for the next run's first export.
 struct ExportMemory {
     std::string folder;  // empty until the first export
     PictureFormat format = PictureFormat::Png;

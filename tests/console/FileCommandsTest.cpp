@@ -27,9 +27,11 @@ public:
     std::optional<ChosenFile> choice;  // what the dialog answers; nothing is a cancel
     bool answerYes = false;
     std::optional<std::string> bitmapFailure;
+    std::string rememberedFolder;  // what an earlier run remembered
     std::vector<std::string> steps;
     std::vector<FileDialogRequest> requests;
     std::vector<std::string> bitmaps;
+    std::vector<std::string> usedDesigns;
 
     std::optional<ChosenFile> chooseFile(const FileDialogRequest& r) override {
         requests.push_back(r);
@@ -73,6 +75,11 @@ public:
     }
     void clearClipboard() override { step("clearClipboard"); }
     void copyPictureToClipboard() override { step("copyPictureToClipboard"); }
+    std::string rememberedDesignFolder() override { return rememberedFolder; }
+    void designFileUsed(const std::string& path) override {
+        usedDesigns.push_back(path);
+        step("designFileUsed");
+    }
 
 private:
     // A window handed a design that is not yet in range is marked.
@@ -123,6 +130,40 @@ TEST_F(FileCommandsTest, OpenCancelledChangesNothingButTheRainbowWindowAndTheFir
     EXPECT_TRUE(state.design == before);
 }
 
+// A dialog's first showing in a run starts where an earlier run used a
+// design; once the dialog has a folder of its own it keeps it.
+TEST_F(FileCommandsTest, DialogsStartInTheRememberedFolderUntilTheyHaveTheirOwn) {
+    const struct {
+        bool save;
+        std::string remembered;
+        std::string ownFolder;
+        std::string shown;
+    } cases[] = {
+        {false, "/designs", "", "/designs/"},
+        {true, "/designs", "", "/designs/"},
+        {true, "/", "", "/"},
+        {false, "", "", app()},
+        {true, "", "", app()},
+        {false, "/designs", "/own/", "/own/"},
+        {true, "/designs", "/own/", "/own/"},
+    };
+    for (const auto& c : cases) {
+        FileDialogMemory fresh;
+        (c.save ? fresh.saveFolder : fresh.openFolder) = c.ownFolder;
+        host.rememberedFolder = c.remembered;
+        host.requests.clear();
+        if (c.save) {
+            saveFileAs(state, fresh, host, app());
+        } else {
+            openFile(state, fresh, host, app());
+        }
+        ASSERT_EQ(host.requests.size(), 1u);
+        EXPECT_EQ(host.requests[0].folder, c.shown) << c.save << " " << c.remembered << " " << c.ownFolder;
+        EXPECT_EQ(host.requests[0].helpFile, app() + "Hueloom.hlp");
+    }
+    EXPECT_TRUE(host.usedDesigns.empty());
+}
+
 TEST_F(FileCommandsTest, OpenReadsTheDesignAndRebuildsThePictureInOrder) {
     Design saved = sampleDesign();
     saved.colors[1] = {300, 20, 30};  // out of range: the validity rule makes it 0
@@ -135,10 +176,12 @@ TEST_F(FileCommandsTest, OpenReadsTheDesignAndRebuildsThePictureInOrder) {
     openFile(state, memory, host, app());
 
     EXPECT_EQ(host.requests[0].fileName, "earlier.lmv");
-    EXPECT_EQ(host.steps, (Steps{"closeRainbowWindow", "chooseFile", "closeDialogs", "clearPicture", "clearLabels",
-                                 "refreshConsole", "refreshRainbowWindow", "drawPreview", "placePictureWindow",
-                                 "showPictureWindow", "buildTiledPicture progress loading", "applyTextItems",
-                                 "drawBorders", "showColorInPalette", "reopenDialogs"}));
+    // Remembered once read and in range, before any window changes.
+    EXPECT_EQ(host.steps, (Steps{"closeRainbowWindow", "chooseFile", "designFileUsed", "closeDialogs", "clearPicture",
+                                 "clearLabels", "refreshConsole", "refreshRainbowWindow", "drawPreview",
+                                 "placePictureWindow", "showPictureWindow", "buildTiledPicture progress loading",
+                                 "applyTextItems", "drawBorders", "showColorInPalette", "reopenDialogs"}));
+    EXPECT_EQ(host.usedDesigns, (std::vector<std::string>{path("sky.lmv")}));
     EXPECT_EQ(memory.openPath, path("sky.lmv"));
     EXPECT_EQ(memory.openTitle, "sky.lmv");
     EXPECT_EQ(memory.openFolder, app());
@@ -222,8 +265,9 @@ TEST_F(FileCommandsTest, SaveWritesTheDesignWithTheWindowsPlaceAndTheBitmapBesid
     ASSERT_EQ(host.requests.size(), 1u);
     EXPECT_TRUE(host.requests[0].save);
     EXPECT_EQ(host.requests[0].title, " Save As");
-    EXPECT_EQ(host.steps, (Steps{"closeRainbowWindow", "chooseFile", "askSaveBitmap", "printTextItems", "clearLabels",
-                                 "writeBitmap"}));
+    EXPECT_EQ(host.steps, (Steps{"closeRainbowWindow", "chooseFile", "designFileUsed", "askSaveBitmap",
+                                 "printTextItems", "clearLabels", "writeBitmap"}));
+    EXPECT_EQ(host.usedDesigns, (std::vector<std::string>{path("sky.blue.lmv")}));
     EXPECT_EQ(host.bitmaps, (std::vector<std::string>{app() + "sky.bmp"}));
     AppState reread;
     ASSERT_EQ(readData(reread, path("sky.blue.lmv")), std::nullopt);

@@ -90,4 +90,8 @@ void PictureCommandWindows::clearClipboard() { lumivane::clearClipboard(); }
 
 void PictureCommandWindows::copyPictureToClipboard() { putImageOnClipboard(owner_.pictureWindow().picture()); }
 
+std::string PictureCommandWindows::rememberedDesignFolder() { return owner_.recentPlaces().designFolder(); }
+
+void PictureCommandWindows::designFileUsed(const std::string& path) { owner_.recentPlaces().designUsed(path); }
+
 }  // namespace lumivane

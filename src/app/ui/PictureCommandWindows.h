@@ -45,6 +45,8 @@ public:
     void reportBitmapNotWritten(const std::string& path, const std::string& reason) override;
     void clearClipboard() override;
     void copyPictureToClipboard() override;
+    std::string rememberedDesignFolder() override;
+    void designFileUsed(const std::string& path) override;
 
     // Stand-ins for the user's answers; the real dialogs when unset.
     std::function<std::optional<ChosenFile>(const FileDialogRequest&)> fileChooser;

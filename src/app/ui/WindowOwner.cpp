@@ -20,10 +20,11 @@
 
 namespace lumivane {
 
-WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette)
-    : state_(state), picker_(state, palette), rainbow_(state), helpFile_(helpFilePath()),
+WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette, RecentPlaces* recent)
+    : state_(state), recent_(recent ? *recent : rememberNothing_), picker_(state, palette), rainbow_(state),
+      helpFile_(helpFilePath()),
       progress_(std::make_unique<ProgressWindow>(state.working, [this] { return consoleGeometry(); })),
-      exporter_(std::make_unique<PictureExporter>(state,
+      exporter_(std::make_unique<PictureExporter>(state, recent_,
                                                   [this]() -> std::optional<PictureExporter::ShownPicture> {
                                                       if (!picture_ || !picture_->hasBeenShown()) return std::nullopt;
                                                       const QSize size = picture_->pictureSize();

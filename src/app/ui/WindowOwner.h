@@ -10,6 +10,7 @@
 #include "help/ui/HelpViewer.h"
 #include "picture/ui/BorderDialogHost.h"
 #include "model/AppState.h"
+#include "recent/ui/RecentPlaces.h"
 #include "text/FontNameCache.h"
 #include "text/TextDialogValues.h"
 #include "text/ui/FontDialog.h"
@@ -33,7 +34,9 @@ class ProgressWindow;
 class WindowOwner : public QObject, public SecondaryWindows, public BorderDialogHost, public TextEditingHost {
     Q_OBJECT
 public:
-    WindowOwner(AppState& state, const PaletteTable& palette);
+    // `recent` is what the program remembers between runs; without it
+    // nothing is remembered or written.
+    WindowOwner(AppState& state, const PaletteTable& palette, RecentPlaces* recent = nullptr);
     ~WindowOwner() override;
 
     // The console the windows stand beside; set once, before its start-up.
@@ -74,6 +77,8 @@ public:
     void openBorderDialog() override;
     PictureCommandHost& pictureCommands() override;
     void exportPicture() override;
+    // The folders remembered between runs and the recently used designs.
+    RecentPlaces& recentPlaces() { return recent_; }
     // Where Export Picture runs; tests answer its questions.
     PictureExporter& exporter() { return *exporter_; }
     // Set as Desktop Background, from the console's and the picture window's
@@ -113,6 +118,9 @@ protected:
 
 private:
     AppState& state_;
+    // In use when the program hands in no memory of its own.
+    RecentPlaces rememberNothing_;
+    RecentPlaces& recent_;
     QPointer<ConsoleWindow> console_;
     ColorPicker picker_;
     RainbowWindow rainbow_;

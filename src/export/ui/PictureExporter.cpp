@@ -7,24 +7,29 @@
 #include <QWidget>
 
 #include "platform/widgets/MessageBox.h"
+#include "recent/ui/RecentPlaces.h"
 
 namespace lumivane {
 namespace {
 
-// The first export goes to the user's pictures, or home where there are none.
-QString firstFolder() {
+// The first export of a run goes where an earlier run last exported, else to
+// the user's pictures, or home where there are none.
+QString firstFolder(const RecentPlaces& recent) {
+    const std::string remembered = recent.picturesFolder();
+    if (!remembered.empty()) return QString::fromStdString(remembered);
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
 }  // namespace
 
-PictureExporter::PictureExporter(AppState& state, std::function<std::optional<ShownPicture>()> windowPicture)
-    : state_(state), windowPicture_(std::move(windowPicture)) {}
+PictureExporter::PictureExporter(AppState& state, RecentPlaces& recent,
+                                 std::function<std::optional<ShownPicture>()> windowPicture)
+    : state_(state), recent_(recent), windowPicture_(std::move(windowPicture)) {}
 
 ExportDialogRequest PictureExporter::dialogRequest(QWidget* parent) const {
     ExportDialogRequest request;
-    request.folder = memory_.folder.empty() ? firstFolder().toStdString() : memory_.folder;
+    request.folder = memory_.folder.empty() ? firstFolder(recent_).toStdString() : memory_.folder;
     request.fileName = offeredExportName(memory_.format);
     request.format = memory_.format;
     const std::optional<ShownPicture> shown = windowPicture_ ? windowPicture_() : std::nullopt;
@@ -61,7 +66,7 @@ void PictureExporter::run(QWidget* parent) {
     const ExportResult result = runExport(parent, state_, *plan, runOptions);
     const QString path = QString::fromStdString(plan->target.path);
     switch (result.outcome) {
-        case ExportOutcome::Written:
+        case ExportOutcome::Written: recent_.pictureExported(plan->target.path); break;
         case ExportOutcome::Stopped: break;
         case ExportOutcome::OutOfMemory:
             tell(parent, QStringLiteral("The picture could not be exported:\n%1\n\nA picture of %2 x %3 pixels does not "

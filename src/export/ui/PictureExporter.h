@@ -12,10 +12,13 @@ class QWidget;
 
 namespace lumivane {
 
+class RecentPlaces;
+
 // Export Picture: the dialog for the file, its format and the picture's
 // size, then the picture made and written as lumivane-render makes it, with
 // progress when it takes a while. The dialog remembers its folder and
-// format while the program runs. The user's answers can be replaced, so
+// format while the program runs; it starts the first time in the folder an
+// earlier run last exported to. The user's answers can be replaced, so
 // window tests give them without a modal loop.
 class PictureExporter {
 public:
@@ -28,7 +31,7 @@ public:
     // `windowPicture` gives the picture window's picture once the window has
     // been shown, else nothing: the export then prints as lumivane-render
     // does by default, at 96 dots per inch.
-    PictureExporter(AppState& state, std::function<std::optional<ShownPicture>()> windowPicture);
+    PictureExporter(AppState& state, RecentPlaces& recent, std::function<std::optional<ShownPicture>()> windowPicture);
 
     // The whole command, its dialog and messages over `parent` (the console),
     // which also tells which screen "Screen size" means.
@@ -50,6 +53,7 @@ private:
     void tell(QWidget* parent, const QString& message);
 
     AppState& state_;
+    RecentPlaces& recent_;
     std::function<std::optional<ShownPicture>()> windowPicture_;
     ExportMemory memory_;
 };

@@ -1,0 +1,17 @@
+#include "recent/ui/RecentPlaces.h"
+
+#include "recent/RecentEntry.h"
+#include "recent/ui/RecentlyUsedList.h"
+
+namespace lumivane {
+
+RecentPlaces::RecentPlaces(const MemoryFiles& files) : folders_(files.settings), recentlyUsed_(files.recentlyUsed) {}
+
+void RecentPlaces::designUsed(const std::string& path) {
+    folders_.designUsed(path);
+    if (!recentlyUsed_.empty()) addRecentlyUsed(recentlyUsed_, designEntry(path));
+}
+
+void RecentPlaces::pictureExported(const std::string& path) { folders_.pictureWritten(path); }
+
+}  // namespace lumivane

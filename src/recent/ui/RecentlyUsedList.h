@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "recent/RecentEntry.h"
+
+namespace lumivane {
+
+// Adds the entry to the desktop's list of recently used files at
+// `listPath`, an XBEL bookmark file shared with every other program, through
+// GLib, which keeps the other programs' entries and the file valid. A list
+// that cannot be read or parsed, or one marked read-only, is left exactly as
+// it is; a missing one is made, with its folder. False when the list was not
+// written.
+bool addRecentlyUsed(const std::string& listPath, const RecentEntry& entry);
+
+}  // namespace lumivane
