@@ -2,7 +2,7 @@
 
 namespace lumivane {
 
-void DesignHistory::keep(std::deque<Design>& steps, const Design& design) const {
+void DesignHistory::keep(std::deque<Design>& steps, const Design& design) {
     if (limit_ == 0) return;
     if (steps.size() == limit_) steps.pop_front();
     steps.push_back(design);
@@ -15,20 +15,17 @@ bool DesignHistory::record(const Design& before, const Design& after) {
     return true;
 }
 
-std::optional<Design> DesignHistory::undo(const Design& current) {
-    if (undo_.empty()) return std::nullopt;
-    Design earlier = std::move(undo_.back());
-    undo_.pop_back();
-    keep(redo_, current);
-    return earlier;
-}
+std::optional<Design> DesignHistory::undo(const Design& current) { return takeStep(undo_, redo_, current); }
 
-std::optional<Design> DesignHistory::redo(const Design& current) {
-    if (redo_.empty()) return std::nullopt;
-    Design later = std::move(redo_.back());
-    redo_.pop_back();
-    keep(undo_, current);
-    return later;
+std::optional<Design> DesignHistory::redo(const Design& current) { return takeStep(redo_, undo_, current); }
+
+std::optional<Design> DesignHistory::takeStep(std::deque<Design>& from, std::deque<Design>& to,
+                                              const Design& current) {
+    if (from.empty()) return std::nullopt;
+    Design design = std::move(from.back());
+    from.pop_back();
+    keep(to, current);
+    return design;
 }
 
 }  // namespace lumivane

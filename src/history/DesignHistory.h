@@ -33,7 +33,9 @@ public:
     std::size_t redoSteps() const { return redo_.size(); }
 
 private:
-    void keep(std::deque<Design>& steps, const Design& design) const;
+    void keep(std::deque<Design>& steps, const Design& design);
+    // The newest design of `from`, `current` kept in `to` for the way back.
+    std::optional<Design> takeStep(std::deque<Design>& from, std::deque<Design>& to, const Design& current);
 
     std::size_t limit_;
     std::deque<Design> undo_;  // newest at the back
