@@ -1,7 +1,8 @@
 // Export Picture against lumivane-render, measured the same way in one
 // process: the export path as the command runs it once its dialog has
-// closed (runExport: the worker thread, the waits, the progress window when
-// the work takes over half a second) against runRenderCommand with the same
+// closed (PictureExporter with the plan as its dialog's answer: the thread
+// of its own, the busy state, the progress window when the work takes over
+// half a second) against runRenderCommand with the same
 // arguments the program gets, Qt's text printer given to both. The renderer
 // runs on a thread of its own each time, as the export's work does: Qt keeps
 // its fonts for each thread, so both start their fonts afresh, as
@@ -32,7 +33,9 @@
 
 #include "app/headless/RenderCommand.h"
 #include "design/DesignFile.h"
-#include "export/ui/ExportRun.h"
+#include "export/ui/PictureExporter.h"
+#include "platform/widgets/BusyState.h"
+#include "recent/ui/RecentPlaces.h"
 #include "model/ClampDesign.h"
 #include "model/Defaults.h"
 #include "platform/QtTextPrinter.h"
@@ -133,15 +136,24 @@ int run(int argc, char** argv) {
                 std::vector<double> exportWall, exportCpu, renderWall, renderCpu;
                 // One untimed round first, so both start with their code and fonts loaded.
                 for (int round = -1; round < runs; ++round) {
-                    ExportResult result;
-                    const Time e = timed([&] { result = runExport(nullptr, state, plan); });
+                    AppState exported = state;
+                    RecentPlaces rememberNothing;
+                    BusyState busy;
+                    PictureExporter exporter(exported, rememberNothing, busy, {});
+                    exporter.planChooser = [&plan](const ExportDialogRequest&) { return std::optional(plan); };
+                    std::string failure;
+                    exporter.messageShown = [&failure](const QString& m) { failure = m.toStdString(); };
+                    const Time e = timed([&] {
+                        exporter.run(nullptr);
+                        while (exporter.running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                    });
                     std::ostringstream out, err;
                     int status = 0;
                     const Time r = timed([&] {
                         std::thread([&] { status = runRenderCommand(args, out, err, printer); }).join();
                     });
-                    if (result.outcome != ExportOutcome::Written || status != RenderWritten) {
-                        std::cerr << "failed: " << result.reason << err.str() << "\n";
+                    if (!failure.empty() || status != RenderWritten) {
+                        std::cerr << "failed: " << failure << err.str() << "\n";
                         return 1;
                     }
                     if (round < 0) continue;

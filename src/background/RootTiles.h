@@ -20,6 +20,18 @@ struct RootTile {
     friend bool operator==(const RootTile&, const RootTile&) = default;
 };
 
+// What the X server says about its root window.
+struct RootFacts {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    // A window of the desktop type (a file manager's desktop) is among the
+    // window manager's clients, covering the root window.
+    bool desktopWindowShown = false;
+    // The monitors RandR lists, at their own rectangles of the root window;
+    // none where the server has no RandR 1.5.
+    std::vector<ScreenArea> monitors;
+};
+
 // Each screen's rectangle of a root window of rootWidth × rootHeight
 // pixels, holding its picture (pictureOfScreen, in the screens' order) from
 // the picture's corner; the part of a screen outside the root is left out,

@@ -20,6 +20,12 @@
 
 namespace lumivane::test {
 
+// Export Picture and Set as Desktop Background run on while the windows take
+// events: true once the program is no longer busy with them.
+inline bool waitWhileBusy(WindowOwner& windows, int timeoutMs = 120000) {
+    return QTest::qWaitFor([&windows] { return !windows.busyState().busy(); }, timeoutMs);
+}
+
 class ProgramTest : public ::testing::Test {
 protected:
     ProgramTest() : palette(buildPalette()), windows(state, palette), console(state, windows) {

@@ -24,7 +24,7 @@ WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette, RecentPla
     : state_(state), recent_(recent ? *recent : rememberNothing_), picker_(state, palette), rainbow_(state),
       helpFile_(helpFilePath()),
       progress_(std::make_unique<ProgressWindow>(state.working, [this] { return consoleGeometry(); })),
-      exporter_(std::make_unique<PictureExporter>(state, recent_,
+      exporter_(std::make_unique<PictureExporter>(state, recent_, busy_,
                                                   [this]() -> std::optional<PictureExporter::ShownPicture> {
                                                       if (!picture_ || !picture_->hasBeenShown()) return std::nullopt;
                                                       const QSize size = picture_->pictureSize();
@@ -32,7 +32,7 @@ WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette, RecentPla
                                                           {size.width(), size.height()},
                                                           deviceDpi(picture_->pixelRatio())};
                                                   })),
-      background_(std::make_unique<BackgroundCommand>(state)) {
+      background_(std::make_unique<BackgroundCommand>(state, busy_)) {
     exporter_->backgroundRequested = [this] { setDesktopBackground(); };
     // Every window of the program wears its icon.
     QApplication::setWindowIcon(appIcon());

@@ -10,6 +10,7 @@
 #include "help/ui/HelpViewer.h"
 #include "picture/ui/BorderDialogHost.h"
 #include "model/AppState.h"
+#include "platform/widgets/BusyState.h"
 #include "recent/ui/RecentPlaces.h"
 #include "text/FontNameCache.h"
 #include "text/TextDialogValues.h"
@@ -86,6 +87,9 @@ public:
     void setDesktopBackground() override;
     // Where it runs; tests give its session and screens.
     BackgroundCommand& backgroundCommand() { return *background_; }
+    // The program's one busy state, held while Export Picture or Set as
+    // Desktop Background runs.
+    BusyState& busyState() { return busy_; }
     // Open File takes the text and border dialogs away while it reads a
     // design, their flags kept, and shows again those whose flags are set.
     void closeDialogsForLoading();
@@ -129,6 +133,8 @@ private:
     std::unique_ptr<ProgressWindow> progress_;
     std::unique_ptr<PictureWindow> picture_;
     std::unique_ptr<PictureCommandWindows> commands_;
+    // Outlives the commands that hold it.
+    BusyState busy_;
     std::unique_ptr<PictureExporter> exporter_;
     std::unique_ptr<BackgroundCommand> background_;
     std::unique_ptr<DesignSteps> steps_;

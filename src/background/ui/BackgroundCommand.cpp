@@ -18,32 +18,57 @@ std::string parentWindowOf(const QWidget* parent) {
 
 }  // namespace
 
-BackgroundCommand::BackgroundCommand(AppState& state) : state_(state) {}
+BackgroundCommand::BackgroundCommand(AppState& state, BusyState& busy) : state_(state), busy_(busy) {}
+
+BackgroundCommand::~BackgroundCommand() {
+    closing_ = true;
+    if (setter_) setter_->cancel();
+    desktop_.reset();
+    setter_.reset();
+}
 
 void BackgroundCommand::run(QWidget* parent) {
+    if (busy_.busy()) return;
+    parent_ = parent;
     BackgroundSession chosen = session ? session() : BackgroundSession::current();
     if (!session) chosen.parentWindow = parentWindowOf(parent);
-    BackgroundSetter setter(std::move(chosen));
-    const BackgroundReport report =
-        setter.run(screens ? screens() : windowSystemScreens(), [&](const std::vector<PictureJob>& jobs) {
-            PicturesWork work(jobs.size());
-            PicturesMade made;
-            const WatchedWork watched{QStringLiteral(" Set as Desktop Background"),
-                                      QStringLiteral("frmBackgroundProgress"),
-                                      QStringLiteral("Making the background ..."), [&work] { return work.done(); },
-                                      [&work] { work.requestStop(); }};
-            runWatched(
-                parent, watched, [&] { made = makeBackgroundPictures(state_, jobs, work, threads); }, progress);
-            return made;
+    // The pictures are made of the design as it is now.
+    desktop_ = std::make_unique<SessionDesktop>(
+        link ? link() : DesktopLink{},
+        [design = state_, threads = threads](const std::vector<PictureJob>& jobs, PicturesWork& work) {
+            return makeBackgroundPictures(design, jobs, work, threads);
         });
-    if (report.message.empty()) return;
-    if (messageShown) {
-        messageShown(report);
-    } else if (report.failed) {
-        showStopMessage(parent, QString::fromStdString(report.message));
+    setter_ = std::make_unique<BackgroundSetter>(*desktop_, std::move(chosen));
+    setter_->stageChanged = [this](BackgroundSetter::Stage stage) { follow(stage); };
+    const WorkWatch watch{QStringLiteral(" Set as Desktop Background"), QStringLiteral("frmBackgroundProgress"),
+                          QStringLiteral("Waiting for the desktop's answer ..."), nullptr,
+                          [this] { setter_->cancel(); }};
+    busy_.enter(parent, watch, progress);
+    setter_->start(screens ? screens() : windowSystemScreens(),
+                   [this](const BackgroundReport& report) { end(report); });
+}
+
+void BackgroundCommand::follow(BackgroundSetter::Stage stage) {
+    if (stage == BackgroundSetter::Stage::Making) {
+        busy_.follow(QStringLiteral("Making the background ..."), [this] { return desktop_->picturesDone(); });
     } else {
-        showNoteMessage(parent, QString::fromStdString(report.message));
+        busy_.follow(QStringLiteral("Waiting for the desktop's answer ..."), nullptr);
     }
+}
+
+void BackgroundCommand::end(const BackgroundReport& report) {
+    if (closing_) return;
+    busy_.leave();
+    if (!report.message.empty()) {
+        if (messageShown) {
+            messageShown(report);
+        } else if (report.failed) {
+            showStopMessage(parent_, QString::fromStdString(report.message));
+        } else {
+            showNoteMessage(parent_, QString::fromStdString(report.message));
+        }
+    }
+    emit finished();
 }
 
 }  // namespace lumivane

@@ -1,8 +1,11 @@
 #include "background/ui/BackgroundCommandLine.h"
 
+#include <QCoreApplication>
+
 #include "background/BackgroundReport.h"
+#include "background/BackgroundSetter.h"
 #include "background/ui/BackgroundPictureRun.h"
-#include "background/ui/BackgroundSetter.h"
+#include "background/ui/SessionDesktop.h"
 #include "design/DesignFile.h"
 #include "model/ClampDesign.h"
 #include "model/Defaults.h"
@@ -21,11 +24,16 @@ int runSetBackground(const std::optional<std::string>& designPath, const std::ve
         }
         clampDesign(state.design);
     }
-    BackgroundSetter setter(BackgroundSession::current());
-    report = setter.run(screens, [&](const std::vector<PictureJob>& jobs) {
-        PicturesWork work(jobs.size());
+    SessionDesktop desktop(DesktopLink{}, [&state](const std::vector<PictureJob>& jobs, PicturesWork& work) {
         return makeBackgroundPictures(state, jobs, work);
     });
+    BackgroundSetter setter(desktop, BackgroundSession::current());
+    // The answers come through the program's own event loop, which ends with the setting.
+    setter.start(screens, [&report](const BackgroundReport& ended) {
+        report = ended;
+        QCoreApplication::exit(0);
+    });
+    if (setter.running()) QCoreApplication::exec();
     (report.failed ? err << "lumivane: " : out) << report.message << "\n";
     return report.exitStatus;
 }

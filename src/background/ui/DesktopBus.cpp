@@ -1,11 +1,12 @@
 #include "background/ui/DesktopBus.h"
 
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusUnixFileDescriptor>
 #include <QDBusVariant>
-#include <QEventLoop>
-#include <QTimer>
+#include <QDBusArgument>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -31,7 +32,7 @@ QVariant qtValue(const BusValue& value) {
         value);
 }
 
-// The call as a message; a file that cannot be opened is a failure.
+// The call as a message; a file that cannot be opened is a failure, told in `why`.
 std::optional<QDBusMessage> messageOf(const BusCall& call, std::string& why) {
     QDBusMessage message =
         QDBusMessage::createMethodCall(QString::fromStdString(call.service), QString::fromStdString(call.path),
@@ -72,65 +73,162 @@ std::string seconds(int milliseconds) {
     return std::to_string(whole) + (whole == 1 ? " second" : " seconds");
 }
 
-}  // namespace
-
-DesktopBus::DesktopBus(QDBusConnection connection, int callTimeoutMs, int answerTimeoutMs)
-    : connection_(std::move(connection)), callTimeoutMs_(callTimeoutMs), answerTimeoutMs_(answerTimeoutMs) {}
-
-std::vector<std::string> DesktopBus::answeringNames(const std::vector<std::string>& wanted) const {
+// The names of the dictionary a reply holds first, if it holds one.
+std::vector<std::string> dictionaryNames(const QList<QVariant>& arguments) {
+    if (arguments.isEmpty()) return {};
+    const QVariant first = arguments.first();
+    const QVariantMap entries = first.canConvert<QDBusArgument>() ? qdbus_cast<QVariantMap>(first) : first.toMap();
     std::vector<std::string> names;
-    QDBusConnectionInterface* bus = connection_.isConnected() ? connection_.interface() : nullptr;
-    if (!bus) return names;
-    const QDBusReply<QStringList> startable = bus->activatableServiceNames();
-    for (const std::string& name : wanted) {
-        const QString service = QString::fromStdString(name);
-        const QDBusReply<bool> owned = bus->isServiceRegistered(service);
-        if ((owned.isValid() && owned.value()) || (startable.isValid() && startable.value().contains(service)))
-            names.push_back(name);
-    }
+    for (auto it = entries.keyBegin(); it != entries.keyEnd(); ++it) names.push_back(it->toStdString());
     return names;
 }
 
-DesktopBus::Reply DesktopBus::call(const BusCall& call) const {
-    std::string why;
-    const std::optional<QDBusMessage> message = messageOf(call, why);
-    if (!message) return {{WayOutcome::Failed, why}, {}, {}};
-    if (!connection_.isConnected()) return {{WayOutcome::NotHere, "There is no session bus."}, {}, {}};
-    const QDBusMessage reply = connection_.call(*message, QDBus::Block, callTimeoutMs_);
-    if (reply.type() == QDBusMessage::ReplyMessage) return {{WayOutcome::Set, {}}, {}, reply.arguments()};
+BusReply replyOf(const QDBusMessage& reply, const std::string& service, int timeoutMs) {
+    if (reply.type() == QDBusMessage::ReplyMessage) return {{WayOutcome::Set, {}}, {}, dictionaryNames(reply.arguments())};
     const std::string error = reply.errorName().toStdString();
     if (error == "org.freedesktop.DBus.Error.NoReply" || error == "org.freedesktop.DBus.Error.Timeout" ||
         error == "org.freedesktop.DBus.Error.TimedOut")
-        return {{WayOutcome::NoAnswer, call.service + " gave no answer within " + seconds(callTimeoutMs_) + "."},
-                error,
-                {}};
+        return {{WayOutcome::NoAnswer, service + " gave no answer within " + seconds(timeoutMs) + "."}, error, {}};
     if (error == "org.freedesktop.DBus.Error.ServiceUnknown" || error == "org.freedesktop.DBus.Error.NameHasNoOwner")
-        return {{WayOutcome::NotHere, call.service + " is not on the session bus."}, error, {}};
-    return {
-        {WayOutcome::Failed, call.service + ": " + reply.errorMessage().toStdString() + " (" + error + ")"}, error, {}};
+        return {{WayOutcome::NotHere, service + " is not on the session bus."}, error, {}};
+    return {{WayOutcome::Failed, service + ": " + reply.errorMessage().toStdString() + " (" + error + ")"}, error, {}};
 }
 
-WayResult DesktopBus::callPortal(const BusCall& call, const std::string& token) const {
-    if (!connection_.isConnected()) return {WayOutcome::NotHere, "There is no session bus."};
-    const QString expected = QString::fromStdString(portalRequestPath(connection_.baseService().toStdString(), token));
-    PortalAnswer answer;
-    QEventLoop waiting;
-    QObject::connect(&answer, &PortalAnswer::answered, &waiting, &QEventLoop::quit);
+QStringList namesOf(const QDBusMessage& reply) {
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+    return reply.arguments().first().toStringList();
+}
+
+QDBusMessage busDaemonCall(const char* method) {
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                          QStringLiteral("org.freedesktop.DBus"), QString::fromLatin1(method));
+}
+
+}  // namespace
+
+DesktopBus::DesktopBus(QDBusConnection connection, int callTimeoutMs, int answerTimeoutMs, QObject* parent)
+    : QObject(parent), connection_(std::move(connection)), callTimeoutMs_(callTimeoutMs),
+      answerTimeoutMs_(answerTimeoutMs) {
+    answerTimer_.setSingleShot(true);
+    connect(&answerTimer_, &QTimer::timeout, this, [this] {
+        closeRequest(requestPath_);
+        endPortal({WayOutcome::NoAnswer, "No answer came within " + seconds(answerTimeoutMs_) + "."});
+    });
+}
+
+DesktopBus::~DesktopBus() {
+    // A request still awaited leaves with the program: its question goes too.
+    if (portalDone_) closeRequest(requestPath_);
+    delete pending_;
+}
+
+std::string DesktopBus::uniqueName() const {
+    return connection_.isConnected() ? connection_.baseService().toStdString() : std::string();
+}
+
+void DesktopBus::sendMessage(const QDBusMessage& message, std::function<void(const QDBusMessage&)> done) {
+    delete pending_;
+    pending_ = new QDBusPendingCallWatcher(connection_.asyncCall(message, callTimeoutMs_), this);
+    replied_ = std::move(done);
+    connect(pending_, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* watcher) {
+        const QDBusMessage reply = watcher->reply();
+        watcher->deleteLater();
+        if (watcher != pending_) return;
+        pending_ = nullptr;
+        auto replied = std::move(replied_);
+        replied_ = nullptr;
+        if (replied) replied(reply);
+    });
+}
+
+void DesktopBus::call(const BusCall& call, std::function<void(BusReply)> done) {
+    std::string why;
+    const std::optional<QDBusMessage> message = messageOf(call, why);
+    if (!message) return done({{WayOutcome::Failed, why}, {}, {}});
+    if (!connection_.isConnected()) return done({{WayOutcome::NotHere, "There is no session bus."}, {}, {}});
+    cancelled_ = [done] { done({{WayOutcome::Cancelled, {}}, {}, {}}); };
+    sendMessage(*message, [this, service = call.service, done](const QDBusMessage& reply) {
+        cancelled_ = nullptr;
+        done(replyOf(reply, service, callTimeoutMs_));
+    });
+}
+
+void DesktopBus::answeringNames(const std::vector<std::string>& wanted,
+                                std::function<void(std::vector<std::string>)> done) {
+    if (!connection_.isConnected()) return done({});
+    // The owned names, then those the bus can start; a name in either answers.
+    cancelled_ = [done] { done({}); };
+    sendMessage(busDaemonCall("ListNames"), [this, wanted, done](const QDBusMessage& owned) {
+        sendMessage(busDaemonCall("ListActivatableNames"), [this, wanted, done, owned](const QDBusMessage& startable) {
+            cancelled_ = nullptr;
+            const QStringList known = namesOf(owned) + namesOf(startable);
+            std::vector<std::string> names;
+            for (const std::string& name : wanted)
+                if (known.contains(QString::fromStdString(name))) names.push_back(name);
+            done(names);
+        });
+    });
+}
+
+void DesktopBus::callPortal(const BusCall& call, const std::string& requestPath, std::function<void(WayResult)> done) {
+    std::string why;
+    const std::optional<QDBusMessage> message = messageOf(call, why);
+    if (!message) return done({WayOutcome::Failed, why});
+    if (!connection_.isConnected()) return done({WayOutcome::NotHere, "There is no session bus."});
+    portalDone_ = std::move(done);
+    requestPath_ = QString::fromStdString(requestPath);
+    answer_ = std::make_unique<PortalAnswer>();
+    connect(answer_.get(), &PortalAnswer::answered, this, &DesktopBus::portalAnswered);
     // Any sender: the path holds this connection's own name and token.
-    answer.listen(connection_, expected);
-    const Reply sent = this->call(call);
-    if (sent.result.outcome != WayOutcome::Set) return sent.result;
-    // An older portal may answer on a path of its own choosing.
-    const QString handle = sent.arguments.isEmpty() ? expected : sent.arguments.first().value<QDBusObjectPath>().path();
-    if (!handle.isEmpty() && handle != expected) answer.listen(connection_, handle);
-    if (!answer.response()) {
-        QTimer::singleShot(answerTimeoutMs_, &waiting, &QEventLoop::quit);
-        waiting.exec();
+    answer_->listen(connection_, requestPath_);
+    sendMessage(*message, [this, service = call.service](const QDBusMessage& reply) {
+        const BusReply sent = replyOf(reply, service, callTimeoutMs_);
+        if (sent.result.outcome != WayOutcome::Set) return endPortal(sent.result);
+        // An older portal may answer on a path of its own choosing.
+        const QString handle =
+            reply.arguments().isEmpty() ? QString() : reply.arguments().first().value<QDBusObjectPath>().path();
+        if (!handle.isEmpty() && handle != requestPath_) {
+            requestPath_ = handle;
+            answer_->listen(connection_, handle);
+        }
+        if (answer_->response()) return portalAnswered();
+        answerTimer_.start(answerTimeoutMs_);
+    });
+}
+
+void DesktopBus::portalAnswered() {
+    // The answer may come before the call's own reply; both end the wait.
+    if (!answer_ || !answer_->response() || pending_) return;
+    endPortal(portalOutcome(answer_->response()));
+}
+
+void DesktopBus::endPortal(WayResult result) {
+    answerTimer_.stop();
+    auto done = std::move(portalDone_);
+    portalDone_ = nullptr;
+    if (answer_) answer_.release()->deleteLater();
+    if (done) done(std::move(result));
+}
+
+void DesktopBus::closeRequest(const QString& path) {
+    if (path.isEmpty() || !connection_.isConnected()) return;
+    connection_.send(QDBusMessage::createMethodCall(QString::fromLatin1(kPortalService), path,
+                                                   QString::fromLatin1(kPortalRequestInterface),
+                                                   QStringLiteral("Close")));
+}
+
+void DesktopBus::cancel() {
+    delete pending_;
+    pending_ = nullptr;
+    replied_ = nullptr;
+    if (portalDone_) {
+        closeRequest(requestPath_);
+        cancelled_ = nullptr;
+        return endPortal({WayOutcome::Cancelled, {}});
     }
-    WayResult result = portalOutcome(answer.response());
-    if (result.outcome == WayOutcome::NoAnswer)
-        result.detail = "No answer came within " + seconds(answerTimeoutMs_) + ".";
-    return result;
+    auto cancelled = std::move(cancelled_);
+    cancelled_ = nullptr;
+    if (cancelled) cancelled();
 }
 
 }  // namespace lumivane

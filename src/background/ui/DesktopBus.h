@@ -1,43 +1,63 @@
 #pragma once
 #include <QDBusConnection>
-#include <QVariant>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "background/BusCall.h"
-#include "background/WayResult.h"
+#include "background/DesktopAccess.h"
+
+class QDBusPendingCallWatcher;
 
 namespace lumivane {
 
-// The session bus as the ways use it: which of their services answer, their
-// method calls with a time limit, and the portal's request with its answer.
-class DesktopBus {
+class PortalAnswer;
+
+// The session bus as the ways use it, never waiting on the window thread:
+// which of their services answer, their method calls with a time limit, and
+// the portal's request with its answer. One request at a time; its answer
+// comes through the callback from the event loop.
+class DesktopBus : public QObject {
+    Q_OBJECT
 public:
     // Replies wait callTimeoutMs at most; the portal's answer, which may wait
     // for the user, answerTimeoutMs.
-    DesktopBus(QDBusConnection connection, int callTimeoutMs, int answerTimeoutMs);
+    DesktopBus(QDBusConnection connection, int callTimeoutMs, int answerTimeoutMs, QObject* parent = nullptr);
+    ~DesktopBus() override;
 
     // Of `wanted`, the names that have an owner or can be started.
-    std::vector<std::string> answeringNames(const std::vector<std::string>& wanted) const;
+    void answeringNames(const std::vector<std::string>& wanted, std::function<void(std::vector<std::string>)> done);
+    void call(const BusCall& call, std::function<void(BusReply)> done);
+    // Listens on `requestPath` for the Response, then sends the call. No
+    // answer within the time allowed closes the request.
+    void callPortal(const BusCall& call, const std::string& requestPath, std::function<void(WayResult)> done);
 
-    // A call's outcome and, when it was set, the reply's arguments.
-    struct Reply {
-        WayResult result;
-        std::string errorName;  // the bus error's name, when there was one
-        QList<QVariant> arguments;
-    };
-    Reply call(const BusCall& call) const;
+    // The request under way is withdrawn: its callback is told at once that
+    // it was cancelled, and a portal request is closed.
+    void cancel();
 
-    // Sends the portal's call (portalWallpaperCall with `token`) and waits for
-    // its Response, which it listens for before it calls.
-    WayResult callPortal(const BusCall& call, const std::string& token) const;
-
-    bool isConnected() const { return connection_.isConnected(); }
+    std::string uniqueName() const;
 
 private:
+    void sendMessage(const QDBusMessage& message, std::function<void(const QDBusMessage&)> done);
+    void portalAnswered();
+    void endPortal(WayResult result);
+    void closeRequest(const QString& path);
+
     QDBusConnection connection_;
     int callTimeoutMs_;
     int answerTimeoutMs_;
+    QDBusPendingCallWatcher* pending_ = nullptr;
+    std::function<void(const QDBusMessage&)> replied_;
+    // Tells the request under way's caller that it was cancelled.
+    std::function<void()> cancelled_;
+    // The portal's request while its answer is awaited.
+    std::unique_ptr<PortalAnswer> answer_;
+    QString requestPath_;
+    std::function<void(WayResult)> portalDone_;
+    QTimer answerTimer_;
 };
 
 }  // namespace lumivane

@@ -10,18 +10,6 @@
 
 namespace lumivane {
 
-// What the X server says about its root window.
-struct RootFacts {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    // A window of the desktop type (a file manager's desktop) is among the
-    // window manager's clients, covering the root window.
-    bool desktopWindowShown = false;
-    // The monitors RandR lists, at their own rectangles of the root window;
-    // none where the server has no RandR 1.5.
-    std::vector<ScreenArea> monitors;
-};
-
 // The root window of the display (DISPLAY when empty), or nothing when no X
 // server answers there.
 std::optional<RootFacts> inspectRootWindow(const std::string& display);

@@ -1,11 +1,13 @@
 #include "export/ui/PictureExporter.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
 
+#include "platform/QtTextPrinter.h"
 #include "platform/widgets/MessageBox.h"
 #include "recent/ui/RecentPlaces.h"
 
@@ -23,9 +25,13 @@ QString firstFolder(const RecentPlaces& recent) {
 
 }  // namespace
 
-PictureExporter::PictureExporter(AppState& state, RecentPlaces& recent,
+PictureExporter::PictureExporter(AppState& state, RecentPlaces& recent, BusyState& busy,
                                  std::function<std::optional<ShownPicture>()> windowPicture)
-    : state_(state), recent_(recent), windowPicture_(std::move(windowPicture)) {}
+    : state_(state), recent_(recent), busy_(busy), windowPicture_(std::move(windowPicture)) {}
+
+PictureExporter::~PictureExporter() {
+    if (work_) work_->requestStop();
+}
 
 ExportDialogRequest PictureExporter::dialogRequest(QWidget* parent) const {
     ExportDialogRequest request;
@@ -52,6 +58,7 @@ void PictureExporter::tell(QWidget* parent, const QString& message) {
 }
 
 void PictureExporter::run(QWidget* parent) {
+    if (busy_.busy()) return;
     const ExportDialogRequest request = dialogRequest(parent);
     const ExportDialogAnswer answer =
         planChooser ? ExportDialogAnswer{planChooser(request)} : runExportDialog(parent, request);
@@ -63,17 +70,38 @@ void PictureExporter::run(QWidget* parent) {
     plan->dpi = shown ? shown->dpi : 96;
     rememberExport(memory_, plan->target);
 
-    const ExportResult result = runExport(parent, state_, *plan, runOptions);
-    const QString path = QString::fromStdString(plan->target.path);
+    parent_ = parent;
+    work_ = std::make_unique<WorkProgress>();
+    WorkProgress* work = work_.get();
+    const QString fileName = QFileInfo(QString::fromStdString(plan->target.path)).fileName();
+    busy_.enter(parent,
+                {QStringLiteral(" Export Picture"), QStringLiteral("frmExportProgress"),
+                 QStringLiteral("Making %1 ...").arg(fileName), [work] { return work->done(); }, [work] { work->requestStop(); }},
+                progress);
+    auto result = std::make_shared<ExportResult>();
+    thread_.start(
+        [result, work, threads = threads, copy = state_, chosen = *plan]() mutable {
+            *result = writeExportedPicture(std::move(copy), chosen, &QtTextPrinter::shared(), *work, threads);
+        },
+        [this, result, chosen = *plan] {
+            busy_.leave();
+            written(chosen, *result);
+            emit finished();
+        });
+}
+
+void PictureExporter::written(const ExportPlan& plan, const ExportResult& result) {
+    QWidget* parent = parent_;
+    const QString path = QString::fromStdString(plan.target.path);
     switch (result.outcome) {
-        case ExportOutcome::Written: recent_.pictureExported(plan->target.path); break;
+        case ExportOutcome::Written: recent_.pictureExported(plan.target.path); break;
         case ExportOutcome::Stopped: break;
         case ExportOutcome::OutOfMemory:
             tell(parent, QStringLiteral("The picture could not be exported:\n%1\n\nA picture of %2 x %3 pixels does not "
                                         "fit in the memory that is free. Choose a smaller size.")
                              .arg(path)
-                             .arg(plan->size.width)
-                             .arg(plan->size.height));
+                             .arg(plan.size.width)
+                             .arg(plan.size.height));
             break;
         case ExportOutcome::NotWritten:
             tell(parent, QStringLiteral("The picture could not be exported:\n%1\n\n%2")

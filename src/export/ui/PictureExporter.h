@@ -1,12 +1,18 @@
 #pragma once
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "export/ExportPlan.h"
+#include "export/PictureExport.h"
 #include "export/ui/ExportDialog.h"
-#include "export/ui/ExportRun.h"
 #include "model/AppState.h"
+#include "platform/widgets/BusyState.h"
+#include "platform/widgets/ThreadJob.h"
+#include "raster/ParallelWork.h"
 
 class QWidget;
 
@@ -16,11 +22,14 @@ class RecentPlaces;
 
 // Export Picture: the dialog for the file, its format and the picture's
 // size, then the picture made and written as lumivane-render makes it, with
-// progress when it takes a while. The dialog remembers its folder and
+// progress and Cancel when it takes a while: the picture is made of a copy
+// of the design on a thread of its own while the program is busy, and the
+// file is byte for byte lumivane-render's. The dialog remembers its folder and
 // format while the program runs; it starts the first time in the folder an
 // earlier run last exported to. The user's answers can be replaced, so
 // window tests give them without a modal loop.
-class PictureExporter {
+class PictureExporter : public QObject {
+    Q_OBJECT
 public:
     // The picture window's picture: its size, and the dots per inch its texts
     // print at (more than 96 on a scaled screen).
@@ -31,11 +40,16 @@ public:
     // `windowPicture` gives the picture window's picture once the window has
     // been shown, else nothing: the export then prints as lumivane-render
     // does by default, at 96 dots per inch.
-    PictureExporter(AppState& state, RecentPlaces& recent, std::function<std::optional<ShownPicture>()> windowPicture);
+    PictureExporter(AppState& state, RecentPlaces& recent, BusyState& busy,
+                    std::function<std::optional<ShownPicture>()> windowPicture);
+    // A program that ends meanwhile stops the export; no file is left.
+    ~PictureExporter() override;
 
     // The whole command, its dialog and messages over `parent` (the console),
-    // which also tells which screen "Screen size" means.
+    // which also tells which screen "Screen size" means; nothing while the
+    // program is busy with other work.
     void run(QWidget* parent);
+    bool running() const { return thread_.running(); }
 
     // What the dialog offers when it opens.
     ExportDialogRequest dialogRequest(QWidget* parent) const;
@@ -47,15 +61,26 @@ public:
     std::function<std::optional<ExportPlan>(const ExportDialogRequest&)> planChooser;
     std::function<void(const QString& message)> messageShown;
     // How the export runs: when its progress appears, on how many threads.
-    ExportRunOptions runOptions;
+    BusyOptions progress;
+    unsigned threads = hardwareThreads();
+
+signals:
+    // The export has ended, written or not, and its message was shown.
+    void finished();
 
 private:
     void tell(QWidget* parent, const QString& message);
+    void written(const ExportPlan& plan, const ExportResult& result);
 
     AppState& state_;
     RecentPlaces& recent_;
+    BusyState& busy_;
+    QPointer<QWidget> parent_;
+    // What the export under way reports to, and asks to stop.
+    std::unique_ptr<WorkProgress> work_;
     std::function<std::optional<ShownPicture>()> windowPicture_;
     ExportMemory memory_;
+    ThreadJob thread_;
 };
 
 }  // namespace lumivane

@@ -12,16 +12,34 @@
 #include <fstream>
 
 #include "background/ui/BackgroundCommand.h"
+#include "background/ui/PrivateBus.h"
 #include "export/ui/ExportDialog.h"
 #include "export/ui/PictureExporter.h"
 #include "picture/ui/PictureWindow.h"
 #include "support/FileBytes.h"
 #include "ui/ProgramFixture.h"
+#include "console/ui/ConsoleWindow.h"
 
 namespace lumivane::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// How often a window paints in a moment after it was asked to.
+int paintsOf(QWidget& window) {
+    struct Counter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    window.installEventFilter(&counter);
+    window.update();
+    QTest::qWait(200);
+    window.removeEventFilter(&counter);
+    return counter.paints;
+}
 
 class BackgroundCommandTest : public ProgramTest {
 protected:
@@ -32,10 +50,14 @@ protected:
             s.display.reset();
             s.dataHome = home.path().toStdString();
             s.home = home.path().toStdString();
-            s.bus =
-                QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("nowhere"));
             s.sandboxMarker = home.path().toStdString() + "/no-sandbox";
             return s;
+        };
+        command().link = [] {
+            DesktopLink link;
+            link.bus =
+                QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("nowhere"));
+            return link;
         };
         command().screens = [this] { return screens; };
         command().messageShown = [this](const BackgroundReport& r) { reports.push_back(r); };
@@ -55,6 +77,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, key, Qt::ControlModifier);
     }
+    // The command runs on while the windows take events: the test waits for its end.
+    void waitForTheEnd() { ASSERT_TRUE(QTest::qWaitFor([this] { return !command().running(); }, 120000)); }
 
     QTemporaryDir home;
     std::vector<ScreenArea> screens = {{"A", 0, 0, 200, 150, 1, true}, {"B", 200, 0, 120, 90, 1, false}};
@@ -67,8 +91,10 @@ TEST_F(BackgroundCommandTest, CtrlBInEitherWindowAndTheExportDialogsButtonMakeTh
     const Design before = state.design;
 
     pressIn(console, Qt::Key_B);
+    waitForTheEnd();
     ASSERT_EQ(reports.size(), 1u);
     pressIn(windows.pictureWindow(), Qt::Key_B);
+    waitForTheEnd();
     ASSERT_EQ(reports.size(), 2u);
     // The button closes Export Picture's dialog and runs the command.
     windows.exporter().planChooser = nullptr;
@@ -84,6 +110,7 @@ TEST_F(BackgroundCommandTest, CtrlBInEitherWindowAndTheExportDialogsButtonMakeTh
     presser.start(20);
     pressIn(console, Qt::Key_E);
     presser.stop();
+    waitForTheEnd();
     EXPECT_EQ(dialogs, 1);
     ASSERT_EQ(reports.size(), 3u);
 
@@ -117,9 +144,142 @@ TEST_F(BackgroundCommandTest, CancelWhileThePicturesAreMadeLeavesNoneAndSaysNoth
         QTest::mouseClick(progress.cancelButton(), Qt::LeftButton);
     };
     windows.setDesktopBackground();
+    waitForTheEnd();
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(pictures(), std::vector<std::string>{folder() + "/background-1-1.png"});
+}
+
+// While the desktop's answer is awaited the program is busy: the windows
+// paint, the progress says what it waits for, and no command that would
+// conflict starts. Cancel ends the wait at once and withdraws the portal's
+// request, so its question leaves the screen.
+TEST_F(BackgroundCommandTest, APortalThatNeverAnswersHoldsTheOtherCommandsUntilCancel) {
+    PrivateBus bus;
+    ASSERT_TRUE(bus.serve(QStringLiteral("portal"), QStringLiteral("never")));
+    command().link = [&bus] {
+        DesktopLink link;
+        link.bus = bus.connection();
+        return link;
+    };
+    int exportDialogs = 0;
+    windows.exporter().planChooser = [&](const ExportDialogRequest&) {
+        ++exportDialogs;
+        return std::optional<ExportPlan>();
+    };
+    int fileDialogs = 0;
+    commands().fileChooser = [&](const FileDialogRequest&) {
+        ++fileDialogs;
+        return std::optional<ChosenFile>();
+    };
+    // A change that Ctrl+Z would take back.
+    click(option(3));
+    QTest::qWait(50);
+    const Design changed = state.design;
+
+    windows.setDesktopBackground();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bus.calls().size() == 1; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windows.busyState().progress() != nullptr; }, 5000));
+    WorkProgressWindow* progress = windows.busyState().progress();
+    EXPECT_EQ(progress->captionLabel()->text(), QStringLiteral("Waiting for the desktop's answer ..."));
+    EXPECT_TRUE(progress->isModal());
+
+    QTest::keyClick(&console, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(&console, Qt::Key_E, Qt::ControlModifier);
+    QTest::keyClick(&console, Qt::Key_Z, Qt::ControlModifier);
+    click(in<QWidget>(console, QStringLiteral("imgButton(1)")));
+    windows.setDesktopBackground();
+    windows.exportPicture();
+    EXPECT_GT(paintsOf(console), 0) << "the console paints during the wait";
+    EXPECT_EQ(bus.calls().size(), 1u) << "no second request";
+    EXPECT_EQ(exportDialogs, 0);
+    EXPECT_EQ(fileDialogs, 0);
+    EXPECT_EQ(state.design, changed) << "no undo";
+    EXPECT_TRUE(command().running());
+
+    QTest::mouseClick(progress->cancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !command().running(); }, 2000));
+    EXPECT_FALSE(windows.busyState().busy());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bus.calls().size() == 2; }, 5000));
+    const std::vector<std::string> calls = bus.calls();
+    const std::string token = "'handle_token': <'";
+    const std::size_t at = calls[0].find(token) + token.size();
+    const std::string handle = calls[0].substr(at, calls[0].find('\'', at) - at);
+    EXPECT_EQ(calls[1].find("org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop/request/"), 0u)
+        << calls[1];
+    EXPECT_NE(calls[1].find("/" + handle + " org.freedesktop.portal.Request.Close"), std::string::npos) << calls[1];
+    EXPECT_TRUE(reports.empty()) << reports.front().message;
+    EXPECT_TRUE(pictures().empty()) << "Cancel leaves none of the setting's pictures";
+}
+
+// A desktop whose service takes the call and never replies: the wait shows
+// its progress, the windows paint, and Cancel ends it.
+TEST_F(BackgroundCommandTest, ADesktopThatNeverRepliesCanBeCancelled) {
+    PrivateBus bus;
+    ASSERT_TRUE(bus.serve(QStringLiteral("xfce"), QStringLiteral("silent")));
+    command().link = [&bus] {
+        DesktopLink link;
+        link.bus = bus.connection();
+        link.callTimeoutMs = 600000;
+        return link;
+    };
+    const auto plainSession = command().session;
+    command().session = [plainSession] {
+        BackgroundSession s = plainSession();
+        s.currentDesktop = "XFCE";
+        return s;
+    };
+    windows.setDesktopBackground();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windows.busyState().progress() != nullptr; }, 5000));
+    EXPECT_EQ(bus.calls().size(), 1u);
+    EXPECT_GT(paintsOf(console), 0);
+    QTest::mouseClick(windows.busyState().progress()->cancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !command().running(); }, 2000));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_FALSE(fs::exists(folder()) && !pictures().empty());
+}
+
+// The program ending while the portal's answer is awaited cancels the
+// command: the request is withdrawn and nothing is left running.
+TEST(BackgroundCommandEnd, TheProgramsEndDuringTheWaitWithdrawsThePortalsRequest) {
+    PrivateBus bus;
+    ASSERT_TRUE(bus.serve(QStringLiteral("portal"), QStringLiteral("never")));
+    QTemporaryDir home;
+    struct Program {
+        Program() : palette(buildPalette()), windows(state, palette), console(state, windows) {
+            windows.attachConsole(console);
+            console.startUp();
+        }
+        AppState state;
+        PaletteTable palette;
+        WindowOwner windows;
+        ConsoleWindow console;
+    };
+    auto program = std::make_unique<Program>();
+    BackgroundCommand& command = program->windows.backgroundCommand();
+    command.session = [&home] {
+        BackgroundSession s;
+        s.currentDesktop = "sway";
+        s.display.reset();
+        s.dataHome = home.path().toStdString();
+        s.home = home.path().toStdString();
+        s.sandboxMarker = home.path().toStdString() + "/no-sandbox";
+        return s;
+    };
+    command.link = [&bus] {
+        DesktopLink link;
+        link.bus = bus.connection();
+        return link;
+    };
+    command.screens = [] { return std::vector<ScreenArea>{{"A", 0, 0, 64, 48, 1, true}}; };
+    int messages = 0;
+    command.messageShown = [&](const BackgroundReport&) { ++messages; };
+    program->windows.setDesktopBackground();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bus.calls().size() == 1; }, 60000));
+    program.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bus.calls().size() == 2; }, 5000));
+    EXPECT_NE(bus.calls()[1].find("org.freedesktop.portal.Request.Close"), std::string::npos) << bus.calls()[1];
+    EXPECT_EQ(messages, 0);
 }
 
 }  // namespace

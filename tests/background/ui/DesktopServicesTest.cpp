@@ -10,10 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "background/ui/BackgroundPictureRun.h"
-#include "background/ui/BackgroundSetter.h"
 #include "background/ui/PrivateBus.h"
-#include "model/Defaults.h"
+#include "background/ui/SetterRun.h"
 #include "support/FileBytes.h"
 
 namespace lumivane::test {
@@ -27,27 +25,20 @@ protected:
 
     std::string folder() const { return home.path().toStdString() + "/data/lumivane/backgrounds"; }
 
-    BackgroundSession session(const char* desktop) const {
-        BackgroundSession s;
-        s.currentDesktop = desktop;
-        s.dataHome = home.path().toStdString() + "/data";
-        s.home = home.path().toStdString();
-        s.bus = bus.connection();
-        s.sandboxMarker = home.path().toStdString() + "/no-sandbox";
-        s.callTimeoutMs = 1000;
-        s.portalAnswerTimeoutMs = 2000;
+    TestSession session(const char* desktop) const {
+        TestSession s;
+        s.session.currentDesktop = desktop;
+        s.session.dataHome = home.path().toStdString() + "/data";
+        s.session.home = home.path().toStdString();
+        s.link.bus = bus.connection();
+        s.session.sandboxMarker = home.path().toStdString() + "/no-sandbox";
+        s.link.callTimeoutMs = 1000;
+        s.link.portalAnswerTimeoutMs = 2000;
         return s;
     }
 
     // The start-up design set on a wide screen and a smaller one beside it.
-    BackgroundReport set(const BackgroundSession& s) {
-        BackgroundSetter setter(s);
-        const AppState state = startupState();
-        return setter.run(screens, [&](const std::vector<PictureJob>& jobs) {
-            PicturesWork work(jobs.size());
-            return makeBackgroundPictures(state, jobs, work);
-        });
-    }
+    BackgroundReport set(const TestSession& s) { return setAndWait(s, screens); }
 
     // The setting's pictures in the folder, by their number.
     std::vector<std::string> newPictures() const {
@@ -155,9 +146,9 @@ TEST_F(DesktopServicesTest, ThePortalsAnswerIsReportedAsItIs) {
     for (const Case& c : cases) {
         PrivateBus own;
         ASSERT_TRUE(own.serve(QStringLiteral("portal"), QString::fromLatin1(c.answer)));
-        BackgroundSession s = session("sway");
-        s.bus = own.connection();
-        s.parentWindow = "x11:1a00004";
+        TestSession s = session("sway");
+        s.link.bus = own.connection();
+        s.session.parentWindow = "x11:1a00004";
         plantEarlierPicture();
         const BackgroundReport report = set(s);
         EXPECT_EQ(report.exitStatus, c.status) << c.answer << ": " << report.message;
@@ -202,8 +193,8 @@ TEST_F(DesktopServicesTest, AServiceThatNeverAnswersEndsInAMessageNamingThePictu
     for (const Case& c : cases) {
         PrivateBus own;
         ASSERT_TRUE(own.serve(QString::fromLatin1(c.service), QString::fromLatin1(c.answer)));
-        BackgroundSession s = session(c.desktop);
-        s.bus = own.connection();
+        TestSession s = session(c.desktop);
+        s.link.bus = own.connection();
         plantEarlierPicture();
         const BackgroundReport report = set(s);
         EXPECT_EQ(report.exitStatus, 5) << c.service << " " << c.answer;

@@ -7,9 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "background/ui/BackgroundPictureRun.h"
-#include "background/ui/BackgroundSetter.h"
-#include "model/Defaults.h"
+#include "background/ui/SetterRun.h"
 #include "support/FileBytes.h"
 
 namespace lumivane::test {
@@ -24,22 +22,17 @@ protected:
     }
 
     BackgroundReport set(const char* desktop) {
-        BackgroundSession s;
-        s.currentDesktop = desktop;
-        s.display.reset();
-        s.dataHome = home.path().toStdString() + "/data";
-        s.home = home.path().toStdString();
+        TestSession s;
+        s.session.currentDesktop = desktop;
+        s.session.display.reset();
+        s.session.dataHome = home.path().toStdString() + "/data";
+        s.session.home = home.path().toStdString();
         // A bus with nothing on it: only the settings can be the way.
-        s.bus = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("nowhere"));
-        s.sandboxMarker = home.path().toStdString() + "/no-sandbox";
-        s.settingsEnvironment = environment;
-        BackgroundSetter setter(s);
-        const AppState state = startupState();
-        return setter.run(screens, [&](const std::vector<PictureJob>& jobs) {
-            picture = jobs.front().path;
-            PicturesWork work(jobs.size());
-            return makeBackgroundPictures(state, jobs, work);
-        });
+        s.link.bus =
+            QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("nowhere"));
+        s.session.sandboxMarker = home.path().toStdString() + "/no-sandbox";
+        s.link.settingsEnvironment = environment;
+        return setAndWait(s, screens, [&](const std::vector<PictureJob>& jobs) { picture = jobs.front().path; });
     }
 
     std::string setting(const char* key) const {

@@ -66,6 +66,7 @@ TEST_F(ExportPictureTest, PngAndBmpAreTheRenderersFilesOfTheSameDesignAndLeaveTh
         const std::string rendered = path(std::string("rendered.") + extension);
         plan = ExportPlan{{exported, format}, {811, 517}};
         windows.exportPicture();
+        ASSERT_TRUE(waitWhileBusy(windows));
 
         // The texts print as the picture window prints them: at its screen's resolution.
         const int dpi = picture().hasBeenShown() ? deviceDpi(picture().pixelRatio()) : 96;
@@ -226,13 +227,14 @@ TEST_F(ExportPictureTest, CancelLeavesNoFileAndTheEarlierOneAsItWas) {
     std::ofstream(path("big.png")) << "earlier";
     plan = ExportPlan{{path("big.png"), PictureFormat::Png}, {16384, 16384}};
     int shown = 0;
-    exporter().runOptions.progressShown = [&](ExportProgress& progress) {
+    exporter().progress.progressShown = [&](WorkProgressWindow& progress) {
         ++shown;
         EXPECT_TRUE(progress.isVisible());
         QTest::mouseClick(progress.cancelButton(), Qt::LeftButton);
     };
     const Design before = state.design;
     windows.exportPicture();
+    ASSERT_TRUE(waitWhileBusy(windows));
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(readBytes(path("big.png")), "earlier");
     EXPECT_EQ(entries(), 1u);
@@ -255,6 +257,7 @@ TEST_F(ExportPictureTest, AFileThatCannotBeWrittenIsReportedWithItsNameAndReason
         messages.clear();
         plan = ExportPlan{exportTarget(c.path, PictureFormat::Png), {64, 48}};
         windows.exportPicture();
+        ASSERT_TRUE(waitWhileBusy(windows));
         ASSERT_EQ(messages.size(), 1u) << c.path;
         EXPECT_NE(messages[0].find(c.path), std::string::npos) << messages[0];
         EXPECT_NE(messages[0].find(c.reason), std::string::npos) << messages[0];

@@ -118,6 +118,7 @@ TEST_F(RememberedAcrossRunsTest, TheFolderLastExportedToStartsTheNextRunsExport)
         ProgramRun first(files);
         first.plan = ExportPlan{{pictures + "/sky.png", PictureFormat::Png}, {40, 30}};
         first.windows.exportPicture();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !first.windows.busyState().busy(); }, 60000));
         ASSERT_TRUE(first.messages.empty()) << first.messages.front();
         ASSERT_TRUE(fs::exists(pictures + "/sky.png"));
     }
@@ -127,6 +128,7 @@ TEST_F(RememberedAcrossRunsTest, TheFolderLastExportedToStartsTheNextRunsExport)
         // A picture that was not written leaves the folder remembered as it was.
         second.plan = ExportPlan{{temp.path("gone/sky.png"), PictureFormat::Png}, {40, 30}};
         second.windows.exportPicture();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !second.windows.busyState().busy(); }, 60000));
         EXPECT_EQ(second.messages.size(), 1u);
     }
     ProgramRun third(files);

@@ -11,7 +11,8 @@
 //
 // SERVICE: plasma (Plasma 6: setWallpaper and evaluateScript), plasma5
 // (evaluateScript only), xfce (xfconf; each PROPERTY is a name
-// GetAllProperties lists) or portal (the Wallpaper portal). ANSWER: ok
+// GetAllProperties lists) or portal (the Wallpaper portal, whose requests
+// under its object take Close). ANSWER: ok
 // (the default), silent (no reply to any call), or for the portal the
 // Response it sends: 0, 1, 2 or never. Prints "ready" once its name is on
 // the bus.
@@ -94,7 +95,11 @@ public:
         log_.flush();
         if (answer_ == QLatin1String("silent")) return true;
         const QString member = message.member();
-        if (message.interface() != served_.interface) {
+        if (message.interface() == QLatin1String("org.freedesktop.portal.Request") &&
+            member == QLatin1String("Close")) {
+            // A request withdrawn: its question leaves the screen, and no Response comes.
+            connection.send(message.createReply());
+        } else if (message.interface() != served_.interface) {
             connection.send(message.createErrorReply(QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
                                                      "No such interface"));
         } else if (kind_ == QLatin1String("plasma5") && member == QLatin1String("setWallpaper")) {
@@ -157,7 +162,7 @@ int main(int argc, char** argv) {
     QDBusConnection bus = QDBusConnection::connectToBus(args[0], QStringLiteral("recorder"));
     Recorder recorder(args[2], args.value(3, QStringLiteral("ok")), args.mid(4), log);
     const Served names = served(args[2]);
-    if (!bus.registerVirtualObject(names.path, &recorder) || !bus.registerService(names.service)) {
+    if (!bus.registerVirtualObject(names.path, &recorder, QDBusConnection::SubPath) || !bus.registerService(names.service)) {
         std::fprintf(stderr, "lumivane_bus_recorder: %s\n", qPrintable(bus.lastError().message()));
         return 1;
     }

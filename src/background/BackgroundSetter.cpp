@@ -1,0 +1,267 @@
+#include "background/BackgroundSetter.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "background/BackgroundFolder.h"
+#include "background/PlasmaCalls.h"
+#include "background/PortalCalls.h"
+#include "background/SettingsCommands.h"
+#include "background/XfceCalls.h"
+
+namespace lumivane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> variable(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value) return std::nullopt;
+    return std::string(value);
+}
+
+bool isSet(const std::optional<std::string>& value) { return value && !value->empty(); }
+
+std::vector<std::string> fileNames(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+    }
+    return names;
+}
+
+void removeAll(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        std::error_code ec;
+        fs::remove(path, ec);
+    }
+}
+
+std::uint64_t systemClockMilliseconds() {
+    using namespace std::chrono;
+    return static_cast<std::uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+constexpr const char* kUnknownMethod = "org.freedesktop.DBus.Error.UnknownMethod";
+
+}  // namespace
+
+BackgroundSession BackgroundSession::current() {
+    BackgroundSession session;
+    session.currentDesktop = variable("XDG_CURRENT_DESKTOP");
+    session.display = variable("DISPLAY");
+    session.waylandDisplay = variable("WAYLAND_DISPLAY");
+    session.sessionType = variable("XDG_SESSION_TYPE");
+    session.dataHome = variable("XDG_DATA_HOME");
+    session.home = variable("HOME");
+    return session;
+}
+
+BackgroundSetter::BackgroundSetter(DesktopAccess& desktop, BackgroundSession session,
+                                   std::function<std::uint64_t()> clockMilliseconds)
+    : desktop_(desktop),
+      session_(std::move(session)),
+      clock_(clockMilliseconds ? std::move(clockMilliseconds) : systemClockMilliseconds) {}
+
+void BackgroundSetter::enter(Stage stage) {
+    if (stageChanged) stageChanged(stage);
+}
+
+void BackgroundSetter::finish(const BackgroundReport& report) {
+    if (done_) return;
+    done_ = true;
+    if (finished_) finished_(report);
+}
+
+void BackgroundSetter::cancel() {
+    if (done_ || cancelled_) return;
+    cancelled_ = true;
+    if (started_) desktop_.cancel();
+}
+
+void BackgroundSetter::start(const std::vector<ScreenArea>& screens,
+                             std::function<void(const BackgroundReport&)> finished) {
+    if (started_) return;
+    started_ = true;
+    finished_ = std::move(finished);
+    if (cancelled_) return finish(backgroundStoppedReport());
+    screens_ = inDesktopOrder(screens);
+    if (screens_.empty()) return finish(noScreenReport());
+    enter(Stage::Learning);
+    facts_.currentDesktop = session_.currentDesktop.value_or("");
+    std::error_code ec;
+    facts_.sandboxed = fs::exists(session_.sandboxMarker, ec);
+    // Under a Wayland compositor an X server's root window shows nowhere.
+    const bool wayland = isSet(session_.waylandDisplay) || session_.sessionType == "wayland";
+    if (!isSet(session_.display) || wayland) return learnBusNames();
+    desktop_.inspectRoot(*session_.display, [this](std::optional<RootFacts> root) {
+        if (cancelled_) return finish(backgroundStoppedReport());
+        if (root) {
+            facts_.bareX11 = true;
+            facts_.desktopWindowShown = root->desktopWindowShown;
+            root_ = std::move(root);
+        }
+        learnBusNames();
+    });
+}
+
+void BackgroundSetter::learnBusNames() {
+    desktop_.answeringNames({kPlasmaService, kXfconfService, kPortalService}, [this](std::vector<std::string> names) {
+        if (cancelled_) return finish(backgroundStoppedReport());
+        facts_.busNames = std::move(names);
+        ways_ = waysToTry(facts_);
+        tryWay(0);
+    });
+}
+
+// Each way in turn is asked whether it is this desktop's, until one is.
+void BackgroundSetter::tryWay(std::size_t index) {
+    if (cancelled_) return finish(backgroundStoppedReport());
+    if (index >= ways_.size()) return chooseNone();
+    const BackgroundWay way = ways_[index];
+    switch (way) {
+        case BackgroundWay::Plasma:
+        case BackgroundWay::Portal: return choose(way, {});
+        case BackgroundWay::GnomeSettings:
+        case BackgroundWay::CinnamonSettings:
+        case BackgroundWay::MateSettings: {
+            const SettingsSchema schema = *settingsSchema(way);
+            desktop_.settingsKeys(schema.id, [this, way, schema, index](std::optional<std::vector<std::string>> keys) {
+                if (keys && !settingsCommands(schema, *keys, "/").empty()) return choose(way, std::move(*keys));
+                tryWay(index + 1);
+            });
+            return;
+        }
+        case BackgroundWay::Xfce:
+            desktop_.call(xfceBackdropQuery(), [this, way, index](BusReply listed) {
+                if (listed.result.outcome == WayOutcome::NotHere) return tryWay(index + 1);
+                if (listed.result.outcome == WayOutcome::Set) return choose(way, std::move(listed.names));
+                choose(way, {}, listed.result);
+            });
+            return;
+        case BackgroundWay::RootWindow:
+            if (root_) return choose(way, {});
+            return tryWay(index + 1);
+    }
+}
+
+void BackgroundSetter::chooseNone() {
+    way_.reset();
+    makePictures();
+}
+
+void BackgroundSetter::choose(BackgroundWay way, std::vector<std::string> found, std::optional<WayResult> failure) {
+    if (cancelled_) return finish(backgroundStoppedReport());
+    way_ = way;
+    found_ = std::move(found);
+    failure_ = std::move(failure);
+    // The root pixmap is drawn at the X server's own monitor rectangles.
+    if (way == BackgroundWay::RootWindow) screens_ = onMonitors(std::move(screens_), root_->monitors);
+    makePictures();
+}
+
+std::vector<std::string> BackgroundSetter::picturePaths() const {
+    std::vector<std::string> paths;
+    for (const PictureJob& picture : plan_.pictures) paths.push_back(picture.path);
+    return paths;
+}
+
+void BackgroundSetter::makePictures() {
+    folder_ = backgroundFolder(session_.dataHome, session_.home);
+    if (folder_.empty())
+        return finish(
+            pictureNotWrittenReport("$XDG_DATA_HOME/lumivane/backgrounds", "Neither XDG_DATA_HOME nor HOME is set."));
+    std::error_code ec;
+    fs::create_directories(folder_, ec);
+    if (ec) return finish(pictureNotWrittenReport(folder_, ec.message()));
+    folderNames_ = fileNames(folder_);
+    setting_ = newSettingName(clock_(), folderNames_);
+    plan_ = planPictures(screens_, pictureShapeOf(way_), folder_, setting_);
+
+    enter(Stage::Making);
+    desktop_.makePictures(plan_.pictures, [this](PicturesMade made) {
+        if (cancelled_ && made.outcome == ExportOutcome::Written) made = {ExportOutcome::Stopped, {}, {}};
+        if (made.outcome != ExportOutcome::Written) {
+            // Never handed to the desktop: a setting's pictures are all there or none.
+            removeAll(picturePaths());
+            return finish(picturesNotMadeReport(made));
+        }
+        if (!way_) return finish(noWayReport(facts_.currentDesktop, picturePaths()));
+        hand();
+    });
+}
+
+void BackgroundSetter::hand() {
+    enter(Stage::Handing);
+    if (failure_) return handed(*failure_);
+    const std::vector<std::string> perScreen = picturePerScreen(plan_);
+    const std::string& first = plan_.pictures.front().path;
+    const auto then = [this](WayResult result) { handed(result); };
+    switch (*way_) {
+        case BackgroundWay::Plasma: return handPlasma(0);
+        case BackgroundWay::GnomeSettings:
+        case BackgroundWay::CinnamonSettings:
+        case BackgroundWay::MateSettings:
+            reachedDesktop_ = true;
+            return desktop_.runSettings(settingsCommands(*settingsSchema(*way_), found_, first), then);
+        case BackgroundWay::Xfce: return handXfce(xfceBackdropCalls(found_, screens_, perScreen), 0);
+        case BackgroundWay::Portal: {
+            // The setting's number makes the request's token new on this connection.
+            const std::string token = "lumivane_" + setting_;
+            return desktop_.callPortal(portalWallpaperCall(session_.parentWindow, first, token),
+                                       portalRequestPath(desktop_.uniqueBusName(), token), then);
+        }
+        case BackgroundWay::RootWindow:
+            reachedDesktop_ = true;
+            return desktop_.setRoot(session_.display.value_or(""),
+                                    rootTiles(screens_, plan_.pictureOfScreen, root_->width, root_->height),
+                                    picturePaths(), then);
+    }
+}
+
+void BackgroundSetter::handPlasma(std::size_t index) {
+    const std::vector<std::string> perScreen = picturePerScreen(plan_);
+    const std::vector<BusCall> calls = plasmaWallpaperCalls(perScreen);
+    if (index >= calls.size()) return handed({WayOutcome::Set, {}});
+    if (cancelled_) return handed({WayOutcome::Cancelled, {}});
+    desktop_.call(calls[index], [this, index, perScreen](BusReply reply) {
+        // A Plasma before setWallpaper takes a desktop script.
+        if (reply.errorName == kUnknownMethod && !cancelled_) {
+            reachedDesktop_ = true;
+            return desktop_.call(plasmaScriptCall(perScreen), [this](BusReply scripted) { handed(scripted.result); });
+        }
+        if (reply.result.outcome != WayOutcome::Set) return handed(reply.result);
+        reachedDesktop_ = true;
+        handPlasma(index + 1);
+    });
+}
+
+void BackgroundSetter::handXfce(std::vector<BusCall> calls, std::size_t index) {
+    if (index >= calls.size()) return handed({WayOutcome::Set, {}});
+    if (cancelled_) return handed({WayOutcome::Cancelled, {}});
+    const BusCall call = calls[index];
+    desktop_.call(call, [this, calls = std::move(calls), index](BusReply reply) mutable {
+        if (reply.result.outcome != WayOutcome::Set) return handed(reply.result);
+        reachedDesktop_ = true;
+        handXfce(std::move(calls), index + 1);
+    });
+}
+
+void BackgroundSetter::handed(const WayResult& result) {
+    if (cancelled_) {
+        // The desktop holds none of the pictures: they go with the setting.
+        if (!reachedDesktop_ || *way_ == BackgroundWay::Portal) removeAll(picturePaths());
+        return finish(backgroundStoppedReport());
+    }
+    if (result.outcome != WayOutcome::Set) return finish(notTakenReport(*way_, result, picturePaths()));
+    std::vector<std::string> earlier;
+    for (const std::string& name : earlierPictures(folderNames_, setting_))
+        earlier.push_back((fs::path(folder_) / name).string());
+    removeAll(earlier);
+    finish(backgroundSetReport(*way_, screens_.size()));
+}
+
+}  // namespace lumivane

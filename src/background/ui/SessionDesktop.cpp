@@ -1,0 +1,73 @@
+#include "background/ui/SessionDesktop.h"
+
+#include "background/ui/RootWindow.h"
+
+namespace lumivane {
+
+SessionDesktop::SessionDesktop(const DesktopLink& link, BackgroundPicturesMaker makePictures, QObject* parent)
+    : QObject(parent),
+      makePictures_(std::move(makePictures)),
+      bus_(link.bus ? *link.bus : QDBusConnection::sessionBus(), link.callTimeoutMs, link.portalAnswerTimeoutMs),
+      tool_(link.settingsTool, link.settingsEnvironment, link.callTimeoutMs) {}
+
+SessionDesktop::~SessionDesktop() {
+    // The thread stops at the next picture's check; its callback is not told.
+    if (work_) work_->requestStop();
+}
+
+void SessionDesktop::answeringNames(const std::vector<std::string>& wanted,
+                                    std::function<void(std::vector<std::string>)> done) {
+    bus_.answeringNames(wanted, std::move(done));
+}
+
+void SessionDesktop::inspectRoot(const std::string& display, std::function<void(std::optional<RootFacts>)> done) {
+    auto found = std::make_shared<std::optional<RootFacts>>();
+    thread_.start([found, display] { *found = inspectRootWindow(display); },
+                  [found, done = std::move(done)] { done(std::move(*found)); });
+}
+
+void SessionDesktop::settingsKeys(const std::string& schema,
+                                  std::function<void(std::optional<std::vector<std::string>>)> done) {
+    tool_.keys(schema, std::move(done));
+}
+
+void SessionDesktop::makePictures(const std::vector<PictureJob>& jobs, std::function<void(PicturesMade)> done) {
+    work_ = std::make_unique<PicturesWork>(jobs.size());
+    auto made = std::make_shared<PicturesMade>();
+    PicturesWork* work = work_.get();
+    thread_.start([this, jobs, work, made] { *made = makePictures_(jobs, *work); },
+                  [made, done = std::move(done)] { done(std::move(*made)); });
+}
+
+float SessionDesktop::picturesDone() const { return work_ ? work_->done() : 0.0f; }
+
+void SessionDesktop::call(const BusCall& call, std::function<void(BusReply)> done) {
+    bus_.call(call, std::move(done));
+}
+
+void SessionDesktop::callPortal(const BusCall& call, const std::string& requestPath,
+                                std::function<void(WayResult)> done) {
+    bus_.callPortal(call, requestPath, std::move(done));
+}
+
+void SessionDesktop::runSettings(const std::vector<std::vector<std::string>>& commands,
+                                 std::function<void(WayResult)> done) {
+    tool_.run(commands, std::move(done));
+}
+
+void SessionDesktop::setRoot(const std::string& display, const std::vector<RootTile>& tiles,
+                             const std::vector<std::string>& pictures, std::function<void(WayResult)> done) {
+    auto result = std::make_shared<WayResult>();
+    thread_.start([result, display, tiles, pictures] { *result = setRootPixmap(display, tiles, pictures); },
+                  [result, done = std::move(done)] { done(std::move(*result)); });
+}
+
+std::string SessionDesktop::uniqueBusName() const { return bus_.uniqueName(); }
+
+void SessionDesktop::cancel() {
+    if (work_) work_->requestStop();
+    bus_.cancel();
+    tool_.cancel();
+}
+
+}  // namespace lumivane

@@ -1,0 +1,274 @@
+// The order of Set as Desktop Background against a desktop played in the
+// test: which ways are asked in turn, what each is handed, and what is left
+// in the pictures' folder after a setting that was taken, refused, never
+// made or cancelled. No bus, X server or settings tool is needed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "background/BackgroundSetter.h"
+#include "background/PortalCalls.h"
+#include "support/TempFolder.h"
+
+namespace lumivane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A desktop that answers at once, or holds a request until the test answers
+// it, and writes down each request it gets, one line each.
+class PlayedDesktop : public DesktopAccess {
+public:
+    std::vector<std::string> requests;
+    std::optional<RootFacts> root;
+    std::vector<std::string> names;
+    std::map<std::string, std::vector<std::string>> schemas;
+    std::function<BusReply(const BusCall&)> reply = [](const BusCall&) { return BusReply{}; };
+    WayResult answer;  // of the portal, the settings tool and the root window
+    PicturesMade made;
+    // Requests of these kinds wait for `answerHeld`.
+    std::set<std::string> held;
+    std::function<void()> answerHeld;
+    bool cancelled = false;
+
+    void answeringNames(const std::vector<std::string>&, std::function<void(std::vector<std::string>)> done) override {
+        requests.push_back("names");
+        done(names);
+    }
+    void inspectRoot(const std::string& display, std::function<void(std::optional<RootFacts>)> done) override {
+        requests.push_back("root " + display);
+        done(root);
+    }
+    void settingsKeys(const std::string& schema,
+                      std::function<void(std::optional<std::vector<std::string>>)> done) override {
+        requests.push_back("keys " + schema);
+        const auto found = schemas.find(schema);
+        done(found == schemas.end() ? std::nullopt : std::optional(found->second));
+    }
+    void makePictures(const std::vector<PictureJob>& jobs, std::function<void(PicturesMade)> done) override {
+        std::string line = "pictures";
+        for (const PictureJob& job : jobs) {
+            line += " " + std::to_string(job.size.width) + "x" + std::to_string(job.size.height);
+            std::ofstream(job.path) << "new";
+        }
+        requests.push_back(line);
+        respond("pictures", [this, done] { done(cancelled ? PicturesMade{ExportOutcome::Stopped, {}, {}} : made); });
+    }
+    void call(const BusCall& call, std::function<void(BusReply)> done) override {
+        requests.push_back("call " + call.method);
+        done(reply(call));
+    }
+    void callPortal(const BusCall&, const std::string& requestPath, std::function<void(WayResult)> done) override {
+        requests.push_back("portal " + requestPath);
+        respond("portal", [this, done] { done(cancelled ? WayResult{WayOutcome::Cancelled, {}} : answer); });
+    }
+    void runSettings(const std::vector<std::vector<std::string>>& commands,
+                     std::function<void(WayResult)> done) override {
+        requests.push_back("settings " + std::to_string(commands.size()));
+        done(answer);
+    }
+    void setRoot(const std::string&, const std::vector<RootTile>& tiles, const std::vector<std::string>&,
+                 std::function<void(WayResult)> done) override {
+        requests.push_back("set root " + std::to_string(tiles.size()));
+        respond("set root", [this, done] { done(cancelled ? WayResult{WayOutcome::Cancelled, {}} : answer); });
+    }
+    std::string uniqueBusName() const override { return ":1.42"; }
+    void cancel() override {
+        cancelled = true;
+        // A withdrawn request answers at once.
+        if (answerHeld) std::exchange(answerHeld, nullptr)();
+    }
+
+private:
+    void respond(const std::string& kind, std::function<void()> answerNow) {
+        if (held.count(kind)) {
+            answerHeld = std::move(answerNow);
+        } else {
+            answerNow();
+        }
+    }
+};
+
+// A session of the test's own, with its pictures' folder holding an earlier
+// setting's picture and a file that is not the program's.
+struct SetterBench {
+    SetterBench() {
+        session.currentDesktop = "sway";
+        session.dataHome = temp.path("data");
+        session.home = temp.path().string();
+        session.sandboxMarker = temp.path("no-sandbox");
+        fs::create_directories(folder());
+        std::ofstream(folder() + "/background-1-1.png") << "earlier";
+        std::ofstream(folder() + "/notes.txt") << "not ours";
+    }
+
+    std::string folder() const { return temp.path("data") + "/lumivane/backgrounds"; }
+    std::set<std::string> files() const {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder())) names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    // Runs to the end unless a request is held; the report once it ended.
+    std::optional<BackgroundReport> run() {
+        setter = std::make_unique<BackgroundSetter>(desktop, session, [] { return std::uint64_t{7}; });
+        setter->start(screens, [this](const BackgroundReport& r) { report = r; });
+        return report;
+    }
+
+    TempFolder temp{"lumivane-setter"};
+    PlayedDesktop desktop;
+    BackgroundSession session;
+    std::vector<ScreenArea> screens = {{"B", 320, 0, 160, 120, 1, false}, {"A", 0, 0, 320, 200, 1, true}};
+    std::unique_ptr<BackgroundSetter> setter;
+    std::optional<BackgroundReport> report;
+};
+
+const std::set<std::string> kEarlier = {"background-1-1.png", "notes.txt"};
+const std::set<std::string> kNew = {"background-7-1.png", "background-7-2.png"};
+std::set<std::string> joined(std::set<std::string> a, const std::set<std::string>& b) {
+    a.insert(b.begin(), b.end());
+    return a;
+}
+
+// Each desktop is asked in its turn and handed what its way takes; the
+// earlier setting's pictures go once the new ones are taken, and nothing
+// but the program's own pictures is ever removed.
+TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
+    const BusReply unknownMethod{{WayOutcome::Failed, "no"}, "org.freedesktop.DBus.Error.UnknownMethod", {}};
+    struct Case {
+        const char* name;
+        std::function<void(SetterBench&)> arrange;
+        std::vector<std::string> requests;
+        int status;
+        std::set<std::string> left;
+    };
+    const std::string portalPath = portalRequestPath(":1.42", "lumivane_7");
+    const Case cases[] = {
+        {"the portal, one picture at the largest size",
+         [](auto& t) { t.desktop.names = {kPortalService}; },
+         {"names", "pictures 320x200", "portal " + portalPath}, BackgroundSet, {"background-7-1.png", "notes.txt"}},
+        {"GNOME's settings",
+         [](auto& t) {
+             t.session.currentDesktop = "ubuntu:GNOME";
+             t.desktop.schemas["org.gnome.desktop.background"] = {"picture-uri", "picture-uri-dark",
+                                                                  "picture-options"};
+         },
+         {"names", "keys org.gnome.desktop.background", "pictures 320x200", "settings 3"}, BackgroundSet,
+         {"background-7-1.png", "notes.txt"}},
+        {"GNOME without its schema, on bare X11: the root window, each monitor its picture",
+         [](auto& t) {
+             t.session.currentDesktop = "GNOME";
+             t.session.display = ":5";
+             t.desktop.root = RootFacts{480, 200, false, {}};
+         },
+         {"root :5", "names", "keys org.gnome.desktop.background", "pictures 320x200 160x120", "set root 2"},
+         BackgroundSet, joined({"notes.txt"}, kNew)},
+        {"XFCE: its workspaces listed, then each set",
+         [](auto& t) {
+             t.session.currentDesktop = "XFCE";
+             t.desktop.names = {kXfconfService};
+         },
+         {"names", "call GetAllProperties", "pictures 320x200 160x120", "call SetProperty", "call SetProperty",
+          "call SetProperty", "call SetProperty"},
+         BackgroundSet, joined({"notes.txt"}, kNew)},
+        {"a Plasma without setWallpaper takes a script",
+         [unknownMethod](auto& t) {
+             t.session.currentDesktop = "KDE";
+             t.desktop.names = {kPlasmaService};
+             t.desktop.reply = [unknownMethod](const BusCall& c) {
+                 return c.method == "setWallpaper" ? unknownMethod : BusReply{};
+             };
+         },
+         {"names", "pictures 320x200 160x120", "call setWallpaper", "call evaluateScript"}, BackgroundSet,
+         joined({"notes.txt"}, kNew)},
+        {"XFCE's service failing: the pictures stay to be set by hand",
+         [](auto& t) {
+             t.session.currentDesktop = "XFCE";
+             t.desktop.names = {kXfconfService};
+             t.desktop.reply = [](const BusCall&) { return BusReply{{WayOutcome::Failed, "broken"}, "x.Error", {}}; };
+         },
+         {"names", "call GetAllProperties", "pictures 320x200 160x120"}, BackgroundNotTaken, joined(kEarlier, kNew)},
+        {"the portal refusing",
+         [](auto& t) {
+             t.desktop.names = {kPortalService};
+             t.desktop.answer = {WayOutcome::Refused, {}};
+         },
+         {"names", "pictures 320x200", "portal " + portalPath}, BackgroundNotTaken,
+         joined(kEarlier, {"background-7-1.png"})},
+        {"no way here: the pictures stay, one for each screen",
+         [](auto&) {}, {"names", "pictures 320x200 160x120"}, BackgroundNoWayHere, joined(kEarlier, kNew)},
+        {"a picture not written: none of the setting's stays, the desktop is not asked",
+         [](auto& t) {
+             t.desktop.names = {kPortalService};
+             t.desktop.made = {ExportOutcome::NotWritten, "x.png", "No space left on device"};
+         },
+         {"names", "pictures 320x200"}, BackgroundPictureNotWritten, kEarlier},
+    };
+    for (const Case& c : cases) {
+        SetterBench t;
+        c.arrange(t);
+        const std::optional<BackgroundReport> ended = t.run();
+        ASSERT_TRUE(ended) << c.name;
+        EXPECT_EQ(t.desktop.requests, c.requests) << c.name;
+        EXPECT_EQ(ended->exitStatus, c.status) << c.name << ": " << ended->message;
+        EXPECT_EQ(t.files(), c.left) << c.name;
+        EXPECT_FALSE(t.setter->running()) << c.name;
+    }
+}
+
+// Cancel withdraws the request under way and says nothing; the setting's
+// pictures go unless the desktop may already show them, and the earlier
+// background's pictures always stay.
+TEST(BackgroundSetterTest, CancelWithdrawsTheRequestUnderWayAndSaysNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(SetterBench&)> arrange;
+        const char* held;
+        std::set<std::string> left;
+    };
+    const Case cases[] = {
+        {"while the pictures are made", [](auto& t) { t.desktop.names = {kPortalService}; }, "pictures", kEarlier},
+        {"while the portal's answer is awaited", [](auto& t) { t.desktop.names = {kPortalService}; }, "portal",
+         kEarlier},
+        {"while the root window takes them",
+         [](auto& t) {
+             t.session.display = ":5";
+             t.desktop.root = RootFacts{480, 200, false, {}};
+         },
+         "set root", joined(kEarlier, kNew)},
+    };
+    for (const Case& c : cases) {
+        SetterBench t;
+        c.arrange(t);
+        t.desktop.held = {c.held};
+        ASSERT_FALSE(t.run()) << c.name;
+        ASSERT_TRUE(t.setter->running()) << c.name;
+        const std::size_t asked = t.desktop.requests.size();
+        t.setter->cancel();
+        ASSERT_TRUE(t.report) << c.name;
+        EXPECT_TRUE(t.report->message.empty()) << c.name << ": " << t.report->message;
+        EXPECT_EQ(t.desktop.requests.size(), asked) << c.name << ": nothing more is asked";
+        EXPECT_EQ(t.files(), c.left) << c.name;
+    }
+}
+
+TEST(BackgroundSetterTest, ACancelBeforeTheStartAsksNothing) {
+    SetterBench t;
+    t.desktop.names = {kPortalService};
+    t.setter = std::make_unique<BackgroundSetter>(t.desktop, t.session);
+    t.setter->cancel();
+    t.setter->start(t.screens, [&t](const BackgroundReport& r) { t.report = r; });
+    ASSERT_TRUE(t.report);
+    EXPECT_TRUE(t.report->message.empty());
+    EXPECT_TRUE(t.desktop.requests.empty());
+}
+
+}  // namespace
+}  // namespace lumivane::test
