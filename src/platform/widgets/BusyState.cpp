@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace lumivane {
 namespace {
@@ -99,9 +100,13 @@ void BusyState::leave() {
 // a window may still be closed, which ends the program and the work with it.
 bool BusyState::eventFilter(QObject* watched, QEvent* event) {
     if (!isUserInput(event->type())) return QObject::eventFilter(watched, event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget && progress_ && (widget == progress_.get() || progress_->isAncestorOf(widget)))
-        return QObject::eventFilter(watched, event);
+    // The window system's input reaches a window before its widgets.
+    if (progress_) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool inProgress = widget ? (widget == progress_.get() || progress_->isAncestorOf(widget))
+                                       : watched == progress_->windowHandle();
+        if (inProgress) return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         // Taken here, so no shortcut runs for the key.
         event->accept();

@@ -15,7 +15,8 @@ namespace {
 TEST(BusyStateTest, InputWaitsProgressAppearsAndCancelReachesTheWork) {
     QLineEdit field;
     field.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
     BusyState busy;
     int cancels = 0;
     float done = 0.25f;
@@ -29,7 +30,9 @@ TEST(BusyStateTest, InputWaitsProgressAppearsAndCancelReachesTheWork) {
     EXPECT_TRUE(busy.busy());
     EXPECT_FALSE(busy.enter(&field, {}, options)) << "other work waits its turn";
 
-    QTest::keyClicks(&field, "abc");
+    // As the window system hands them in: to the window first, then its widgets.
+    QTest::keyClick(field.windowHandle(), Qt::Key_A);
+    QTest::keyClicks(&field, "bc");
     EXPECT_EQ(field.text(), QString()) << "input is held back";
     EXPECT_EQ(busy.progress(), nullptr) << "not before the work has taken a while";
     ASSERT_TRUE(QTest::qWaitFor([&] { return busy.progress() != nullptr; }, 5000));
@@ -42,8 +45,11 @@ TEST(BusyStateTest, InputWaitsProgressAppearsAndCancelReachesTheWork) {
 
     busy.follow(QStringLiteral("Waiting for the desktop's answer ..."), nullptr);
     EXPECT_EQ(progress->captionLabel()->text(), QStringLiteral("Waiting for the desktop's answer ..."));
-    QTest::mouseClick(progress->cancelButton(), Qt::LeftButton);
-    EXPECT_EQ(cancels, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(progress));
+    QTest::keyClick(field.windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(cancels, 0) << "the other windows' keys are held back";
+    QTest::keyClick(progress->windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(cancels, 1) << "Escape in the progress cancels";
     EXPECT_FALSE(progress->cancelButton()->isEnabled());
     EXPECT_EQ(progress->captionLabel()->text(), QStringLiteral("Stopping ..."));
     EXPECT_TRUE(busy.busy()) << "until the work has ended";
@@ -51,8 +57,8 @@ TEST(BusyStateTest, InputWaitsProgressAppearsAndCancelReachesTheWork) {
     busy.leave();
     EXPECT_FALSE(busy.busy());
     EXPECT_EQ(busy.progress(), nullptr);
-    QTest::keyClicks(&field, "abc");
-    EXPECT_EQ(field.text(), QStringLiteral("abc"));
+    QTest::keyClick(field.windowHandle(), Qt::Key_A);
+    EXPECT_EQ(field.text(), QStringLiteral("a"));
 }
 
 TEST(BusyStateTest, ShortWorkEndsWithoutAProgressWindow) {
