@@ -12,7 +12,8 @@
 #include "console/ToolbarCommands.h"
 #include "help/HelpFile.h"
 #include "history/HistoryKeys.h"
-#include "picture/PictureKeys.h"
+#include "background/BackgroundKeys.h"
+#include "export/ExportKeys.h"
 #include "install/AppFolder.h"
 #include "support/TempFolder.h"
 

@@ -1,11 +1,14 @@
 #include "app/ui/WindowOwner.h"
 
 #include "app/ui/PictureCommandWindows.h"
+#include "background/BackgroundKeys.h"
 #include "background/ui/BackgroundCommand.h"
+#include "export/ExportKeys.h"
 #include "export/ui/PictureExporter.h"
 #include "history/ui/DesignSteps.h"
 
 #include <QApplication>
+#include <QShortcut>
 #include <QEvent>
 
 #include "about/ui/AboutBox.h"
@@ -16,6 +19,7 @@
 #include "picture/ui/PictureWindow.h"
 #include "model/DevicePixels.h"
 #include "picture/ui/ProgressWindow.h"
+#include "platform/widgets/KeyShortcut.h"
 #include "platform/widgets/MessageBox.h"
 
 namespace lumivane {
@@ -34,6 +38,7 @@ WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette, RecentPla
                                                   })),
       background_(std::make_unique<BackgroundCommand>(state, busy_)) {
     exporter_->backgroundRequested = [this] { setDesktopBackground(); };
+    exporter_->backgroundKeys = kSetBackgroundKeys;
     // Every window of the program wears its icon.
     QApplication::setWindowIcon(appIcon());
 }
@@ -120,8 +125,11 @@ void WindowOwner::showAboutBox() {
 PictureWindow& WindowOwner::pictureWindow() {
     if (!picture_) {
         picture_ = std::make_unique<PictureWindow>(state_, *progress_, [this] { return consoleGeometry(); });
-        connect(picture_.get(), &PictureWindow::exportRequested, this, &WindowOwner::exportPicture);
-        connect(picture_.get(), &PictureWindow::backgroundRequested, this, &WindowOwner::setDesktopBackground);
+        // The picture window answers to the keys of the commands that send its picture out.
+        connect(keyShortcut(kExportPictureKeys, picture_.get()), &QShortcut::activated, this,
+                &WindowOwner::exportPicture);
+        connect(keyShortcut(kSetBackgroundKeys, picture_.get()), &QShortcut::activated, this,
+                &WindowOwner::setDesktopBackground);
         // The console opens it, as it opens a design dropped on itself.
         connect(picture_.get(), &PictureWindow::designDropped, this, [this](const QString& path) {
             if (console_) console_->openDesignFile(path.toStdString());

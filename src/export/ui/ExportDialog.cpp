@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include "picture/PictureKeys.h"
 #include "platform/FreeMemory.h"
 #include "platform/widgets/FileDialogIcons.h"
 #include "platform/widgets/MessageBox.h"
@@ -64,7 +63,7 @@ ExportDialog::ExportDialog(QWidget* parent, const ExportDialogRequest& request, 
     setBackground_->setAutoDefault(false);
     setBackground_->setToolTip(QStringLiteral("The design as the desktop background, a picture for each screen "
                                               "at its own pixels (%1)")
-                                   .arg(QString::fromLatin1(kSetBackgroundKeys)));
+                                   .arg(QString::fromStdString(request.backgroundKeys)));
     auto* times = new QLabel(QStringLiteral("x"), sizeRow);
     row->addWidget(width_);
     row->addWidget(times);

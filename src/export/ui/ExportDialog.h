@@ -21,6 +21,7 @@ struct ExportDialogRequest {
     PictureFormat format = PictureFormat::Png;  // the filter chosen first
     PictureSizePixels size;     // offered as the width and height
     PictureSizePixels screen;   // what "Screen size" fills in
+    std::string backgroundKeys;  // Set as Desktop Background's keys, named in its button's tip
 };
 
 // Export Picture's dialog: Qt's own save dialog with a PNG and a BMP filter

@@ -37,6 +37,7 @@ ExportDialogRequest PictureExporter::dialogRequest(QWidget* parent) const {
     ExportDialogRequest request;
     request.folder = memory_.folder.empty() ? firstFolder(recent_).toStdString() : memory_.folder;
     request.fileName = offeredExportName(memory_.format);
+    request.backgroundKeys = backgroundKeys;
     request.format = memory_.format;
     const std::optional<ShownPicture> shown = windowPicture_ ? windowPicture_() : std::nullopt;
     request.size = defaultExportSize(shown ? std::optional(shown->size) : std::nullopt, state_.design, state_.working);

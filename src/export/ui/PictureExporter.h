@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "export/ExportPlan.h"
 #include "export/PictureExport.h"
@@ -55,8 +56,10 @@ public:
     ExportDialogRequest dialogRequest(QWidget* parent) const;
     const ExportMemory& memory() const { return memory_; }
 
-    // Told when the dialog is closed by "Set as Desktop Background".
+    // Told when the dialog is closed by "Set as Desktop Background", whose
+    // keys its button's tip names.
     std::function<void()> backgroundRequested;
+    std::string backgroundKeys;
     // Stand-ins for the user's answers; the real dialog and message box when unset.
     std::function<std::optional<ExportPlan>(const ExportDialogRequest&)> planChooser;
     std::function<void(const QString& message)> messageShown;

@@ -4,18 +4,15 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QShortcut>
 
 #include "model/DevicePixels.h"
 #include "model/TwipScale.h"
-#include "picture/PictureKeys.h"
 #include "picture/SizeReadout.h"
 #include "picture/TextLabels.h"
 #include "picture/ui/PictureDisplay.h"
 #include "picture/ui/TextLabel.h"
 #include "platform/widgets/DesignDrop.h"
 #include "platform/widgets/Fonts.h"
-#include "platform/widgets/KeyShortcut.h"
 #include "platform/widgets/RaisedFrame.h"
 #include "raster/ParallelWork.h"
 
@@ -75,8 +72,6 @@ PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress, std::fun
     // Item 0 is printed last, over all others: its label stands on top too.
     for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) (*it)->raise();
     new DesignDrop(*this, [this](const std::string& path) { emit designDropped(QString::fromStdString(path)); });
-    connect(keyShortcut(kExportPictureKeys, this), &QShortcut::activated, this, &PictureWindow::exportRequested);
-    connect(keyShortcut(kSetBackgroundKeys, this), &QShortcut::activated, this, &PictureWindow::backgroundRequested);
     load();
 }
 

@@ -78,10 +78,6 @@ public:
     bool hasBeenShown() const { return shown_; }
 
 signals:
-    // Export Picture's key was pressed in the window.
-    void exportRequested();
-    // Set as Desktop Background's key was pressed in the window.
-    void backgroundRequested();
     // A design file was dropped on the window; the drop has returned.
     void designDropped(const QString& path);
 
