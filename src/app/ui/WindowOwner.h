@@ -22,6 +22,7 @@ namespace lumivane {
 class BackgroundCommand;
 class DesignSteps;
 class BorderDialog;
+class DesignFiles;
 class PictureCommandWindows;
 class PictureExporter;
 class ConsoleWindow;
@@ -41,6 +42,10 @@ public:
 
     // The console the windows stand beside; set once, before its start-up.
     void attachConsole(ConsoleWindow& console);
+    // The owner of the design's files, made with the commands' host once the
+    // console is attached; set once, before the console's start-up. Undo and
+    // Redo come with it.
+    void attachDesignFiles(DesignFiles& files);
 
     void showColorPicker() override;
     void hideColorPicker() override;
@@ -75,7 +80,10 @@ public:
 
     // Add Borders: borderDialogOpen set, the dialog loaded afresh and shown.
     void openBorderDialog() override;
-    PictureCommandHost& pictureCommands() override;
+    DesignFileHost& pictureCommands() override;
+    void openFile() override;
+    void saveFileAs() override;
+    void openDesignFile(const std::string& path) override;
     void exportPicture() override;
     // The folders remembered between runs and the recently used designs.
     RecentPlaces& recentPlaces() { return recent_; }
@@ -104,7 +112,7 @@ public:
     // Where the console stands, for every window placed by it.
     ConsoleGeometry consoleGeometry() const override;
 
-    // Undo and Redo, made with the console.
+    // Undo and Redo, made with the owner of the design's files.
     DesignSteps& designSteps() { return *steps_; }
 
     ColorPicker& picker() { return picker_; }
@@ -122,6 +130,7 @@ private:
     RecentPlaces rememberNothing_;
     RecentPlaces& recent_;
     QPointer<ConsoleWindow> console_;
+    DesignFiles* files_ = nullptr;
     ColorPicker picker_;
     RainbowWindow rainbow_;
     HelpDesk help_;
