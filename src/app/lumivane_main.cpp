@@ -16,6 +16,7 @@
 #include "background/ui/ScreenSurvey.h"
 #include "color/PaletteTable.h"
 #include "console/ui/ConsoleWindow.h"
+#include "designfiles/ui/DesignFiles.h"
 #include "install/AppFolder.h"
 #include "model/AppState.h"
 #include "recent/MemoryFiles.h"
@@ -72,8 +73,10 @@ int main(int argc, char** argv) {
     lumivane::WindowOwner windows(state, palette, &recent);
     lumivane::ConsoleWindow console(state, windows);
     windows.attachConsole(console);
+    lumivane::DesignFiles files(state, windows.pictureCommands());
+    windows.attachDesignFiles(files);
     console.startUp();
     if (arguments.designPath)
-        console.openDesignFile(lumivane::absoluteDesignPath(*arguments.designPath, currentFolder()));
+        files.openDesignFile(lumivane::absoluteDesignPath(*arguments.designPath, currentFolder()));
     return QApplication::exec();
 }

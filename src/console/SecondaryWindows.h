@@ -1,5 +1,7 @@
 #pragma once
-#include "console/FileCommands.h"
+#include <string>
+
+#include "designfiles/FileCommands.h"
 #include "help/HelpFile.h"
 
 namespace lumivane {
@@ -45,8 +47,13 @@ public:
     // in the restore order. Closing: every window goes with the console.
     // Add Borders: borderDialogOpen set, the dialog shown without blocking.
     virtual void openBorderDialog() = 0;
-    // Where the file and picture commands carry out their steps.
-    virtual PictureCommandHost& pictureCommands() = 0;
+    // Where Copy and Show carry out their steps.
+    virtual DesignFileHost& pictureCommands() = 0;
+    // Open File, Save File as and a design dropped on the console, run by
+    // the one owner of the design's files.
+    virtual void openFile() = 0;
+    virtual void saveFileAs() = 0;
+    virtual void openDesignFile(const std::string& path) = 0;
     // Export Picture: the picture written as PNG or BMP at a size the user
     // chooses, its dialog over the console.
     virtual void exportPicture() = 0;

@@ -8,12 +8,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/ui/PictureCommandWindows.h"
 #include "app/ui/WindowOwner.h"
 #include "color/PaletteTable.h"
 #include "color/ui/ColorPicker.h"
 #include "console/ui/ConsoleWindow.h"
 #include "console/ui/RainbowWindow.h"
+#include "designfiles/ui/DesignFiles.h"
 #include "model/AppState.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Slider.h"
@@ -30,6 +33,8 @@ class ProgramTest : public ::testing::Test {
 protected:
     ProgramTest() : palette(buildPalette()), windows(state, palette), console(state, windows) {
         windows.attachConsole(console);
+        files.emplace(state, windows.pictureCommands());
+        windows.attachDesignFiles(*files);
         console.setEndProgram([this] { ++endRequests; });
         console.startUp();
     }
@@ -89,6 +94,8 @@ protected:
     PaletteTable palette;
     WindowOwner windows;
     ConsoleWindow console;
+    // Made once the console's windows can carry out its steps.
+    std::optional<DesignFiles> files;
     ColorPicker& picker = windows.picker();
     RainbowWindow& rainbow = windows.rainbow();
     int endRequests = 0;

@@ -7,7 +7,7 @@
 #include "picture/ui/PictureWindow.h"
 #include "platform/Clipboard.h"
 #include "picture/ui/ImageFile.h"
-#include "console/ui/FileDialogs.h"
+#include "designfiles/ui/FileDialogs.h"
 #include "platform/widgets/MessageBox.h"
 
 namespace lumivane {

@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-#include "console/FileCommands.h"
+#include "designfiles/FileCommands.h"
 #include "model/AppState.h"
 
 class QWidget;
@@ -16,7 +16,7 @@ class WindowOwner;
 // the picture window, the dialogs, the picker, the console, the file
 // dialogs, the message boxes and the clipboard. The questions the user
 // answers can be replaced, so window tests answer them without a modal loop.
-class PictureCommandWindows : public PictureCommandHost {
+class PictureCommandWindows : public DesignFileHost {
 public:
     PictureCommandWindows(AppState& state, WindowOwner& owner, ConsoleWindow& console);
 

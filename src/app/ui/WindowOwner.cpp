@@ -3,6 +3,7 @@
 #include "app/ui/PictureCommandWindows.h"
 #include "background/BackgroundKeys.h"
 #include "background/ui/BackgroundCommand.h"
+#include "designfiles/ui/DesignFiles.h"
 #include "export/ExportKeys.h"
 #include "export/ui/PictureExporter.h"
 #include "history/ui/DesignSteps.h"
@@ -62,10 +63,20 @@ void WindowOwner::attachConsole(ConsoleWindow& console) {
     // showing: the picker follows until the user moves it.
     console.installEventFilter(this);
     commands_ = std::make_unique<PictureCommandWindows>(state_, *this, console);
-    steps_ = std::make_unique<DesignSteps>(state_, *commands_, console);
 }
 
-PictureCommandHost& WindowOwner::pictureCommands() { return *commands_; }
+void WindowOwner::attachDesignFiles(DesignFiles& files) {
+    files_ = &files;
+    steps_ = std::make_unique<DesignSteps>(state_, files, *console_);
+}
+
+DesignFileHost& WindowOwner::pictureCommands() { return *commands_; }
+
+void WindowOwner::openFile() { files_->openFile(); }
+
+void WindowOwner::saveFileAs() { files_->saveFileAs(); }
+
+void WindowOwner::openDesignFile(const std::string& path) { files_->openDesignFile(path); }
 
 void WindowOwner::exportPicture() { exporter_->run(console_); }
 
@@ -130,9 +141,9 @@ PictureWindow& WindowOwner::pictureWindow() {
                 &WindowOwner::exportPicture);
         connect(keyShortcut(kSetBackgroundKeys, picture_.get()), &QShortcut::activated, this,
                 &WindowOwner::setDesktopBackground);
-        // The console opens it, as it opens a design dropped on itself.
+        // Opened as a design dropped on the console is.
         connect(picture_.get(), &PictureWindow::designDropped, this, [this](const QString& path) {
-            if (console_) console_->openDesignFile(path.toStdString());
+            if (files_) files_->openDesignFile(path.toStdString());
         });
     }
     return *picture_;

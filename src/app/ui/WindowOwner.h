@@ -23,6 +23,7 @@ namespace lumivane {
 class BackgroundCommand;
 class DesignSteps;
 class BorderDialog;
+class DesignFiles;
 class PictureCommandWindows;
 class PictureExporter;
 class ConsoleWindow;
@@ -42,6 +43,10 @@ public:
 
     // The console the windows stand beside; set once, before its start-up.
     void attachConsole(ConsoleWindow& console);
+    // The owner of the design's files, made with the commands' host once the
+    // console is attached; set once, before the console's start-up. Undo and
+    // Redo come with it.
+    void attachDesignFiles(DesignFiles& files);
 
     void showColorPicker() override;
     void hideColorPicker() override;
@@ -76,7 +81,10 @@ public:
 
     // Add Borders: borderDialogOpen set, the dialog loaded afresh and shown.
     void openBorderDialog() override;
-    PictureCommandHost& pictureCommands() override;
+    DesignFileHost& pictureCommands() override;
+    void openFile() override;
+    void saveFileAs() override;
+    void openDesignFile(const std::string& path) override;
     void exportPicture() override;
     // The folders remembered between runs and the recently used designs.
     RecentPlaces& recentPlaces() { return recent_; }
@@ -108,7 +116,7 @@ public:
     // Where the console stands, for every window placed by it.
     ConsoleGeometry consoleGeometry() const override;
 
-    // Undo and Redo, made with the console.
+    // Undo and Redo, made with the owner of the design's files.
     DesignSteps& designSteps() { return *steps_; }
 
     ColorPicker& picker() { return picker_; }
@@ -126,6 +134,7 @@ private:
     RecentPlaces rememberNothing_;
     RecentPlaces& recent_;
     QPointer<ConsoleWindow> console_;
+    DesignFiles* files_ = nullptr;
     ColorPicker picker_;
     RainbowWindow rainbow_;
     HelpDesk help_;

@@ -16,7 +16,6 @@
 #include "console/ToolbarCommands.h"
 #include "console/WindowRestore.h"
 #include "help/HelpFile.h"
-#include "install/AppFolder.h"
 #include "console/ui/PatternDrawer.h"
 #include "console/ui/ConsoleToolbar.h"
 #include "model/Defaults.h"
@@ -61,7 +60,7 @@ ConsoleWindow::ConsoleWindow(AppState& state, SecondaryWindows& windows)
     setWindowTitle(QStringLiteral("Lumivane - Console"));
     setFont(arial(9));
     createControls();
-    new DesignDrop(*this, [this](const std::string& path) { openDesignFile(path); });
+    new DesignDrop(*this, [this](const std::string& path) { windows_.openDesignFile(path); });
     // F1 anywhere on the console opens the help file's contents.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { windows_.showHelp(toolbarHelp()); });
     for (const CommandKey& key : kCommandKeys) {
@@ -377,11 +376,6 @@ void ConsoleWindow::drawPreviewNow() {
     preview_->update();
 }
 
-void ConsoleWindow::openDesignFile(const std::string& path) {
-    const std::string title = path.substr(path.find_last_of('/') + 1);
-    openChosenFile(state_, files_, windows_.pictureCommands(), {path, title}, appFolder());
-}
-
 bool ConsoleWindow::rainbowBoxTicked() const { return rainbowBox_->isChecked(); }
 
 // The client area's place on the screen stands in for the console's edge plus
@@ -413,8 +407,8 @@ void ConsoleWindow::runToolbarCommand(int index) {
             rotatePattern(state_.design);
             drawPreviewNow();
             break;
-        case CommandAction::OpenFile: openFile(state_, files_, windows_.pictureCommands(), appFolder()); break;
-        case CommandAction::SaveFileAs: saveFileAs(state_, files_, windows_.pictureCommands(), appFolder()); break;
+        case CommandAction::OpenFile: windows_.openFile(); break;
+        case CommandAction::SaveFileAs: windows_.saveFileAs(); break;
         case CommandAction::CopyToClipboard: copyToClipboard(windows_.pictureCommands()); break;
         case CommandAction::ShowOnMainScreen: showOnMainScreen(state_, windows_.pictureCommands()); break;
         case CommandAction::OpenBorderDialog: windows_.openBorderDialog(); break;

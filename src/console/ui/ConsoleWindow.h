@@ -67,10 +67,6 @@ public:
     // the real pointer unless a test says otherwise.
     void setPointerReader(std::function<QPoint()> pointer) { pointer_ = std::move(pointer); }
 
-    // Opens the design at `path` as Open File does with a chosen file: for a
-    // design named on the command line or dropped on a window.
-    void openDesignFile(const std::string& path);
-
     // Clears the preview and draws the design's pattern in it.
     void drawPreviewNow();
 
@@ -103,7 +99,6 @@ private:
 
     AppState& state_;
     SecondaryWindows& windows_;
-    FileDialogMemory files_;  // the Open and Save As dialogs' folders and names
     ConsoleLayout layout_;
     bool consoleActive_ = false;
     bool wasMinimised_ = false;

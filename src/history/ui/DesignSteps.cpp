@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "designfiles/ui/DesignFiles.h"
 #include "history/HistoryKeys.h"
 #include "platform/widgets/KeyShortcut.h"
 
@@ -61,8 +62,8 @@ QShortcut* everywhere(const char* keys, QWidget& owner) {
 
 }  // namespace
 
-DesignSteps::DesignSteps(AppState& state, PictureCommandHost& host, QWidget& keysOwner)
-    : state_(state), host_(host), settled_(state.design) {
+DesignSteps::DesignSteps(AppState& state, DesignFiles& files, QWidget& keysOwner)
+    : state_(state), files_(files), settled_(state.design) {
     connect(everywhere(kUndoKeys, keysOwner), &QShortcut::activated, this, [this] {
         if (QWidget* field = focusedTextField(); !field || !fieldStep(field, true)) undo();
     });
@@ -98,7 +99,7 @@ void DesignSteps::redo() {
 
 void DesignSteps::stepTo(const Design& design) {
     applying_ = true;
-    stepToDesign(state_, host_, design);
+    files_.stepToDesign(design);
     applying_ = false;
     // The windows may have brought a value into range on the way: what they
     // show is where the next change starts.

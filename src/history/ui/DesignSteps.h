@@ -1,7 +1,6 @@
 #pragma once
 #include <QObject>
 
-#include "console/FileCommands.h"
 #include "history/DesignHistory.h"
 #include "model/AppState.h"
 
@@ -9,19 +8,21 @@ class QWidget;
 
 namespace lumivane {
 
+class DesignFiles;
+
 // Undo and Redo of the user's changes to the design. A change is whatever
 // one gesture of the user did to the design: a click, a drag from press to
 // release, a key press, a turn of the wheel, a drop. Typing in a text field
 // is no gesture of its own: it becomes a step with the next click or key
 // outside the field (OK applying a dialog's boxes, for one). Undo and Redo
-// hand the earlier design to the steps Open File takes, so every window
-// shows it at once.
+// hand the earlier design to the owner of the design's files, which shows
+// it by the steps Open File takes, so every window shows it at once.
 class DesignSteps : public QObject {
     Q_OBJECT
 public:
     // The keys work in every window of the program while none is blocked by
     // a modal one; `keysOwner` (the console) holds them.
-    DesignSteps(AppState& state, PictureCommandHost& host, QWidget& keysOwner);
+    DesignSteps(AppState& state, DesignFiles& files, QWidget& keysOwner);
     ~DesignSteps() override;
 
     // Changes count from here on: the design as it stands is no step.
@@ -41,7 +42,7 @@ private:
     void settleSoon();
 
     AppState& state_;
-    PictureCommandHost& host_;
+    DesignFiles& files_;
     DesignHistory history_;
     Design settled_;
     bool started_ = false;

@@ -129,7 +129,7 @@ TEST_F(PictureCommandsTest, ADamagedDesignIsReportedAndNothingChanges) {
     std::ofstream(path("short.lmv"), std::ios::binary) << encodeDesign(state.design).bytes.substr(0, 40);
     const Design before = state.design;
     const QImage shown = picture().picture();
-    console.openDesignFile(path("short.lmv"));
+    files->openDesignFile(path("short.lmv"));
     EXPECT_EQ(messages, (std::vector<std::string>{"Error at ReadData 006"}));
     EXPECT_EQ(state.design, before);
     EXPECT_EQ(picture().picture(), shown);
@@ -141,7 +141,7 @@ TEST_F(PictureCommandsTest, ADesignNamedOnTheCommandLineOpensInThePictureWindow)
     saved.pattern = 7;
     saved.repeatX = 3;
     std::ofstream(path("sphere.lmv"), std::ios::binary) << encodeDesign(saved).bytes;
-    console.openDesignFile(path("sphere.lmv"));
+    files->openDesignFile(path("sphere.lmv"));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(state.design.pattern, 7);
     EXPECT_TRUE(picture().isVisible());

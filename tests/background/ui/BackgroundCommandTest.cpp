@@ -87,7 +87,7 @@ protected:
 
 TEST_F(BackgroundCommandTest, CtrlBInEitherWindowAndTheExportDialogsButtonMakeTheDesignsPictures) {
     const fs::path sampler = fs::path(__FILE__).parent_path() / "../../design/data/sampler.lmv";
-    console.openDesignFile(sampler.string());
+    files->openDesignFile(sampler.string());
     const Design before = state.design;
 
     pressIn(console, Qt::Key_B);

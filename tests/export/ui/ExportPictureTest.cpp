@@ -52,7 +52,7 @@ protected:
 TEST_F(ExportPictureTest, PngAndBmpAreTheRenderersFilesOfTheSameDesignAndLeaveTheDesignAsItWas) {
     // Texts, borders and tiles.
     const fs::path sampler = fs::path(__FILE__).parent_path() / "../../design/data/sampler.lmv";
-    console.openDesignFile(sampler.string());
+    files->openDesignFile(sampler.string());
     ASSERT_TRUE(messages.empty()) << messages.front();
     ASSERT_TRUE(std::any_of(state.design.textItems.begin(), state.design.textItems.end(),
                             [](const TextItem& t) { return !t.text.empty(); }));

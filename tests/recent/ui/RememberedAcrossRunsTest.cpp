@@ -6,11 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/ui/PictureCommandWindows.h"
 #include "app/ui/WindowOwner.h"
 #include "color/PaletteTable.h"
 #include "console/ui/ConsoleWindow.h"
+#include "designfiles/ui/DesignFiles.h"
 #include "design/DesignCodec.h"
 #include "export/ui/PictureExporter.h"
 #include "install/AppFolder.h"
@@ -31,6 +33,8 @@ public:
     explicit ProgramRun(const MemoryFiles& files)
         : recent(files), palette(buildPalette()), windows(state, palette, &recent), console(state, windows) {
         windows.attachConsole(console);
+        designFiles.emplace(state, windows.pictureCommands());
+        windows.attachDesignFiles(*designFiles);
         console.startUp();
         commands().fileChooser = [this](const FileDialogRequest& r) {
             requests.push_back(r);
@@ -56,6 +60,7 @@ public:
     PaletteTable palette;
     WindowOwner windows;
     ConsoleWindow console;
+    std::optional<DesignFiles> designFiles;
     std::optional<ChosenFile> answer;
     std::optional<ExportPlan> plan;
     std::vector<FileDialogRequest> requests;

@@ -1,4 +1,4 @@
-#include "console/FileCommands.h"
+#include "designfiles/FileCommands.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 using test::sampleDesign;
 
 // Records every step the commands take, with the flags as they stood.
-class RecordingHost : public PictureCommandHost {
+class RecordingHost : public DesignFileHost {
 public:
     explicit RecordingHost(AppState& state) : state_(state) {}
 

@@ -15,7 +15,7 @@
 #include <set>
 #include <string>
 
-#include "console/ui/FileDialogs.h"
+#include "designfiles/ui/FileDialogs.h"
 
 namespace lumivane {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/FileCommands.h"
+#include "designfiles/FileCommands.h"
 
 #include "help/HelpFile.h"
 #include "install/AppFolder.h"
@@ -9,7 +9,7 @@ namespace lumivane {
 namespace {
 
 // Where a dialog starts the first time in a run.
-std::string firstDesignFolder(PictureCommandHost& host, const std::string& appFolder) {
+std::string firstDesignFolder(DesignFileHost& host, const std::string& appFolder) {
     const std::string remembered = host.rememberedDesignFolder();
     return remembered.empty() ? appFolder : withTrailingSlash(remembered);
 }
@@ -34,7 +34,7 @@ bool samePicturePlace(const Design& a, const Design& b) {
 }
 
 // Every window brought into line with the design just read or stepped to.
-void showArrivedDesign(AppState& state, PictureCommandHost& host, DesignArrival arrival) {
+void showArrivedDesign(AppState& state, DesignFileHost& host, DesignArrival arrival) {
     WorkingValues& w = state.working;
     const bool fromFile = arrival == DesignArrival::FromFile;
     const bool picture = fromFile || w.pictureWindowOpen;
@@ -65,7 +65,7 @@ void showArrivedDesign(AppState& state, PictureCommandHost& host, DesignArrival 
 
 }  // namespace
 
-void openFile(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const std::string& appFolder) {
+void openFile(AppState& state, FileDialogMemory& memory, DesignFileHost& host, const std::string& appFolder) {
     state.working.loadingDesign = true;
     host.closeRainbowWindow();
     if (memory.openFolder.empty()) memory.openFolder = firstDesignFolder(host, appFolder);
@@ -79,7 +79,7 @@ void openFile(AppState& state, FileDialogMemory& memory, PictureCommandHost& hos
     openChosenFile(state, memory, host, *chosen, appFolder);
 }
 
-void openChosenFile(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const ChosenFile& file,
+void openChosenFile(AppState& state, FileDialogMemory& memory, DesignFileHost& host, const ChosenFile& file,
                     const std::string& appFolder) {
     WorkingValues& w = state.working;
     w.loadingDesign = true;
@@ -103,7 +103,7 @@ void openChosenFile(AppState& state, FileDialogMemory& memory, PictureCommandHos
     showArrivedDesign(state, host, DesignArrival::FromFile);
 }
 
-void stepToDesign(AppState& state, PictureCommandHost& host, const Design& design) {
+void stepToDesign(AppState& state, DesignFileHost& host, const Design& design) {
     const bool placeChanged = !samePicturePlace(state.design, design);
     state.working.loadingDesign = true;
     state.design = design;
@@ -111,7 +111,7 @@ void stepToDesign(AppState& state, PictureCommandHost& host, const Design& desig
     showArrivedDesign(state, host, placeChanged ? DesignArrival::FromHistoryElsewhere : DesignArrival::FromHistory);
 }
 
-void saveFileAs(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const std::string& appFolder) {
+void saveFileAs(AppState& state, FileDialogMemory& memory, DesignFileHost& host, const std::string& appFolder) {
     host.closeRainbowWindow();
     if (memory.saveFolder.empty()) memory.saveFolder = firstDesignFolder(host, appFolder);
     const auto chosen =
@@ -135,7 +135,7 @@ void saveFileAs(AppState& state, FileDialogMemory& memory, PictureCommandHost& h
     if (const auto reason = host.writeBitmap(bitmap)) host.reportBitmapNotWritten(bitmap, *reason);
 }
 
-void copyToClipboard(PictureCommandHost& host) {
+void copyToClipboard(DesignFileHost& host) {
     host.printTextItems();
     host.clearLabels();
     host.clearClipboard();
@@ -143,7 +143,7 @@ void copyToClipboard(PictureCommandHost& host) {
     host.copyPictureToClipboard();
 }
 
-void showOnMainScreen(AppState& state, PictureCommandHost& host) {
+void showOnMainScreen(AppState& state, DesignFileHost& host) {
     WorkingValues& w = state.working;
     host.closeRainbowWindow();
     w.progressOnResize = false;

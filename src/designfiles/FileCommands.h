@@ -8,7 +8,7 @@
 
 namespace lumivane {
 
-// What the two file dialogs remember while the console lives; never saved.
+// What the two file dialogs remember while the program runs; never saved.
 struct FileDialogMemory {
     std::string openFolder;
     std::string openTitle;  // file name without its folder
@@ -33,11 +33,12 @@ struct ChosenFile {
     std::string title;
 };
 
-// What the file and picture commands need of the windows and the platform.
-// The commands decide the order; the host carries out each step.
-class PictureCommandHost {
+// Where the steps of Open, Save As, Copy, Show and Undo are carried out: the
+// windows and the platform. The commands decide the order; the host carries
+// out each step.
+class DesignFileHost {
 public:
-    virtual ~PictureCommandHost() = default;
+    virtual ~DesignFileHost() = default;
 
     // The file dialog; nothing when the user cancels.
     virtual std::optional<ChosenFile> chooseFile(const FileDialogRequest& request) = 0;
@@ -99,20 +100,20 @@ std::string bitmapFileName(const std::string& saveTitle);
 // The toolbar's Open File, Save File as, Copy to Clipboard and Show on Main
 // Screen, step by step. The dialogs start the first time in the folder an
 // earlier run remembered, else in appFolder, where the help file lies.
-void openFile(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const std::string& appFolder);
-void saveFileAs(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const std::string& appFolder);
-void copyToClipboard(PictureCommandHost& host);
-void showOnMainScreen(AppState& state, PictureCommandHost& host);
+void openFile(AppState& state, FileDialogMemory& memory, DesignFileHost& host, const std::string& appFolder);
+void saveFileAs(AppState& state, FileDialogMemory& memory, DesignFileHost& host, const std::string& appFolder);
+void copyToClipboard(DesignFileHost& host);
+void showOnMainScreen(AppState& state, DesignFileHost& host);
 
 // Opens the design at `path` as Open File does once a file is chosen: for a
 // design named on the command line. The memory takes the path, title and folder.
-void openChosenFile(AppState& state, FileDialogMemory& memory, PictureCommandHost& host, const ChosenFile& file,
+void openChosenFile(AppState& state, FileDialogMemory& memory, DesignFileHost& host, const ChosenFile& file,
                     const std::string& appFolder);
 
 // Undo and Redo: `design` becomes the design and every window shows it by
 // the steps Open File takes once a file is read, clamped alike. The picture
 // window is rebuilt only while it is open, and moved only when the design's
 // place for it differs (a step across an opened file). Nothing is written.
-void stepToDesign(AppState& state, PictureCommandHost& host, const Design& design);
+void stepToDesign(AppState& state, DesignFileHost& host, const Design& design);
 
 }  // namespace lumivane

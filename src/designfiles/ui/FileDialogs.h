@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "console/FileCommands.h"
+#include "designfiles/FileCommands.h"
 #include "platform/widgets/FileDialogIcons.h"
 
 class QFileDialog;

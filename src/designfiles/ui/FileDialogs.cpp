@@ -1,4 +1,4 @@
-#include "console/ui/FileDialogs.h"
+#include "designfiles/ui/FileDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
