@@ -111,7 +111,7 @@ void rebuild(benchmark::State& bench, Size size, Look look, bool withProgress) {
     f.state.working.showProgress = withProgress;
     for (auto _ : bench) {
         f.window.buildTiledPicture();
-        f.window.repaintBorders();
+        f.window.drawBorders();
         benchmark::DoNotOptimize(f.window.picture().constBits());
     }
 }

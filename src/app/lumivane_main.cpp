@@ -19,7 +19,7 @@
 #include "designfiles/ui/DesignFiles.h"
 #include "install/AppFolder.h"
 #include "model/AppState.h"
-#include "recent/MemoryFiles.h"
+#include "recent/StoreFiles.h"
 #include "recent/ui/RecentPlaces.h"
 
 namespace {
@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, qtArgv.data());
     lumivane::AppState state;
     const lumivane::PaletteTable palette = lumivane::buildPalette();
-    lumivane::RecentPlaces recent(lumivane::currentMemoryFiles());
+    lumivane::RecentPlaces recent(lumivane::currentStoreFiles());
     lumivane::WindowOwner windows(state, palette, &recent);
     lumivane::ConsoleWindow console(state, windows);
     windows.attachConsole(console);

@@ -65,27 +65,27 @@ void showArrivedDesign(AppState& state, DesignFileHost& host, DesignArrival arri
 
 }  // namespace
 
-void openFile(AppState& state, FileDialogMemory& memory, DesignFileHost& host, const std::string& appFolder) {
+void openFile(AppState& state, FileDialogChoices& choices, DesignFileHost& host, const std::string& appFolder) {
     state.working.loadingDesign = true;
     host.closeRainbowWindow();
-    if (memory.openFolder.empty()) memory.openFolder = firstDesignFolder(host, appFolder);
+    if (choices.openFolder.empty()) choices.openFolder = firstDesignFolder(host, appFolder);
     const auto chosen =
-        host.chooseFile({false, kOpenDialogTitle, memory.openFolder, memory.openTitle, helpFilePath(appFolder)});
+        host.chooseFile({false, kOpenDialogTitle, choices.openFolder, choices.openTitle, helpFilePath(appFolder)});
     if (!chosen) {
         // Cancelled: the rainbow window stays closed, nothing else has changed.
         state.working.loadingDesign = false;
         return;
     }
-    openChosenFile(state, memory, host, *chosen, appFolder);
+    openChosenFile(state, choices, host, *chosen, appFolder);
 }
 
-void openChosenFile(AppState& state, FileDialogMemory& memory, DesignFileHost& host, const ChosenFile& file,
+void openChosenFile(AppState& state, FileDialogChoices& choices, DesignFileHost& host, const ChosenFile& file,
                     const std::string& appFolder) {
     WorkingValues& w = state.working;
     w.loadingDesign = true;
-    memory.openPath = file.path;
-    memory.openTitle = file.title;
-    memory.openFolder = folderOf(file.path, appFolder);
+    choices.openPath = file.path;
+    choices.openTitle = file.title;
+    choices.openFolder = folderOf(file.path, appFolder);
 
     // The file is read before anything is cleared or closed: the reader
     // commits nothing unless the whole file is there, so a file that cannot
@@ -111,27 +111,27 @@ void stepToDesign(AppState& state, DesignFileHost& host, const Design& design) {
     showArrivedDesign(state, host, placeChanged ? DesignArrival::FromHistoryElsewhere : DesignArrival::FromHistory);
 }
 
-void saveFileAs(AppState& state, FileDialogMemory& memory, DesignFileHost& host, const std::string& appFolder) {
+void saveFileAs(AppState& state, FileDialogChoices& choices, DesignFileHost& host, const std::string& appFolder) {
     host.closeRainbowWindow();
-    if (memory.saveFolder.empty()) memory.saveFolder = firstDesignFolder(host, appFolder);
+    if (choices.saveFolder.empty()) choices.saveFolder = firstDesignFolder(host, appFolder);
     const auto chosen =
-        host.chooseFile({true, kSaveDialogTitle, memory.saveFolder, memory.saveTitle, helpFilePath(appFolder)});
+        host.chooseFile({true, kSaveDialogTitle, choices.saveFolder, choices.saveTitle, helpFilePath(appFolder)});
     if (!chosen) return;
-    memory.savePath = chosen->path;
-    memory.saveFolder = folderOf(chosen->path, appFolder);
-    memory.saveTitle = chosen->title;
+    choices.savePath = chosen->path;
+    choices.saveFolder = folderOf(chosen->path, appFolder);
+    choices.saveTitle = chosen->title;
 
-    if (const auto failure = saveData(state, memory.savePath, host.pictureWindowPlace())) {
+    if (const auto failure = saveData(state, choices.savePath, host.pictureWindowPlace())) {
         host.reportStep(*failure);
     } else {
-        host.designFileUsed(memory.savePath);
+        host.designFileUsed(choices.savePath);
     }
 
     // Asked whether or not the design was saved.
     if (!host.askSaveBitmap()) return;
     host.printTextItems();
     host.clearLabels();
-    const std::string bitmap = memory.saveFolder + bitmapFileName(memory.saveTitle);
+    const std::string bitmap = choices.saveFolder + bitmapFileName(choices.saveTitle);
     if (const auto reason = host.writeBitmap(bitmap)) host.reportBitmapNotWritten(bitmap, *reason);
 }
 

@@ -9,7 +9,7 @@
 namespace lumivane {
 
 // What the two file dialogs remember while the program runs; never saved.
-struct FileDialogMemory {
+struct FileDialogChoices {
     std::string openFolder;
     std::string openTitle;  // file name without its folder
     std::string openPath;
@@ -100,14 +100,14 @@ std::string bitmapFileName(const std::string& saveTitle);
 // The toolbar's Open File, Save File as, Copy to Clipboard and Show on Main
 // Screen, step by step. The dialogs start the first time in the folder an
 // earlier run remembered, else in appFolder, where the help file lies.
-void openFile(AppState& state, FileDialogMemory& memory, DesignFileHost& host, const std::string& appFolder);
-void saveFileAs(AppState& state, FileDialogMemory& memory, DesignFileHost& host, const std::string& appFolder);
+void openFile(AppState& state, FileDialogChoices& choices, DesignFileHost& host, const std::string& appFolder);
+void saveFileAs(AppState& state, FileDialogChoices& choices, DesignFileHost& host, const std::string& appFolder);
 void copyToClipboard(DesignFileHost& host);
 void showOnMainScreen(AppState& state, DesignFileHost& host);
 
 // Opens the design at `path` as Open File does once a file is chosen: for a
-// design named on the command line. The memory takes the path, title and folder.
-void openChosenFile(AppState& state, FileDialogMemory& memory, DesignFileHost& host, const ChosenFile& file,
+// design named on the command line. The choices take the path, title and folder.
+void openChosenFile(AppState& state, FileDialogChoices& choices, DesignFileHost& host, const ChosenFile& file,
                     const std::string& appFolder);
 
 // Undo and Redo: `design` becomes the design and every window shows it by

@@ -103,7 +103,7 @@ protected:
     test::TempFolder temp_{"lumivane-commands"};
     const fs::path folder_ = temp_.path();
     AppState state;
-    FileDialogMemory memory;
+    FileDialogChoices memory;
     RecordingHost host{state};
 };
 
@@ -148,7 +148,7 @@ TEST_F(FileCommandsTest, DialogsStartInTheRememberedFolderUntilTheyHaveTheirOwn)
         {true, "/designs", "/own/", "/own/"},
     };
     for (const auto& c : cases) {
-        FileDialogMemory fresh;
+        FileDialogChoices fresh;
         (c.save ? fresh.saveFolder : fresh.openFolder) = c.ownFolder;
         host.rememberedFolder = c.remembered;
         host.requests.clear();

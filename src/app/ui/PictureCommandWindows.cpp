@@ -47,9 +47,9 @@ void PictureCommandWindows::writeSizeReadout() { owner_.pictureWindow().writeSiz
 
 void PictureCommandWindows::applyTextItems() { owner_.pictureWindow().applyTextItems(); }
 
-void PictureCommandWindows::drawBorders() { owner_.pictureWindow().repaintBorders(); }
+void PictureCommandWindows::drawBorders() { owner_.pictureWindow().drawBorders(); }
 
-void PictureCommandWindows::printTextItems() { owner_.pictureWindow().printTextsOnPicture(); }
+void PictureCommandWindows::printTextItems() { owner_.pictureWindow().printTextItems(); }
 
 void PictureCommandWindows::showColorInPalette(RgbColor color) { owner_.picker().markColor(color); }
 

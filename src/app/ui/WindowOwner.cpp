@@ -167,7 +167,7 @@ void WindowOwner::reopenBorderDialog() {
     if (state_.working.borderDialogOpen) openBorderDialog();
 }
 
-void WindowOwner::drawBordersOnPicture() { pictureWindow().repaintBorders(); }
+void WindowOwner::drawBorders() { pictureWindow().drawBorders(); }
 
 void WindowOwner::showBorderHelp(QWidget* owner) {
     const HelpRequest topic = borderDialogHelp();

@@ -111,7 +111,7 @@ public:
     BorderDialog* borderDialog() const;
 
     // What the border dialog asks of the program.
-    void drawBordersOnPicture() override;
+    void drawBorders() override;
     void showBorderHelp(QWidget* owner) override;
     // Where the console stands, for every window placed by it.
     ConsoleGeometry consoleGeometry() const override;
@@ -130,7 +130,7 @@ protected:
 
 private:
     AppState& state_;
-    // In use when the program hands in no memory of its own.
+    // In use when the program hands in no remembered places of its own.
     RecentPlaces rememberNothing_;
     RecentPlaces& recent_;
     QPointer<ConsoleWindow> console_;

@@ -6,13 +6,13 @@ namespace lumivane {
 
 DesignFiles::DesignFiles(AppState& state, DesignFileHost& host) : state_(state), host_(host) {}
 
-void DesignFiles::openFile() { lumivane::openFile(state_, memory_, host_, appFolder()); }
+void DesignFiles::openFile() { lumivane::openFile(state_, choices_, host_, appFolder()); }
 
-void DesignFiles::saveFileAs() { lumivane::saveFileAs(state_, memory_, host_, appFolder()); }
+void DesignFiles::saveFileAs() { lumivane::saveFileAs(state_, choices_, host_, appFolder()); }
 
 void DesignFiles::openDesignFile(const std::string& path) {
     const std::string title = path.substr(path.find_last_of('/') + 1);
-    openChosenFile(state_, memory_, host_, {path, title}, appFolder());
+    openChosenFile(state_, choices_, host_, {path, title}, appFolder());
 }
 
 void DesignFiles::stepToDesign(const Design& design) { lumivane::stepToDesign(state_, host_, design); }

@@ -28,7 +28,7 @@ public:
 private:
     AppState& state_;
     DesignFileHost& host_;
-    FileDialogMemory memory_;
+    FileDialogChoices choices_;
 };
 
 }  // namespace lumivane

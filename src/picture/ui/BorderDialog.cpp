@@ -119,7 +119,7 @@ void BorderDialog::okClicked() {
         // A number the design cannot hold is shown as the width it became.
         if (reading.clamped) widthBoxes_[k]->setPlainText(QString::fromStdString(borderWidthText(reading.width)));
     }
-    host_.drawBordersOnPicture();
+    host_.drawBorders();
 }
 
 // A click into a width box sends the picker's next pick to that border.

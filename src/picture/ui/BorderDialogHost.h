@@ -12,7 +12,7 @@ public:
     // Points the colour picker at a colour: target 1 and a border's index.
     virtual void pointPickerAt(int target, int index) = 0;
     // Paints the design's borders over the picture as it stands.
-    virtual void drawBordersOnPicture() = 0;
+    virtual void drawBorders() = 0;
     // The help file at the borders topic, the dialog as owner.
     virtual void showBorderHelp(QWidget* owner) = 0;
     // Where the console stands on the screen, read afresh.

@@ -6,14 +6,14 @@
 
 namespace lumivane {
 
-void PicturePrinting::repaintBorders() {
-    drawBorders(display_.surface(), design_);
+void PicturePrinting::drawBorders() {
+    lumivane::drawBorders(display_.surface(), design_);
     const QImageSurface& s = display_.surface();
     for (const PixelRect& strip : borderStrips(design_, s.scaleWidth(), s.scaleHeight())) display_.showPixels(strip);
 }
 
-void PicturePrinting::printTextsOnPicture() {
-    printTextItems(display_.surface(), design_);
+void PicturePrinting::printTextItems() {
+    lumivane::printTextItems(display_.surface(), design_);
     display_.update();
 }
 

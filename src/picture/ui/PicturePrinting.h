@@ -12,9 +12,9 @@ public:
     PicturePrinting(PictureDisplay& display, const Design& design) : display_(display), design_(design) {}
 
     // Draws the borders into the picture and shows their strips again, and nothing else of it.
-    void repaintBorders();
+    void drawBorders();
     // Prints the texts into the picture at the labels' places.
-    void printTextsOnPicture();
+    void printTextItems();
     // The picture back to its background colour.
     void clearPicture();
 

@@ -77,7 +77,7 @@ void PictureRebuild::resizeSteps() {
     if (loop_ == RebuildState::RoundLeft) return;
     display_.holdPainting(false);
     QCoreApplication::processEvents();
-    if (!w.loadingDesign) printing_.repaintBorders();
+    if (!w.loadingDesign) printing_.drawBorders();
     // Governs the next build, not the one just made.
     w.showProgress = w.progressOnResize;
 }

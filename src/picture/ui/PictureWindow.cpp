@@ -145,7 +145,7 @@ void PictureWindow::applyTextItems() {
     }
 }
 
-void PictureWindow::repaintBorders() { printing_.repaintBorders(); }
+void PictureWindow::drawBorders() { printing_.drawBorders(); }
 
 void PictureWindow::clearPicture() { printing_.clearPicture(); }
 
@@ -153,7 +153,7 @@ void PictureWindow::clearLabels() {
     for (TextLabel* label : labels_) label->clearCaption();
 }
 
-void PictureWindow::printTextsOnPicture() { printing_.printTextsOnPicture(); }
+void PictureWindow::printTextItems() { printing_.printTextItems(); }
 
 QImage PictureWindow::picture() const { return display_->surface().image(); }
 

@@ -60,13 +60,13 @@ public:
     // Puts the design's sixteen text items onto the labels.
     void applyTextItems();
     // Draws the borders into the picture and shows their strips again.
-    void repaintBorders();
+    void drawBorders();
     // The picture back to its background colour.
     void clearPicture();
     // All sixteen captions empty.
     void clearLabels();
     // Prints the texts into the picture at the labels' places.
-    void printTextsOnPicture();
+    void printTextItems();
 
     QImage picture() const;
     // The picture's size in its own pixels, which are the screen's: the

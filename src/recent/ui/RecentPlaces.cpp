@@ -5,7 +5,7 @@
 
 namespace lumivane {
 
-RecentPlaces::RecentPlaces(const MemoryFiles& files) : folders_(files.settings), recentlyUsed_(files.recentlyUsed) {}
+RecentPlaces::RecentPlaces(const StoreFiles& files) : folders_(files.settings), recentlyUsed_(files.recentlyUsed) {}
 
 void RecentPlaces::designUsed(const std::string& path) {
     folders_.designUsed(path);

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "recent/FolderMemory.h"
-#include "recent/MemoryFiles.h"
+#include "recent/StartFolders.h"
+#include "recent/StoreFiles.h"
 
 namespace lumivane {
 
@@ -13,7 +13,7 @@ namespace lumivane {
 class RecentPlaces {
 public:
     RecentPlaces() = default;
-    explicit RecentPlaces(const MemoryFiles& files);
+    explicit RecentPlaces(const StoreFiles& files);
 
     // The folders remembered from an earlier run while they exist, else empty.
     std::string designFolder() const { return folders_.designFolder(); }
@@ -24,7 +24,7 @@ public:
     void pictureExported(const std::string& path);
 
 private:
-    FolderMemory folders_;
+    StartFolders folders_;
     std::string recentlyUsed_;
 };
 

@@ -65,7 +65,7 @@ TEST_F(ScaledScreenTest, ALabelsTextIsPrintedAtItsPicturePixelPosition) {
     const double r = ratio();
     EXPECT_EQ(label->pos(), QPoint(static_cast<int>(std::lround(41 / r)), static_cast<int>(std::lround(27 / r))));
 
-    picture().printTextsOnPicture();
+    picture().printTextItems();
     const QRect ink = inkOf(picture().picture().convertToFormat(QImage::Format_RGB32));
     ASSERT_FALSE(ink.isEmpty());
     // The H's stem starts a bearing right of the position, the cap height below it.

@@ -19,7 +19,7 @@ namespace {
 class RecordingHost : public BorderDialogHost {
 public:
     void pointPickerAt(int target, int index) override { pointedAt.emplace_back(target, index); }
-    void drawBordersOnPicture() override { widthsDrawn.push_back(widths()); }
+    void drawBorders() override { widthsDrawn.push_back(widths()); }
     void showBorderHelp(QWidget* owner) override { helpOwners.push_back(owner); }
     // A console at (300, 200) pixels, 423 × 260 with a 24-pixel frame.
     ConsoleGeometry consoleGeometry() const override {

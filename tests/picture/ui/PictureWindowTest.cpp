@@ -421,13 +421,13 @@ TEST_F(PictureWindowTest, PictureIsTheHeadlessRenderersPixelForPixel) {
     d.textItems[0].y = 20;
     showWithPicture(331, 173);
     window.buildTiledPicture();
-    window.repaintBorders();
+    window.drawBorders();
 
     AppState headless = state;
     const QImage expected = renderPictureImage(headless, {331, 173, true, false});
     EXPECT_TRUE(window.picture() == expected);
 
-    window.printTextsOnPicture();
+    window.printTextItems();
     const QImage withText = renderPictureImage(headless, {331, 173, true, true});
     EXPECT_TRUE(window.picture() == withText);
 }
@@ -453,7 +453,7 @@ TEST_F(PictureWindowTest, LabelsShowTheTextsAsTheExportPrintsThem) {
     QTest::mouseDClick(display(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 120));
     const QImage shown = display()->grab().toImage().convertToFormat(QImage::Format_RGB32);
 
-    window.printTextsOnPicture();
+    window.printTextItems();
     window.clearLabels();
     const QImage exported = window.picture();
     ASSERT_EQ(shown.size(), exported.size());

@@ -16,7 +16,7 @@
 #include "design/DesignCodec.h"
 #include "export/ui/PictureExporter.h"
 #include "install/AppFolder.h"
-#include "recent/MemoryFiles.h"
+#include "recent/StoreFiles.h"
 #include "recent/ui/RecentPlaces.h"
 #include "recent/ui/RecentlyUsedProbe.h"
 #include "support/TempFolder.h"
@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 // test's own folders.
 class ProgramRun {
 public:
-    explicit ProgramRun(const MemoryFiles& files)
+    explicit ProgramRun(const StoreFiles& files)
         : recent(files), palette(buildPalette()), windows(state, palette, &recent), console(state, windows) {
         windows.attachConsole(console);
         designFiles.emplace(state, windows.pictureCommands());
@@ -80,7 +80,7 @@ protected:
     }
 
     test::TempFolder temp{"lumivane-remembered"};
-    const MemoryFiles files = memoryFiles(temp.path("config"), temp.path("data"), std::nullopt);
+    const StoreFiles files = storeFiles(temp.path("config"), temp.path("data"), std::nullopt);
     const std::string opened = temp.path("opened");
     const std::string saved = temp.path("saved");
     const std::string pictures = temp.path("pictures");

@@ -1,18 +1,18 @@
 // Where the settings file and the recently used list are, from the
 // environment's values by the base directory rules.
-#include "recent/MemoryFiles.h"
+#include "recent/StoreFiles.h"
 
 #include <gtest/gtest.h>
 
 namespace lumivane {
 namespace {
 
-TEST(MemoryFiles, ConfigAndDataHomesWhenAbsoluteElseTheHomesFolders) {
+TEST(StoreFiles, ConfigAndDataHomesWhenAbsoluteElseTheHomesFolders) {
     struct Case {
         std::optional<std::string> configHome;
         std::optional<std::string> dataHome;
         std::optional<std::string> home;
-        MemoryFiles files;
+        StoreFiles files;
     };
     const Case cases[] = {
         {"/cfg", "/data", "/home/ann", {"/cfg/lumivane/lumivane.conf", "/data/recently-used.xbel"}},
@@ -30,7 +30,7 @@ TEST(MemoryFiles, ConfigAndDataHomesWhenAbsoluteElseTheHomesFolders) {
         {std::nullopt, std::nullopt, std::nullopt, {"", ""}},
     };
     for (const Case& c : cases) {
-        const MemoryFiles files = memoryFiles(c.configHome, c.dataHome, c.home);
+        const StoreFiles files = storeFiles(c.configHome, c.dataHome, c.home);
         EXPECT_EQ(files.settings, c.files.settings)
             << c.configHome.value_or("(unset)") << " " << c.home.value_or("(unset)");
         EXPECT_EQ(files.recentlyUsed, c.files.recentlyUsed)

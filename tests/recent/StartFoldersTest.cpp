@@ -1,7 +1,7 @@
 // The folders remembered from one run to the next: read at the start from
 // whatever the settings file holds, written back only when one changes and
 // never over a read-only file.
-#include "recent/FolderMemory.h"
+#include "recent/StartFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::readBytes;
 
-class FolderMemoryTest : public ::testing::Test {
+class StartFoldersTest : public ::testing::Test {
 protected:
-    FolderMemoryTest() {
+    StartFoldersTest() {
         fs::create_directories(designs);
         fs::create_directories(pictures);
         fs::create_directories(elsewhere);
@@ -39,7 +39,7 @@ protected:
 
 // Whatever the file holds the program starts; what the file cannot give is
 // not remembered, and a read-only file stays as it was.
-TEST_F(FolderMemoryTest, MissingDamagedAndReadOnlySettingsStartAndKeepTheirRule) {
+TEST_F(StartFoldersTest, MissingDamagedAndReadOnlySettingsStartAndKeepTheirRule) {
     const std::string hugeTail(80 * 1024, 'x');
     const struct {
         const char* name;
@@ -64,43 +64,43 @@ TEST_F(FolderMemoryTest, MissingDamagedAndReadOnlySettingsStartAndKeepTheirRule)
         if (c.bytes) writeSettings(*c.bytes);
         if (c.readOnly) fs::permissions(settings, fs::perms::owner_read | fs::perms::group_read);
 
-        FolderMemory memory(settings);
-        EXPECT_EQ(memory.designFolder(), c.designsAtStart);
-        EXPECT_EQ(memory.picturesFolder(), c.picturesAtStart);
-        memory.designUsed(elsewhere + "/sky.lmv");
+        StartFolders folders(settings);
+        EXPECT_EQ(folders.designFolder(), c.designsAtStart);
+        EXPECT_EQ(folders.picturesFolder(), c.picturesAtStart);
+        folders.designUsed(elsewhere + "/sky.lmv");
         EXPECT_EQ(readBytes(settings), c.afterDesignUsed);
     }
 }
 
-TEST_F(FolderMemoryTest, FoldersUsedInOneRunStartTheNext) {
+TEST_F(StartFoldersTest, FoldersUsedInOneRunStartTheNext) {
     {
-        FolderMemory first(settings);
+        StartFolders first(settings);
         first.designUsed(designs + "/sky.lmv");
         first.pictureWritten(pictures + "/sky.png");
         // Within the run the dialogs keep their own folders: the start stays.
         EXPECT_EQ(first.designFolder(), "");
         EXPECT_EQ(first.picturesFolder(), "");
     }
-    const FolderMemory next(settings);
+    const StartFolders next(settings);
     EXPECT_EQ(next.designFolder(), designs);
     EXPECT_EQ(next.picturesFolder(), pictures);
 }
 
-TEST_F(FolderMemoryTest, AFolderThatIsGoneIsNotOffered) {
+TEST_F(StartFoldersTest, AFolderThatIsGoneIsNotOffered) {
     writeSettings("designs=" + designs + "\npictures=" + temp.path("gone") + "\n");
     fs::remove(designs);
-    const FolderMemory memory(settings);
-    EXPECT_EQ(memory.designFolder(), "");
-    EXPECT_EQ(memory.picturesFolder(), "");
+    const StartFolders folders(settings);
+    EXPECT_EQ(folders.designFolder(), "");
+    EXPECT_EQ(folders.picturesFolder(), "");
 }
 
 // The file is only written when it holds another folder, and another run's
 // folder written meanwhile stays.
-TEST_F(FolderMemoryTest, WrittenOnlyWhenAFolderChangesKeepingAnotherRunsChange) {
+TEST_F(StartFoldersTest, WrittenOnlyWhenAFolderChangesKeepingAnotherRunsChange) {
     const std::string kept = "designs=" + designs + "\n# the user's note\n";
     writeSettings(kept);
-    FolderMemory first(settings);
-    FolderMemory second(settings);
+    StartFolders first(settings);
+    StartFolders second(settings);
     first.designUsed(designs + "/sky.lmv");
     EXPECT_EQ(readBytes(settings), kept);
     // Folders that one line cannot hold, or a path without a folder.
@@ -113,12 +113,12 @@ TEST_F(FolderMemoryTest, WrittenOnlyWhenAFolderChangesKeepingAnotherRunsChange) 
     EXPECT_EQ(readBytes(settings), "designs=" + elsewhere + "\npictures=" + pictures + "\n");
 }
 
-TEST_F(FolderMemoryTest, WithoutASettingsFileNothingIsRememberedOrWritten) {
-    FolderMemory memory;
-    memory.designUsed(designs + "/sky.lmv");
-    memory.pictureWritten(pictures + "/sky.png");
-    EXPECT_EQ(memory.designFolder(), "");
-    EXPECT_EQ(memory.picturesFolder(), "");
+TEST_F(StartFoldersTest, WithoutASettingsFileNothingIsRememberedOrWritten) {
+    StartFolders folders;
+    folders.designUsed(designs + "/sky.lmv");
+    folders.pictureWritten(pictures + "/sky.png");
+    EXPECT_EQ(folders.designFolder(), "");
+    EXPECT_EQ(folders.picturesFolder(), "");
     EXPECT_EQ(temp.names(), (std::set<std::string>{"designs", "pictures", "elsewhere"}));
 }
 

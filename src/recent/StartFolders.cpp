@@ -1,4 +1,4 @@
-#include "recent/FolderMemory.h"
+#include "recent/StartFolders.h"
 
 #include <filesystem>
 
@@ -12,22 +12,22 @@ std::string existingFolder(const std::string& folder) {
 
 }  // namespace
 
-FolderMemory::FolderMemory(std::string settingsFile)
+StartFolders::StartFolders(std::string settingsFile)
     : settingsFile_(std::move(settingsFile)), atStart_(loadSettings(settingsFile_)) {}
 
-std::string FolderMemory::designFolder() const { return existingFolder(atStart_.designs); }
+std::string StartFolders::designFolder() const { return existingFolder(atStart_.designs); }
 
-std::string FolderMemory::picturesFolder() const { return existingFolder(atStart_.pictures); }
+std::string StartFolders::picturesFolder() const { return existingFolder(atStart_.pictures); }
 
-void FolderMemory::designUsed(const std::string& designPath) { remember(&RememberedFolders::designs, designPath); }
+void StartFolders::designUsed(const std::string& designPath) { remember(&RememberedFolders::designs, designPath); }
 
-void FolderMemory::pictureWritten(const std::string& picturePath) {
+void StartFolders::pictureWritten(const std::string& picturePath) {
     remember(&RememberedFolders::pictures, picturePath);
 }
 
 // Read afresh, so that a folder another run of the program wrote meanwhile
 // is kept, and written only when this folder differs.
-void FolderMemory::remember(std::string RememberedFolders::*which, const std::string& filePath) const {
+void StartFolders::remember(std::string RememberedFolders::*which, const std::string& filePath) const {
     if (settingsFile_.empty()) return;
     const std::string folder = std::filesystem::path(filePath).parent_path().string();
     if (!isStorableFolder(folder)) return;

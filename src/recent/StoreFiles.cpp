@@ -1,4 +1,4 @@
-#include "recent/MemoryFiles.h"
+#include "recent/StoreFiles.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,14 +19,14 @@ std::optional<std::string> variable(const char* name) {
 
 }  // namespace
 
-MemoryFiles memoryFiles(const std::optional<std::string>& configHome, const std::optional<std::string>& dataHome,
+StoreFiles storeFiles(const std::optional<std::string>& configHome, const std::optional<std::string>& dataHome,
                         const std::optional<std::string>& home) {
     return {inFolder(configHomeFolder(configHome, home), "lumivane/lumivane.conf"),
             inFolder(dataHomeFolder(dataHome, home), "recently-used.xbel")};
 }
 
-MemoryFiles currentMemoryFiles() {
-    return memoryFiles(variable("XDG_CONFIG_HOME"), variable("XDG_DATA_HOME"), variable("HOME"));
+StoreFiles currentStoreFiles() {
+    return storeFiles(variable("XDG_CONFIG_HOME"), variable("XDG_DATA_HOME"), variable("HOME"));
 }
 
 }  // namespace lumivane

@@ -10,10 +10,10 @@ namespace lumivane {
 // to it. Within a run the dialogs keep folders of their own, so what is
 // used now counts from the next run on. Made without a settings file it
 // remembers nothing and writes nothing.
-class FolderMemory {
+class StartFolders {
 public:
-    FolderMemory() = default;
-    explicit FolderMemory(std::string settingsFile);
+    StartFolders() = default;
+    explicit StartFolders(std::string settingsFile);
 
     // The folder remembered at the start while it still exists, else empty.
     std::string designFolder() const;

@@ -9,16 +9,16 @@ namespace lumivane {
 // list of recently used files, $XDG_DATA_HOME/recently-used.xbel (with
 // ~/.config and ~/.local/share for an unset or relative variable). A path
 // is empty when no folder is known for it: nothing is kept there.
-struct MemoryFiles {
+struct StoreFiles {
     std::string settings;
     std::string recentlyUsed;
-    friend bool operator==(const MemoryFiles&, const MemoryFiles&) = default;
+    friend bool operator==(const StoreFiles&, const StoreFiles&) = default;
 };
 
-MemoryFiles memoryFiles(const std::optional<std::string>& configHome, const std::optional<std::string>& dataHome,
+StoreFiles storeFiles(const std::optional<std::string>& configHome, const std::optional<std::string>& dataHome,
                         const std::optional<std::string>& home);
 
 // The same from the running program's environment.
-MemoryFiles currentMemoryFiles();
+StoreFiles currentStoreFiles();
 
 }  // namespace lumivane
