@@ -227,6 +227,8 @@ TEST_F(ExportPictureTest, CancelLeavesNoFileAndTheEarlierOneAsItWas) {
     std::ofstream(path("big.png")) << "earlier";
     plan = ExportPlan{{path("big.png"), PictureFormat::Png}, {16384, 16384}};
     int shown = 0;
+    // At once: on many cores the picture may be written before half a second.
+    exporter().progress.progressAfterMs = 0;
     exporter().progress.progressShown = [&](WorkProgressWindow& progress) {
         ++shown;
         EXPECT_TRUE(progress.isVisible());
@@ -236,7 +238,7 @@ TEST_F(ExportPictureTest, CancelLeavesNoFileAndTheEarlierOneAsItWas) {
     windows.exportPicture();
     ASSERT_TRUE(waitWhileBusy(windows));
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(readBytes(path("big.png")), "earlier");
+    EXPECT_TRUE(readBytes(path("big.png")) == "earlier");
     EXPECT_EQ(entries(), 1u);
     EXPECT_TRUE(messages.empty()) << messages.front();
     EXPECT_EQ(state.design, before);
