@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     lumivane::WindowOwner windows(state, palette, &recent);
     lumivane::ConsoleWindow console(state, windows);
     windows.attachConsole(console);
-    lumivane::DesignFiles files(state, windows.pictureCommands());
+    lumivane::DesignFiles files(state, windows.designFileWindows());
     windows.attachDesignFiles(files);
     console.startUp();
     if (arguments.designPath)

@@ -48,7 +48,7 @@ public:
     // Add Borders: borderDialogOpen set, the dialog shown without blocking.
     virtual void openBorderDialog() = 0;
     // Where Copy and Show carry out their steps.
-    virtual DesignFileHost& pictureCommands() = 0;
+    virtual DesignFileHost& designFileWindows() = 0;
     // Open File, Save File as and a design dropped on the console, run by
     // the one owner of the design's files.
     virtual void openFile() = 0;

@@ -33,7 +33,7 @@ bool samePicturePlace(const Design& a, const Design& b) {
            a.pictureHeight == b.pictureHeight;
 }
 
-// Every window brought into line with the design just read or stepped to.
+// Every window brought into line with the design just read or restored.
 void showArrivedDesign(AppState& state, DesignFileHost& host, DesignArrival arrival) {
     WorkingValues& w = state.working;
     const bool fromFile = arrival == DesignArrival::FromFile;
@@ -92,7 +92,7 @@ void openChosenFile(AppState& state, FileDialogChoices& choices, DesignFileHost&
     // be read leaves the design, the console, the picture and its labels
     // exactly as they were, and nothing is redrawn from a half-read design.
     if (const auto failure = readData(state, file.path)) {
-        host.reportStep(*failure);
+        host.reportFailedStep(*failure);
         w.loadingDesign = false;
         return;
     }
@@ -103,7 +103,7 @@ void openChosenFile(AppState& state, FileDialogChoices& choices, DesignFileHost&
     showArrivedDesign(state, host, DesignArrival::FromFile);
 }
 
-void stepToDesign(AppState& state, DesignFileHost& host, const Design& design) {
+void restoreDesign(AppState& state, DesignFileHost& host, const Design& design) {
     const bool placeChanged = !samePicturePlace(state.design, design);
     state.working.loadingDesign = true;
     state.design = design;
@@ -122,7 +122,7 @@ void saveFileAs(AppState& state, FileDialogChoices& choices, DesignFileHost& hos
     choices.saveTitle = chosen->title;
 
     if (const auto failure = saveData(state, choices.savePath, host.pictureWindowPlace())) {
-        host.reportStep(*failure);
+        host.reportFailedStep(*failure);
     } else {
         host.designFileUsed(choices.savePath);
     }

@@ -71,7 +71,7 @@ public:
     // The picture window's place and size, twips, for the design file.
     virtual std::optional<PictureWindowRect> pictureWindowPlace() = 0;
     // Shows a failed step in the program's message box.
-    virtual void reportStep(const StepFailure& failure) = 0;
+    virtual void reportFailedStep(const StepFailure& failure) = 0;
     // " Save As Bitmap File?": true on Yes.
     virtual bool askSaveBitmap() = 0;
     // Writes the display surface's image as a bitmap file; the reason when it could not.
@@ -113,7 +113,7 @@ void openChosenFile(AppState& state, FileDialogChoices& choices, DesignFileHost&
 // Undo and Redo: `design` becomes the design and every window shows it by
 // the steps Open File takes once a file is read, clamped alike. The picture
 // window is rebuilt only while it is open, and moved only when the design's
-// place for it differs (a step across an opened file). Nothing is written.
-void stepToDesign(AppState& state, DesignFileHost& host, const Design& design);
+// place for it differs (an undo or redo across an opened file). Nothing is written.
+void restoreDesign(AppState& state, DesignFileHost& host, const Design& design);
 
 }  // namespace lumivane

@@ -2,10 +2,10 @@
 
 namespace lumivane {
 
-void DesignHistory::keep(std::deque<Design>& steps, const Design& design) {
+void DesignHistory::keep(std::deque<Design>& changes, const Design& design) {
     if (limit_ == 0) return;
-    if (steps.size() == limit_) steps.pop_front();
-    steps.push_back(design);
+    if (changes.size() == limit_) changes.pop_front();
+    changes.push_back(design);
 }
 
 bool DesignHistory::record(const Design& before, const Design& after) {
@@ -15,11 +15,11 @@ bool DesignHistory::record(const Design& before, const Design& after) {
     return true;
 }
 
-std::optional<Design> DesignHistory::undo(const Design& current) { return takeStep(undo_, redo_, current); }
+std::optional<Design> DesignHistory::undo(const Design& current) { return takeChange(undo_, redo_, current); }
 
-std::optional<Design> DesignHistory::redo(const Design& current) { return takeStep(redo_, undo_, current); }
+std::optional<Design> DesignHistory::redo(const Design& current) { return takeChange(redo_, undo_, current); }
 
-std::optional<Design> DesignHistory::takeStep(std::deque<Design>& from, std::deque<Design>& to,
+std::optional<Design> DesignHistory::takeChange(std::deque<Design>& from, std::deque<Design>& to,
                                               const Design& current) {
     if (from.empty()) return std::nullopt;
     Design design = std::move(from.back());

@@ -60,7 +60,7 @@ public:
     void showColorInPalette(RgbColor) override { step("showColorInPalette"); }
     void processEvents() override { step("processEvents"); }
     std::optional<PictureWindowRect> pictureWindowPlace() override { return PictureWindowRect{15, 30, 4980, 2580}; }
-    void reportStep(const StepFailure& f) override { step(f.message()); }
+    void reportFailedStep(const StepFailure& f) override { step(f.message()); }
     bool askSaveBitmap() override {
         step("askSaveBitmap");
         return answerYes;
@@ -228,7 +228,7 @@ TEST_F(FileCommandsTest, AStepToAnEarlierDesignShowsItAsOpenFileDoes) {
         if (c.otherPlace) earlier.pictureLeft = static_cast<std::int16_t>(fresh.design.pictureLeft + 300);
         earlier.colors[2] = {-5, 999, 7};  // clamped on the way in, as a read file is
 
-        stepToDesign(fresh, steps, earlier);
+        restoreDesign(fresh, steps, earlier);
 
         EXPECT_EQ(steps.steps, c.steps) << c.name;
         EXPECT_EQ(fresh.design.colors[2], (RgbColor{0, 0, 7})) << c.name;

@@ -21,17 +21,17 @@ TEST(DesignHistoryTest, UndoAndRedoWalkTheStepsBothWays) {
     EXPECT_EQ(history.redo(designNumber(1)), designNumber(2));
     EXPECT_EQ(history.redo(designNumber(2)), designNumber(3));
     EXPECT_FALSE(history.redo(designNumber(3)).has_value());
-    EXPECT_EQ(history.undoSteps(), 3u);
+    EXPECT_EQ(history.changesToUndo(), 3u);
 }
 
 TEST(DesignHistoryTest, NothingToUndoOrRedoLeavesBothEmpty) {
     DesignHistory history;
     EXPECT_FALSE(history.undo(designNumber(0)).has_value());
     EXPECT_FALSE(history.redo(designNumber(0)).has_value());
-    // A change back to the same design is no step.
+    // A change back to the same design is no change.
     EXPECT_FALSE(history.record(designNumber(4), designNumber(4)));
-    EXPECT_EQ(history.undoSteps(), 0u);
-    EXPECT_EQ(history.redoSteps(), 0u);
+    EXPECT_EQ(history.changesToUndo(), 0u);
+    EXPECT_EQ(history.changesToRedo(), 0u);
 }
 
 TEST(DesignHistoryTest, AChangeAfterAnUndoDropsTheStepsUndone) {
@@ -39,9 +39,9 @@ TEST(DesignHistoryTest, AChangeAfterAnUndoDropsTheStepsUndone) {
     history.record(designNumber(0), designNumber(1));
     history.record(designNumber(1), designNumber(2));
     ASSERT_EQ(history.undo(designNumber(2)), designNumber(1));
-    ASSERT_EQ(history.redoSteps(), 1u);
+    ASSERT_EQ(history.changesToRedo(), 1u);
     history.record(designNumber(1), designNumber(7));
-    EXPECT_EQ(history.redoSteps(), 0u);
+    EXPECT_EQ(history.changesToRedo(), 0u);
     EXPECT_FALSE(history.redo(designNumber(7)).has_value());
     EXPECT_EQ(history.undo(designNumber(7)), designNumber(1));
     EXPECT_EQ(history.undo(designNumber(1)), designNumber(0));
@@ -52,7 +52,7 @@ TEST(DesignHistoryTest, AChangeAfterAnUndoDropsTheStepsUndone) {
 TEST(DesignHistoryTest, TheOldestStepGoesBeyondTheLimit) {
     DesignHistory history;
     for (int n = 1; n <= 201; ++n) history.record(designNumber(n - 1), designNumber(n));
-    EXPECT_EQ(history.undoSteps(), kDesignHistorySteps);
+    EXPECT_EQ(history.changesToUndo(), kUndoLimit);
     Design current = designNumber(201);
     int undone = 0;
     while (const auto earlier = history.undo(current)) {

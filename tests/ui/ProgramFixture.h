@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "app/ui/PictureCommandWindows.h"
+#include "app/ui/DesignFileWindows.h"
 #include "app/ui/WindowOwner.h"
 #include "color/PaletteTable.h"
 #include "color/ui/ColorPicker.h"
@@ -33,7 +33,7 @@ class ProgramTest : public ::testing::Test {
 protected:
     ProgramTest() : palette(buildPalette()), windows(state, palette), console(state, windows) {
         windows.attachConsole(console);
-        files.emplace(state, windows.pictureCommands());
+        files.emplace(state, windows.designFileWindows());
         windows.attachDesignFiles(*files);
         console.setEndProgram([this] { ++endRequests; });
         console.startUp();
@@ -46,7 +46,7 @@ protected:
         return found;
     }
     // Where the file and picture commands run; tests answer its questions.
-    PictureCommandWindows& commands() { return static_cast<PictureCommandWindows&>(windows.pictureCommands()); }
+    DesignFileWindows& commands() { return static_cast<DesignFileWindows&>(windows.designFileWindows()); }
     Slider* slider(const char* name) { return in<Slider>(console, QString::fromLatin1(name)); }
     QRadioButton* option(int i) { return in<QRadioButton>(console, QStringLiteral("optPattern(%1)").arg(i)); }
     QCheckBox* rainbowBox() { return in<QCheckBox>(console, QStringLiteral("chkRainbow")); }

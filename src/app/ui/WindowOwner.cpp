@@ -1,12 +1,12 @@
 #include "app/ui/WindowOwner.h"
 
-#include "app/ui/PictureCommandWindows.h"
+#include "app/ui/DesignFileWindows.h"
 #include "background/BackgroundKeys.h"
 #include "background/ui/BackgroundCommand.h"
 #include "designfiles/ui/DesignFiles.h"
 #include "export/ExportKeys.h"
 #include "export/ui/PictureExporter.h"
-#include "history/ui/DesignSteps.h"
+#include "history/ui/UndoRedo.h"
 
 #include <QApplication>
 #include <QShortcut>
@@ -62,15 +62,15 @@ void WindowOwner::attachConsole(ConsoleWindow& console) {
     // The window system may tell the console's frame only after the first
     // showing: the picker follows until the user moves it.
     console.installEventFilter(this);
-    commands_ = std::make_unique<PictureCommandWindows>(state_, *this, console);
+    commands_ = std::make_unique<DesignFileWindows>(state_, *this, console);
 }
 
 void WindowOwner::attachDesignFiles(DesignFiles& files) {
     files_ = &files;
-    steps_ = std::make_unique<DesignSteps>(state_, files, *console_);
+    undoRedo_ = std::make_unique<UndoRedo>(state_, files, *console_);
 }
 
-DesignFileHost& WindowOwner::pictureCommands() { return *commands_; }
+DesignFileHost& WindowOwner::designFileWindows() { return *commands_; }
 
 void WindowOwner::openFile() { files_->openFile(); }
 
@@ -222,7 +222,7 @@ void WindowOwner::showHelp(QWidget* owner, HelpRequest request) {
 void WindowOwner::reportFailure(QWidget* owner, const QString& message) { showStopMessage(owner, message); }
 
 void WindowOwner::consoleStarted() {
-    if (steps_) steps_->start();
+    if (undoRedo_) undoRedo_->start();
 }
 
 void WindowOwner::consoleMinimised() {

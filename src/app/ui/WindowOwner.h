@@ -21,10 +21,10 @@
 namespace lumivane {
 
 class BackgroundCommand;
-class DesignSteps;
+class UndoRedo;
 class BorderDialog;
 class DesignFiles;
-class PictureCommandWindows;
+class DesignFileWindows;
 class PictureExporter;
 class ConsoleWindow;
 class PictureWindow;
@@ -81,7 +81,7 @@ public:
 
     // Add Borders: borderDialogOpen set, the dialog loaded afresh and shown.
     void openBorderDialog() override;
-    DesignFileHost& pictureCommands() override;
+    DesignFileHost& designFileWindows() override;
     void openFile() override;
     void saveFileAs() override;
     void openDesignFile(const std::string& path) override;
@@ -117,7 +117,7 @@ public:
     ConsoleGeometry consoleGeometry() const override;
 
     // Undo and Redo, made with the owner of the design's files.
-    DesignSteps& designSteps() { return *steps_; }
+    UndoRedo& undoRedo() { return *undoRedo_; }
 
     ColorPicker& picker() { return picker_; }
     RainbowWindow& rainbow() { return rainbow_; }
@@ -141,12 +141,12 @@ private:
     std::string helpFile_;
     std::unique_ptr<ProgressWindow> progress_;
     std::unique_ptr<PictureWindow> picture_;
-    std::unique_ptr<PictureCommandWindows> commands_;
+    std::unique_ptr<DesignFileWindows> commands_;
     // Outlives the commands that hold it.
     BusyState busy_;
     std::unique_ptr<PictureExporter> exporter_;
     std::unique_ptr<BackgroundCommand> background_;
-    std::unique_ptr<DesignSteps> steps_;
+    std::unique_ptr<UndoRedo> undoRedo_;
     // A dialog of the console's: it goes with the console.
     QPointer<BorderDialog> borderDialog_;
     // Kept for the program's life, while the dialogs come and go.

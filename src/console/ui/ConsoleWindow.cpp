@@ -409,8 +409,8 @@ void ConsoleWindow::runToolbarCommand(int index) {
             break;
         case CommandAction::OpenFile: windows_.openFile(); break;
         case CommandAction::SaveFileAs: windows_.saveFileAs(); break;
-        case CommandAction::CopyToClipboard: copyToClipboard(windows_.pictureCommands()); break;
-        case CommandAction::ShowOnMainScreen: showOnMainScreen(state_, windows_.pictureCommands()); break;
+        case CommandAction::CopyToClipboard: copyToClipboard(windows_.designFileWindows()); break;
+        case CommandAction::ShowOnMainScreen: showOnMainScreen(state_, windows_.designFileWindows()); break;
         case CommandAction::OpenBorderDialog: windows_.openBorderDialog(); break;
         case CommandAction::ShowAboutModal: windows_.showAboutBox(); break;
         case CommandAction::OpenHelpContents: windows_.showHelp(toolbarHelp()); break;

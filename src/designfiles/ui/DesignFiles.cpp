@@ -15,6 +15,6 @@ void DesignFiles::openDesignFile(const std::string& path) {
     openChosenFile(state_, choices_, host_, {path, title}, appFolder());
 }
 
-void DesignFiles::stepToDesign(const Design& design) { lumivane::stepToDesign(state_, host_, design); }
+void DesignFiles::restoreDesign(const Design& design) { lumivane::restoreDesign(state_, host_, design); }
 
 }  // namespace lumivane

@@ -23,7 +23,7 @@ public:
     // design named on the command line or dropped on a window.
     void openDesignFile(const std::string& path);
     // Undo and Redo: `design` shown as Open File shows a design it has read.
-    void stepToDesign(const Design& design);
+    void restoreDesign(const Design& design);
 
 private:
     AppState& state_;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "design/DesignFile.h"
-#include "history/ui/DesignSteps.h"
+#include "history/ui/UndoRedo.h"
 #include "picture/ui/PictureWindow.h"
 #include "support/TempFolder.h"
 #include "ui/ProgramFixture.h"
@@ -68,7 +68,7 @@ TEST_P(DesignFilesTest, TheOpenDialogNextStartsAtTheDesignAndUndoReturnsToTheOne
     EXPECT_EQ(requests[0].folder, folder.path(""));
     EXPECT_EQ(requests[0].fileName, "sphere.lmv");
 
-    windows.designSteps().undo();
+    windows.undoRedo().undo();
     EXPECT_EQ(state.design, before);
 }
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <optional>
 
-#include "app/ui/PictureCommandWindows.h"
+#include "app/ui/DesignFileWindows.h"
 #include "app/ui/WindowOwner.h"
 #include "color/PaletteTable.h"
 #include "console/ui/ConsoleWindow.h"
@@ -33,7 +33,7 @@ public:
     explicit ProgramRun(const StoreFiles& files)
         : recent(files), palette(buildPalette()), windows(state, palette, &recent), console(state, windows) {
         windows.attachConsole(console);
-        designFiles.emplace(state, windows.pictureCommands());
+        designFiles.emplace(state, windows.designFileWindows());
         windows.attachDesignFiles(*designFiles);
         console.startUp();
         commands().fileChooser = [this](const FileDialogRequest& r) {
@@ -67,7 +67,7 @@ public:
     std::vector<std::string> messages;
 
 private:
-    PictureCommandWindows& commands() { return static_cast<PictureCommandWindows&>(windows.pictureCommands()); }
+    DesignFileWindows& commands() { return static_cast<DesignFileWindows&>(windows.designFileWindows()); }
 };
 
 constexpr int kOpenButton = 1;

@@ -1,4 +1,4 @@
-#include "history/ui/DesignSteps.h"
+#include "history/ui/UndoRedo.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -62,7 +62,7 @@ QShortcut* everywhere(const char* keys, QWidget& owner) {
 
 }  // namespace
 
-DesignSteps::DesignSteps(AppState& state, DesignFiles& files, QWidget& keysOwner)
+UndoRedo::UndoRedo(AppState& state, DesignFiles& files, QWidget& keysOwner)
     : state_(state), files_(files), settled_(state.design) {
     connect(everywhere(kUndoKeys, keysOwner), &QShortcut::activated, this, [this] {
         if (QWidget* field = focusedTextField(); !field || !fieldStep(field, true)) undo();
@@ -75,42 +75,42 @@ DesignSteps::DesignSteps(AppState& state, DesignFiles& files, QWidget& keysOwner
     qApp->installEventFilter(this);
 }
 
-DesignSteps::~DesignSteps() { qApp->removeEventFilter(this); }
+UndoRedo::~UndoRedo() { qApp->removeEventFilter(this); }
 
-void DesignSteps::start() {
+void UndoRedo::start() {
     settled_ = state_.design;
     started_ = true;
 }
 
-void DesignSteps::settle() {
+void UndoRedo::settle() {
     if (!started_ || applying_) return;
     if (history_.record(settled_, state_.design)) settled_ = state_.design;
 }
 
-void DesignSteps::undo() {
+void UndoRedo::undo() {
     settle();
-    if (const auto earlier = history_.undo(state_.design)) stepTo(*earlier);
+    if (const auto earlier = history_.undo(state_.design)) showDesign(*earlier);
 }
 
-void DesignSteps::redo() {
+void UndoRedo::redo() {
     settle();
-    if (const auto later = history_.redo(state_.design)) stepTo(*later);
+    if (const auto later = history_.redo(state_.design)) showDesign(*later);
 }
 
-void DesignSteps::stepTo(const Design& design) {
+void UndoRedo::showDesign(const Design& design) {
     applying_ = true;
-    files_.stepToDesign(design);
+    files_.restoreDesign(design);
     applying_ = false;
     // The windows may have brought a value into range on the way: what they
     // show is where the next change starts.
     settled_ = state_.design;
 }
 
-void DesignSteps::settleSoon() { QTimer::singleShot(0, this, [this] { settle(); }); }
+void UndoRedo::settleSoon() { QTimer::singleShot(0, this, [this] { settle(); }); }
 
 // A gesture's start closes whatever changed before it; its end, once the
 // event has done its work, closes what it changed.
-bool DesignSteps::eventFilter(QObject* watched, QEvent* event) {
+bool UndoRedo::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

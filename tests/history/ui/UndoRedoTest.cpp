@@ -1,5 +1,5 @@
 // Undo and Redo on the real windows: each kind of change the user makes is
-// one step, and stepping back and forth brings back the design and what
+// one change, and going back and forth brings back the design and what
 // every window shows of it.
 #include <QPlainTextEdit>
 #include <QStyle>
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "design/DesignCodec.h"
-#include "history/ui/DesignSteps.h"
+#include "history/ui/UndoRedo.h"
 #include "picture/ui/BorderDialog.h"
 #include "picture/ui/PictureWindow.h"
 #include "picture/ui/TextLabel.h"
@@ -67,9 +67,9 @@ QPoint thumbCentre(QSlider* slider) {
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).center();
 }
 
-class DesignStepsTest : public ProgramTest {
+class UndoRedoTest : public ProgramTest {
 protected:
-    DesignStepsTest() {
+    UndoRedoTest() {
         commands().messageShown = [this](const QString& m) { messages.push_back(m.toStdString()); };
         // The picture window is shown, with a text on it, before any change.
         state.design.textItems[0] = {.text = "Tide", .fontName = "Arial", .fontSize = 14, .color = {255, 255, 0},
@@ -81,7 +81,7 @@ protected:
 
     QWidget* toolbarButton(int index) { return in<QWidget>(console, QStringLiteral("imgButton(%1)").arg(index)); }
     PictureWindow& picture() { return windows.pictureWindow(); }
-    DesignSteps& steps() { return windows.designSteps(); }
+    UndoRedo& undoRedo() { return windows.undoRedo(); }
     // The gesture's end runs once the event loop turns.
     static void settle() { QCoreApplication::processEvents(); }
     // The preview drawn and the picture built from the design as it stands,
@@ -136,13 +136,13 @@ protected:
         return file;
     }
 
-    test::TempFolder temp{"lumivane-design-steps"};
+    test::TempFolder temp{"lumivane-undo-redo"};
     std::vector<std::string> messages;
 };
 
 struct Change {
     const char* name;
-    std::function<void()> prepare;  // windows opened first; no step
+    std::function<void()> prepare;  // windows opened first; no change
     std::function<void()> make;     // the user's one change
 };
 
@@ -150,7 +150,7 @@ struct Change {
 
 // Each kind of change: Ctrl+Z brings back the design and everything the
 // windows showed before it, Ctrl+Shift+Z and Ctrl+Y what they showed after.
-TEST_F(DesignStepsTest, EachKindOfChangeIsOneStepThatUndoAndRedoTakeBothWays) {
+TEST_F(UndoRedoTest, EachKindOfChangeIsOneStepThatUndoAndRedoTakeBothWays) {
     const auto none = [] {};
     const Change changes[] = {
         {"a pattern", none, [this] { click(option(7)); }},
@@ -215,17 +215,17 @@ TEST_F(DesignStepsTest, EachKindOfChangeIsOneStepThatUndoAndRedoTakeBothWays) {
         SCOPED_TRACE(change.name);
         change.prepare();
         showEverything();
-        steps().settle();
-        const std::size_t stepsBefore = steps().history().undoSteps();
+        undoRedo().settle();
+        const std::size_t changesBefore = undoRedo().history().changesToUndo();
         const Shown before = shown();
 
         change.make();
         showEverything();
         const Shown after = shown();
         ASSERT_FALSE(after.design == before.design);
-        // Undo closes the step first: exactly one was made.
+        // Undo records the change first: exactly one was made.
         undoKey();
-        EXPECT_EQ(steps().history().undoSteps(), stepsBefore);
+        EXPECT_EQ(undoRedo().history().changesToUndo(), changesBefore);
         expectSame(shown(), before, "undone");
 
         redoKey();
@@ -238,7 +238,7 @@ TEST_F(DesignStepsTest, EachKindOfChangeIsOneStepThatUndoAndRedoTakeBothWays) {
 }
 
 // The keys work in each of the program's windows beside the console.
-TEST_F(DesignStepsTest, TheKeysWorkInEveryWindow) {
+TEST_F(UndoRedoTest, TheKeysWorkInEveryWindow) {
     const auto tryKeysIn = [this](QWidget& window) {
         SCOPED_TRACE(window.objectName().toStdString());
         ASSERT_TRUE(window.isVisible());
@@ -264,12 +264,12 @@ TEST_F(DesignStepsTest, TheKeysWorkInEveryWindow) {
 }
 
 // In a text box the box's own undo works and the design's history is left
-// as it was; the typing becomes a step once applied.
-TEST_F(DesignStepsTest, InsideATextFieldTheFieldsOwnUndoWorks) {
+// as it was; the typing becomes one change once applied.
+TEST_F(UndoRedoTest, InsideATextFieldTheFieldsOwnUndoWorks) {
     click(toolbarButton(7));
     settle();
-    steps().settle();
-    const std::size_t stepsBefore = steps().history().undoSteps();
+    undoRedo().settle();
+    const std::size_t changesBefore = undoRedo().history().changesToUndo();
     auto* box = in<QPlainTextEdit>(windows.textDialog(), QStringLiteral("txtText(0)"));
     windows.textDialog().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&windows.textDialog()));
@@ -286,22 +286,22 @@ TEST_F(DesignStepsTest, InsideATextFieldTheFieldsOwnUndoWorks) {
     QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
     settle();
     EXPECT_EQ(box->toPlainText(), typed);
-    EXPECT_EQ(steps().history().undoSteps(), stepsBefore);
+    EXPECT_EQ(undoRedo().history().changesToUndo(), changesBefore);
 
     click(in<QWidget>(windows.textDialog(), QStringLiteral("cmdOK")));
     settle();
-    EXPECT_EQ(steps().history().undoSteps(), stepsBefore + 1);
+    EXPECT_EQ(undoRedo().history().changesToUndo(), changesBefore + 1);
 }
 
 // 201 changes keep the newest 200; a change after an undo drops the redo.
-TEST_F(DesignStepsTest, TheHistoryKeepsTwoHundredStepsAndANewChangeDropsTheRedo) {
+TEST_F(UndoRedoTest, TheHistoryKeepsTwoHundredStepsAndANewChangeDropsTheRedo) {
     const Design start = state.design;
     for (int n = 0; n < 201; ++n) {
         click(option(n % 2 == 0 ? 0 : 1));
         settle();
     }
-    ASSERT_EQ(steps().history().undoSteps(), 200u);
-    for (int n = 0; n < 200; ++n) steps().undo();
+    ASSERT_EQ(undoRedo().history().changesToUndo(), 200u);
+    for (int n = 0; n < 200; ++n) undoRedo().undo();
     // The first change stays: the design after it is as far back as Undo goes.
     EXPECT_EQ(state.design.pattern, 0);
     EXPECT_FALSE(state.design == start);
@@ -314,7 +314,7 @@ TEST_F(DesignStepsTest, TheHistoryKeepsTwoHundredStepsAndANewChangeDropsTheRedo)
     settle();
     redoKey();
     EXPECT_EQ(state.design.pattern, 5);
-    EXPECT_EQ(steps().history().redoSteps(), 0u);
+    EXPECT_EQ(undoRedo().history().changesToRedo(), 0u);
     undoKey();
     EXPECT_EQ(state.design.pattern, 1);
 }

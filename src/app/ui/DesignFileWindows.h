@@ -16,9 +16,9 @@ class WindowOwner;
 // the picture window, the dialogs, the picker, the console, the file
 // dialogs, the message boxes and the clipboard. The questions the user
 // answers can be replaced, so window tests answer them without a modal loop.
-class PictureCommandWindows : public DesignFileHost {
+class DesignFileWindows : public DesignFileHost {
 public:
-    PictureCommandWindows(AppState& state, WindowOwner& owner, ConsoleWindow& console);
+    DesignFileWindows(AppState& state, WindowOwner& owner, ConsoleWindow& console);
 
     std::optional<ChosenFile> chooseFile(const FileDialogRequest& request) override;
     void closeRainbowWindow() override;
@@ -39,7 +39,7 @@ public:
     void showColorInPalette(RgbColor color) override;
     void processEvents() override;
     std::optional<PictureWindowRect> pictureWindowPlace() override;
-    void reportStep(const StepFailure& failure) override;
+    void reportFailedStep(const StepFailure& failure) override;
     bool askSaveBitmap() override;
     std::optional<std::string> writeBitmap(const std::string& path) override;
     void reportBitmapNotWritten(const std::string& path, const std::string& reason) override;
