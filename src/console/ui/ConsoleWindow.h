@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "console/ConsoleLayout.h"
@@ -11,17 +12,12 @@
 #include "model/AppState.h"
 #include "model/PatternKind.h"
 
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QRadioButton;
-
 namespace lumivane {
 
+class ConsoleCommands;
 class ConsoleToolbar;
+struct ConsoleControls;
 class PatternDrawer;
-class PictureBox;
-class Slider;
 
 // The console: the program's main window. Its start-up sets the shared
 // values, lays out the controls, resets the design, brings the controls into
@@ -34,6 +30,7 @@ class ConsoleWindow : public QWidget, public ToolTipHost {
 public:
     // The other windows come and go through `windows`, their one owner.
     ConsoleWindow(AppState& state, SecondaryWindows& windows);
+    ~ConsoleWindow() override;
 
     // The whole start-up, in order; run once, right after construction.
     void startUp();
@@ -85,7 +82,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createControls();
+    void connectControls();
 
     void patternClicked(int index);
     void selectPatternOption(int index);
@@ -94,8 +91,6 @@ private:
     void rainbowClicked();
     void rainbowPressed(Qt::MouseButtons buttons);
     void previewClicked();
-
-    QRect toPixels(const TwipRect& rect) const;
 
     AppState& state_;
     SecondaryWindows& windows_;
@@ -107,26 +102,8 @@ private:
 
     ConsoleToolbar* toolbar_ = nullptr;
     PatternDrawer* drawer_ = nullptr;
-    QGroupBox* midFrame_ = nullptr;
-    QGroupBox* repetitionFrame_ = nullptr;
-    QGroupBox* slantFrame_ = nullptr;
-    QGroupBox* patternsFrame_ = nullptr;
-    QGroupBox* colorsFrame_ = nullptr;
-    Slider* midPositionSlider_ = nullptr;
-    Slider* repeatXSlider_ = nullptr;
-    Slider* repeatYSlider_ = nullptr;
-    Slider* upperSlantSlider_ = nullptr;
-    Slider* lowerSlantSlider_ = nullptr;
-    QLabel* repetitionLabel_ = nullptr;
-    QCheckBox* rainbowBox_ = nullptr;
-    PictureBox* preview_ = nullptr;
-    PictureBox* drawerWell_ = nullptr;
-    PictureBox* drawerSlide_ = nullptr;
-    PictureBox* shutArrow_ = nullptr;
-    PictureBox* openArrow_ = nullptr;
-    std::array<QRadioButton*, patternKindCount> patternOptions_{};
-    std::array<PictureBox*, 3> colorBoxes_{};
-    std::array<QLabel*, 3> colorLabel_{};
+    std::unique_ptr<ConsoleControls> controls_;
+    std::unique_ptr<ConsoleCommands> commands_;
 };
 
 }  // namespace lumivane
