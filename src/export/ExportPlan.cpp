@@ -106,9 +106,9 @@ ExportDecision planExport(const std::string& chosenPath, PictureFormat filterFor
     return decision;
 }
 
-void rememberExport(ExportMemory& memory, const ExportTarget& target) {
-    memory.folder = std::filesystem::path(target.path).parent_path().string();
-    memory.format = target.format;
+void rememberExport(ExportChoices& choices, const ExportTarget& target) {
+    choices.folder = std::filesystem::path(target.path).parent_path().string();
+    choices.format = target.format;
 }
 
 }  // namespace lumivane

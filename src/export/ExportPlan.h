@@ -84,10 +84,10 @@ ExportDecision planExport(const std::string& chosenPath, PictureFormat filterFor
 // What the dialog remembers while the program runs: the folder and format
 // of the last export. The format is never saved; the folder of a picture
 // written is kept apart for the next run's first export.
-struct ExportMemory {
+struct ExportChoices {
     std::string folder;  // empty until the first export
     PictureFormat format = PictureFormat::Png;
 };
-void rememberExport(ExportMemory& memory, const ExportTarget& target);
+void rememberExport(ExportChoices& choices, const ExportTarget& target);
 
 }  // namespace lumivane

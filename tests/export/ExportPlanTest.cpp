@@ -166,12 +166,12 @@ TEST(ExportPlan, ScreenSizeIsTheScreensOwnPixels) {
 }
 
 TEST(ExportPlan, RemembersTheFolderAndFormatOfTheLastExport) {
-    ExportMemory memory;
-    EXPECT_EQ(memory.folder, "");
-    EXPECT_EQ(memory.format, Png);
-    rememberExport(memory, {"/home/u/Pictures/sky.bmp", Bmp});
-    EXPECT_EQ(memory.folder, "/home/u/Pictures");
-    EXPECT_EQ(memory.format, Bmp);
+    ExportChoices choices;
+    EXPECT_EQ(choices.folder, "");
+    EXPECT_EQ(choices.format, Png);
+    rememberExport(choices, {"/home/u/Pictures/sky.bmp", Bmp});
+    EXPECT_EQ(choices.folder, "/home/u/Pictures");
+    EXPECT_EQ(choices.format, Bmp);
 }
 
 }  // namespace

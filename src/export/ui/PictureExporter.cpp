@@ -35,10 +35,10 @@ PictureExporter::~PictureExporter() {
 
 ExportDialogRequest PictureExporter::dialogRequest(QWidget* parent) const {
     ExportDialogRequest request;
-    request.folder = memory_.folder.empty() ? firstFolder(recent_).toStdString() : memory_.folder;
-    request.fileName = offeredExportName(memory_.format);
+    request.folder = choices_.folder.empty() ? firstFolder(recent_).toStdString() : choices_.folder;
+    request.fileName = offeredExportName(choices_.format);
     request.backgroundKeys = backgroundKeys;
-    request.format = memory_.format;
+    request.format = choices_.format;
     const std::optional<ShownPicture> shown = windowPicture_ ? windowPicture_() : std::nullopt;
     request.size = defaultExportSize(shown ? std::optional(shown->size) : std::nullopt, state_.design, state_.working);
     QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
@@ -69,7 +69,7 @@ void PictureExporter::run(QWidget* parent) {
     // The texts print as the picture window prints them, whatever the size.
     const std::optional<ShownPicture> shown = windowPicture_ ? windowPicture_() : std::nullopt;
     plan->dpi = shown ? shown->dpi : 96;
-    rememberExport(memory_, plan->target);
+    rememberExport(choices_, plan->target);
 
     parent_ = parent;
     work_ = std::make_unique<WorkProgress>();

@@ -54,7 +54,7 @@ public:
 
     // What the dialog offers when it opens.
     ExportDialogRequest dialogRequest(QWidget* parent) const;
-    const ExportMemory& memory() const { return memory_; }
+    const ExportChoices& choices() const { return choices_; }
 
     // Told when the dialog is closed by "Set as Desktop Background", whose
     // keys its button's tip names.
@@ -82,7 +82,7 @@ private:
     // What the export under way reports to, and asks to stop.
     std::unique_ptr<WorkProgress> work_;
     std::function<std::optional<ShownPicture>()> windowPicture_;
-    ExportMemory memory_;
+    ExportChoices choices_;
     ThreadJob thread_;
 };
 

@@ -85,8 +85,8 @@ TEST_F(ExportPictureTest, PngAndBmpAreTheRenderersFilesOfTheSameDesignAndLeaveTh
     EXPECT_EQ(state.design, before);
     EXPECT_EQ(state.working.pictureScaleWidth, working.pictureScaleWidth);
     EXPECT_EQ(state.working.pictureScaleHeight, working.pictureScaleHeight);
-    EXPECT_EQ(exporter().memory().folder, folder.string());
-    EXPECT_EQ(exporter().memory().format, PictureFormat::Bmp);
+    EXPECT_EQ(exporter().choices().folder, folder.string());
+    EXPECT_EQ(exporter().choices().format, PictureFormat::Bmp);
 }
 
 // Ctrl+E in either window opens the real dialog: the design's picture size
