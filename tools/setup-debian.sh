@@ -20,6 +20,8 @@ packages=(
   # xrandr), a window manager, and import for screenshots.
   libxcb1-dev libxcb-randr0-dev libglib2.0-bin gsettings-desktop-schemas dbus-daemon
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils openbox imagemagick
+  # tools/compare-windows.sh finds the console with xwininfo.
+  x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do
