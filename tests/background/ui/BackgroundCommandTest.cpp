@@ -41,18 +41,21 @@ int paintsOf(QWidget& window) {
     return counter.paints;
 }
 
+// A Wayland session without a desktop this program knows, its folders in `home`.
+BackgroundSession swaySession(const QString& home) {
+    BackgroundSession s;
+    s.currentDesktop = "sway";
+    s.display.reset();
+    s.dataHome = home.toStdString();
+    s.home = home.toStdString();
+    s.sandboxMarker = home.toStdString() + "/no-sandbox";
+    return s;
+}
+
 class BackgroundCommandTest : public ProgramTest {
 protected:
     BackgroundCommandTest() {
-        command().session = [this] {
-            BackgroundSession s;
-            s.currentDesktop = "sway";
-            s.display.reset();
-            s.dataHome = home.path().toStdString();
-            s.home = home.path().toStdString();
-            s.sandboxMarker = home.path().toStdString() + "/no-sandbox";
-            return s;
-        };
+        command().session = [this] { return swaySession(home.path()); };
         command().link = [] {
             DesktopLink link;
             link.bus =
@@ -257,15 +260,7 @@ TEST(BackgroundCommandEnd, TheProgramsEndDuringTheWaitWithdrawsThePortalsRequest
     };
     auto program = std::make_unique<Program>();
     BackgroundCommand& command = program->windows.backgroundCommand();
-    command.session = [&home] {
-        BackgroundSession s;
-        s.currentDesktop = "sway";
-        s.display.reset();
-        s.dataHome = home.path().toStdString();
-        s.home = home.path().toStdString();
-        s.sandboxMarker = home.path().toStdString() + "/no-sandbox";
-        return s;
-    };
+    command.session = [&home] { return swaySession(home.path()); };
     command.link = [&bus] {
         DesktopLink link;
         link.bus = bus.connection();
