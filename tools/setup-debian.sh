@@ -20,6 +20,12 @@ packages=(
   # xrandr), a window manager, and import for screenshots.
   libxcb1-dev libxcb-randr0-dev libglib2.0-bin gsettings-desktop-schemas dbus-daemon
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils openbox imagemagick
+  # XFCE's settings service for the background's tests (activated on a
+  # private session bus), and its desktop and window manager for a look.
+  xfconf xfdesktop4 xfwm4
+  # Qt's Wayland platform, which the program falls back to where the X
+  # server turns it away, and a headless compositor to test that on.
+  qt6-wayland weston
 )
 missing=()
 for p in "${packages[@]}"; do
