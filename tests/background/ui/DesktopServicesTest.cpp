@@ -114,6 +114,8 @@ TEST_F(DesktopServicesTest, XfceSetsEveryWorkspaceOfEachMonitorToItsPictureZoome
         QStringLiteral("xfce"), QStringLiteral("ok"),
         {"/backdrop/screen0/monitorDP-1/workspace0/last-image", "/backdrop/screen0/monitorDP-1/workspace1/last-image",
          "/backdrop/screen0/monitorVGA-1/workspace0/last-image", "/backdrop/single-workspace-mode"}));
+    // xfdesktop runs, to show the settings.
+    ASSERT_TRUE(bus.connection().registerService(QStringLiteral("org.xfce.xfdesktop")));
     const BackgroundReport report = set(session("XFCE"));
     EXPECT_EQ(report.exitStatus, 0) << report.message;
     const std::vector<std::string> pictures = newPictures();
