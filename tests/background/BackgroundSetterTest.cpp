@@ -282,6 +282,13 @@ TEST(BackgroundSetterTest, CancelWithdrawsTheRequestUnderWayAndSaysNothing) {
              t.desktop.root = RootFacts{480, 200, false, {}};
          },
          "set root", joined(kEarlier, kNew)},
+        // XFCE's settings already name the pictures for xfdesktop's start.
+        {"while the portal is asked after XFCE's settings",
+         [](auto& t) {
+             t.session.currentDesktop = "XFCE";
+             t.desktop.names = {kXfconfService, kPortalService};
+         },
+         "portal", joined(kEarlier, kNew)},
     };
     for (const Case& c : cases) {
         SetterBench t;
