@@ -165,6 +165,10 @@ if(LUMIVANE_HOMEPAGE)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LUMIVANE_HOMEPAGE_URL})
 endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its platform plugins itself, so dpkg-shlibdeps finds no link to
+# them: the Wayland one, which the program starts on (or falls back to
+# where the X server turns it away), is named here; shlibdeps adds the rest.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
 # Texts default to Arial; this family measures the same.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

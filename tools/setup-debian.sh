@@ -22,6 +22,12 @@ packages=(
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils openbox imagemagick
   # tools/compare-windows.sh finds the console with xwininfo.
   x11-utils
+  # XFCE's settings service for the background's tests (activated on a
+  # private session bus), and its desktop and window manager for a look.
+  xfconf xfdesktop4 xfwm4
+  # Qt's Wayland platform, which the program falls back to where the X
+  # server turns it away, and a headless compositor to test that on.
+  qt6-wayland weston
 )
 missing=()
 for p in "${packages[@]}"; do

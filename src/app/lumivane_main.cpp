@@ -11,6 +11,7 @@
 
 #include "app/DisplayBackend.h"
 #include "app/ProgramArguments.h"
+#include "app/ui/EndSignals.h"
 #include "app/ui/WindowOwner.h"
 #include "background/ui/BackgroundCommandLine.h"
 #include "background/ui/ScreenSurvey.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
     lumivane::DesignFiles files(state, windows.designFileWindows());
     windows.attachDesignFiles(files);
     console.startUp();
+    // The session's end closes the console, as the user does.
+    lumivane::EndSignals endSignals([&console] { console.close(); });
     if (arguments.designPath)
         files.openDesignFile(lumivane::absoluteDesignPath(*arguments.designPath, currentFolder()));
     return QApplication::exec();

@@ -68,4 +68,20 @@ BackgroundReport notTakenReport(BackgroundWay way, const WayResult& result, cons
     return {BackgroundNotTaken, true, why + "\n\n" + pictureList(pictures)};
 }
 
+std::string xfdesktopAbsentNote() {
+    return "xfdesktop, XFCE's desktop, is not running: XFCE's settings hold the pictures for when it starts.";
+}
+
+BackgroundReport xfdesktopAbsentReport(const std::vector<std::string>& pictures) {
+    return {BackgroundNoWayHere, true,
+            "xfdesktop, XFCE's desktop, is not running, so nothing shows the background now. XFCE's settings "
+            "hold the pictures for when it starts.\n\n" +
+                pictureList(pictures)};
+}
+
+BackgroundReport withNote(BackgroundReport report, const std::string& note) {
+    if (!note.empty()) report.message += (report.message.empty() ? "" : "\n") + note;
+    return report;
+}
+
 }  // namespace lumivane

@@ -41,4 +41,12 @@ BackgroundReport noWayReport(const std::string& currentDesktop, const std::vecto
 // The way the desktop took ended otherwise: why, and where the pictures are.
 BackgroundReport notTakenReport(BackgroundWay way, const WayResult& result, const std::vector<std::string>& pictures);
 
+// XFCE's settings hold the pictures but xfdesktop, which shows them, is not
+// running: what is said after the report of the way that came next.
+std::string xfdesktopAbsentNote();
+// ... and no way came next: nothing shows them now.
+BackgroundReport xfdesktopAbsentReport(const std::vector<std::string>& pictures);
+// The report with a line more.
+BackgroundReport withNote(BackgroundReport report, const std::string& note);
+
 }  // namespace lumivane

@@ -109,7 +109,8 @@ void BackgroundSetter::start(const std::vector<ScreenArea>& screens,
 }
 
 void BackgroundSetter::learnBusNames() {
-    desktop_.answeringNames({kPlasmaService, kXfconfService, kPortalService}, [this](std::vector<std::string> names) {
+    const std::vector<std::string> wanted = {kPlasmaService, kXfconfService, kXfdesktopService, kPortalService};
+    desktop_.answeringNames(wanted, [this](std::vector<std::string> names) {
         if (cancelled_) return finish(backgroundStoppedReport());
         facts_.busNames = std::move(names);
         ways_ = waysToTry(facts_);
@@ -122,6 +123,7 @@ void BackgroundSetter::tryWay(std::size_t index) {
     if (cancelled_) return finish(backgroundStoppedReport());
     if (index >= ways_.size()) return chooseNone();
     const BackgroundWay way = ways_[index];
+    wayIndex_ = index;
     switch (way) {
         case BackgroundWay::Plasma:
         case BackgroundWay::Portal: return choose(way, {});
@@ -139,6 +141,7 @@ void BackgroundSetter::tryWay(std::size_t index) {
             desktop_.call(xfceBackdropQuery(), [this, way, index](BusReply listed) {
                 if (listed.result.outcome == WayOutcome::NotHere) return tryWay(index + 1);
                 if (listed.result.outcome == WayOutcome::Set) return choose(way, std::move(listed.names));
+                if (xfceNothingSetUp(listed.errorName)) return choose(way, {});
                 choose(way, {}, listed.result);
             });
             return;
@@ -158,8 +161,10 @@ void BackgroundSetter::choose(BackgroundWay way, std::vector<std::string> found,
     way_ = way;
     found_ = std::move(found);
     failure_ = std::move(failure);
-    // The root pixmap is drawn at the X server's own monitor rectangles.
-    if (way == BackgroundWay::RootWindow) screens_ = onMonitors(std::move(screens_), root_->monitors);
+    // The root pixmap is drawn at the X server's own monitor rectangles, and
+    // so are XFCE's pictures, which the root window may show as well.
+    if (root_ && (way == BackgroundWay::RootWindow || way == BackgroundWay::Xfce))
+        screens_ = onMonitors(std::move(screens_), root_->monitors);
     makePictures();
 }
 
@@ -197,16 +202,21 @@ void BackgroundSetter::makePictures() {
 void BackgroundSetter::hand() {
     enter(Stage::Handing);
     if (failure_) return handed(*failure_);
+    handTo(*way_);
+}
+
+void BackgroundSetter::handTo(BackgroundWay way) {
+    way_ = way;
     const std::vector<std::string> perScreen = picturePerScreen(plan_);
     const std::string& first = plan_.pictures.front().path;
     const auto then = [this](WayResult result) { handed(result); };
-    switch (*way_) {
+    switch (way) {
         case BackgroundWay::Plasma: return handPlasma(0);
         case BackgroundWay::GnomeSettings:
         case BackgroundWay::CinnamonSettings:
         case BackgroundWay::MateSettings:
             reachedDesktop_ = true;
-            return desktop_.runSettings(settingsCommands(*settingsSchema(*way_), found_, first), then);
+            return desktop_.runSettings(settingsCommands(*settingsSchema(way), found_, first), then);
         case BackgroundWay::Xfce: return handXfce(xfceBackdropCalls(found_, screens_, perScreen), 0);
         case BackgroundWay::Portal: {
             // The setting's number makes the request's token new on this connection.
@@ -240,7 +250,7 @@ void BackgroundSetter::handPlasma(std::size_t index) {
 }
 
 void BackgroundSetter::handXfce(std::vector<BusCall> calls, std::size_t index) {
-    if (index >= calls.size()) return handed({WayOutcome::Set, {}});
+    if (index >= calls.size()) return xfceHanded();
     if (cancelled_) return handed({WayOutcome::Cancelled, {}});
     const BusCall call = calls[index];
     desktop_.call(call, [this, calls = std::move(calls), index](BusReply reply) mutable {
@@ -250,18 +260,30 @@ void BackgroundSetter::handXfce(std::vector<BusCall> calls, std::size_t index) {
     });
 }
 
+// XFCE's settings hold the pictures; unless xfdesktop shows them, the next
+// way shows the same pictures now.
+void BackgroundSetter::xfceHanded() {
+    if (shownNow(BackgroundWay::Xfce, facts_)) return handed({WayOutcome::Set, {}});
+    heldForLater_ = true;
+    note_ = xfdesktopAbsentNote();
+    if (cancelled_) return handed({WayOutcome::Cancelled, {}});
+    if (wayIndex_ + 1 >= ways_.size()) return finish(xfdesktopAbsentReport(picturePaths()));
+    handTo(ways_[wayIndex_ + 1]);
+}
+
 void BackgroundSetter::handed(const WayResult& result) {
     if (cancelled_) {
         // The desktop holds none of the pictures: they go with the setting.
-        if (!reachedDesktop_ || *way_ == BackgroundWay::Portal) removeAll(picturePaths());
+        if (!reachedDesktop_ || (*way_ == BackgroundWay::Portal && !heldForLater_)) removeAll(picturePaths());
         return finish(backgroundStoppedReport());
     }
-    if (result.outcome != WayOutcome::Set) return finish(notTakenReport(*way_, result, picturePaths()));
+    if (result.outcome != WayOutcome::Set)
+        return finish(withNote(notTakenReport(*way_, result, picturePaths()), note_));
     std::vector<std::string> earlier;
     for (const std::string& name : earlierPictures(folderNames_, setting_))
         earlier.push_back((fs::path(folder_) / name).string());
     removeAll(earlier);
-    finish(backgroundSetReport(*way_, screens_.size()));
+    finish(withNote(backgroundSetReport(*way_, screens_.size()), note_));
 }
 
 }  // namespace lumivane

@@ -70,8 +70,10 @@ private:
     void chooseNone();
     void makePictures();
     void hand();
+    void handTo(BackgroundWay way);
     void handPlasma(std::size_t index);
     void handXfce(std::vector<BusCall> calls, std::size_t index);
+    void xfceHanded();
     void handed(const WayResult& result);
     void finish(const BackgroundReport& report);
     void enter(Stage stage);
@@ -91,7 +93,13 @@ private:
     DesktopFacts facts_;
     std::optional<RootFacts> root_;
     std::vector<BackgroundWay> ways_;
+    // The way chosen, and its place among ways_.
     std::optional<BackgroundWay> way_;
+    std::size_t wayIndex_ = 0;
+    // XFCE's settings hold the pictures for xfdesktop's start, which the
+    // way after them shows now; what the report says of it.
+    bool heldForLater_ = false;
+    std::string note_;
     // A schema's keys, or XFCE's backdrop properties.
     std::vector<std::string> found_;
     // The desktop's service is there but failed or gave no answer: that is

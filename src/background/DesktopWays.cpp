@@ -50,6 +50,10 @@ std::vector<BackgroundWay> waysToTry(const DesktopFacts& facts) {
     return ways;
 }
 
+bool shownNow(BackgroundWay way, const DesktopFacts& facts) {
+    return way != BackgroundWay::Xfce || answers(facts, kXfdesktopService);
+}
+
 std::string_view wayName(BackgroundWay way) {
     switch (way) {
         case BackgroundWay::Plasma: return "the Plasma shell";

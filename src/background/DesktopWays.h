@@ -39,12 +39,20 @@ struct DesktopFacts {
 // answers, before the root pixmap. Inside a sandbox, the portal alone.
 std::vector<BackgroundWay> waysToTry(const DesktopFacts& facts);
 
+// Whether what the way hands over shows now. XFCE's settings show only
+// while its desktop, xfdesktop, runs (it takes them up when it starts):
+// without it the setting goes on to the next way to try, which shows the
+// pictures now, and the settings keep them for xfdesktop's start.
+bool shownNow(BackgroundWay way, const DesktopFacts& facts);
+
 // The way's name in messages ("the GNOME settings").
 std::string_view wayName(BackgroundWay way);
 
 // The bus names the ways ask for.
 inline constexpr const char* kPlasmaService = "org.kde.plasmashell";
 inline constexpr const char* kXfconfService = "org.xfce.Xfconf";
+// xfdesktop's own name while it runs (never started by the bus).
+inline constexpr const char* kXfdesktopService = "org.xfce.xfdesktop";
 inline constexpr const char* kPortalService = "org.freedesktop.portal.Desktop";
 
 }  // namespace lumivane

@@ -49,6 +49,17 @@ std::optional<Workspace> workspaceOf(const std::string& property) {
 
 }  // namespace
 
+bool xfceNothingSetUp(const std::string& errorName) {
+    return errorName == "org.xfce.Xfconf.Error.PropertyNotFound" ||
+           errorName == "org.xfce.Xfconf.Error.ChannelNotFound";
+}
+
+std::string xfceMonitorName(const std::string& screenName) {
+    // An output's name never holds a colon; a display's always does.
+    if (screenName.empty() || screenName.find(':') != std::string::npos) return "screen";
+    return screenName;
+}
+
 BusCall xfceBackdropQuery() {
     return xfconfCall("GetAllProperties",
                       {BusArgument::plain(std::string(kChannel)), BusArgument::plain(std::string("/backdrop"))});
@@ -69,10 +80,11 @@ std::vector<BusCall> xfceBackdropCalls(const std::vector<std::string>& propertyN
 
     std::vector<BusCall> calls;
     for (std::size_t i = 0; i < screens.size() && i < picturePerScreen.size(); ++i) {
-        std::vector<std::string> folders = foldersOfMonitor[screens[i].name];
+        const std::string monitor = xfceMonitorName(screens[i].name);
+        std::vector<std::string> folders = foldersOfMonitor[monitor];
         if (folders.empty()) {
             for (const std::string& number : numbers)
-                folders.push_back("/backdrop/screen0/monitor" + screens[i].name + "/workspace" + number);
+                folders.push_back("/backdrop/screen0/monitor" + monitor + "/workspace" + number);
         }
         std::sort(folders.begin(), folders.end());
         for (const std::string& folder : folders) {

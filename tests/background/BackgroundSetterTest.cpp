@@ -173,11 +173,50 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
         {"XFCE: its workspaces listed, then each set",
          [](auto& t) {
              t.session.currentDesktop = "XFCE";
-             t.desktop.names = {kXfconfService};
+             t.desktop.names = {kXfconfService, kXfdesktopService};
          },
          {"names", "call GetAllProperties", "pictures 320x200 160x120", "call SetProperty", "call SetProperty",
           "call SetProperty", "call SetProperty"},
          BackgroundSet, joined({"notes.txt"}, kNew)},
+        {"XFCE on a fresh profile: no /backdrop is no workspaces yet",
+         [](auto& t) {
+             t.session.currentDesktop = "XFCE";
+             t.desktop.names = {kXfconfService, kXfdesktopService};
+             t.desktop.reply = [](const BusCall& c) {
+                 return c.method == "GetAllProperties"
+                            ? BusReply{{WayOutcome::Failed, "none"}, "org.xfce.Xfconf.Error.PropertyNotFound", {}}
+                            : BusReply{};
+             };
+         },
+         {"names", "call GetAllProperties", "pictures 320x200 160x120", "call SetProperty", "call SetProperty",
+          "call SetProperty", "call SetProperty"},
+         BackgroundSet, joined({"notes.txt"}, kNew)},
+        {"XFCE without xfdesktop on bare X11: its settings, then the root window shows the same pictures",
+         [](auto& t) {
+             t.session.currentDesktop = "XFCE";
+             t.session.display = ":5";
+             t.desktop.root = RootFacts{480, 200, false, {}};
+             t.desktop.names = {kXfconfService, kPortalService};
+         },
+         {"root :5", "names", "call GetAllProperties", "pictures 320x200 160x120", "call SetProperty",
+          "call SetProperty", "call SetProperty", "call SetProperty", "set root 2"},
+         BackgroundSet, joined({"notes.txt"}, kNew)},
+        {"XFCE without xfdesktop on Wayland: its settings, then the portal",
+         [](auto& t) {
+             t.session.currentDesktop = "XFCE";
+             t.desktop.names = {kXfconfService, kPortalService};
+         },
+         {"names", "call GetAllProperties", "pictures 320x200 160x120", "call SetProperty", "call SetProperty",
+          "call SetProperty", "call SetProperty", "portal " + portalPath},
+         BackgroundSet, joined({"notes.txt"}, kNew)},
+        {"XFCE without xfdesktop and nothing after it: the settings wait for it, nothing shows",
+         [](auto& t) {
+             t.session.currentDesktop = "XFCE";
+             t.desktop.names = {kXfconfService};
+         },
+         {"names", "call GetAllProperties", "pictures 320x200 160x120", "call SetProperty", "call SetProperty",
+          "call SetProperty", "call SetProperty"},
+         BackgroundNoWayHere, joined(kEarlier, kNew)},
         {"a Plasma without setWallpaper takes a script",
          [unknownMethod](auto& t) {
              t.session.currentDesktop = "KDE";
@@ -243,6 +282,13 @@ TEST(BackgroundSetterTest, CancelWithdrawsTheRequestUnderWayAndSaysNothing) {
              t.desktop.root = RootFacts{480, 200, false, {}};
          },
          "set root", joined(kEarlier, kNew)},
+        // XFCE's settings already name the pictures for xfdesktop's start.
+        {"while the portal is asked after XFCE's settings",
+         [](auto& t) {
+             t.session.currentDesktop = "XFCE";
+             t.desktop.names = {kXfconfService, kPortalService};
+         },
+         "portal", joined(kEarlier, kNew)},
     };
     for (const Case& c : cases) {
         SetterBench t;

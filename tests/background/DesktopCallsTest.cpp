@@ -101,6 +101,28 @@ TEST(DesktopCalls, XfceSetsEveryWorkspaceOfEachMonitorToItsPictureZoomed) {
     }
 }
 
+// xfdesktop names a monitor by its RandR output, and a screen without
+// outputs "screen"; a profile it never ran on has no /backdrop at all.
+TEST(DesktopCalls, XfceNamesMonitorsAsXfdesktopDoesAndTakesNoBackdropAsNoWorkspacesYet) {
+    struct Name {
+        const char* screen;
+        const char* monitor;
+    };
+    for (const Name& n : {Name{"DUMMY0", "DUMMY0"}, Name{"screen", "screen"}, Name{":0.0", "screen"},
+                          Name{"localhost:10.1", "screen"}, Name{"", "screen"}}) {
+        EXPECT_EQ(xfceMonitorName(n.screen), n.monitor) << n.screen;
+        const std::vector<BusCall> calls = xfceBackdropCalls({}, {{n.screen, 0, 0, 640, 480, 1, true}}, {"/b/1.png"});
+        ASSERT_EQ(calls.size(), 2u) << n.screen;
+        EXPECT_EQ(calls[1].arguments[1],
+                  BusArgument::plain("/backdrop/screen0/monitor" + std::string(n.monitor) + "/workspace0/last-image"))
+            << n.screen;
+    }
+    EXPECT_TRUE(xfceNothingSetUp("org.xfce.Xfconf.Error.PropertyNotFound"));
+    EXPECT_TRUE(xfceNothingSetUp("org.xfce.Xfconf.Error.ChannelNotFound"));
+    for (const char* other : {"org.xfce.Xfconf.Error.PermissionDenied", "org.freedesktop.DBus.Error.NoReply", ""})
+        EXPECT_FALSE(xfceNothingSetUp(other)) << other;
+}
+
 TEST(DesktopCalls, ThePortalGetsTheFilesDescriptorAndAnswersOnTheRequestPathOfTheSendersName) {
     const BusCall call = portalWallpaperCall("x11:3a00007", "/b/background-5-1.png", "lumivane7");
     EXPECT_EQ(call,

@@ -55,6 +55,18 @@ TEST(DesktopWays, EachDesktopItsOwnWayThenTheRootPixmapOrThePortal) {
     }
 }
 
+// XFCE's settings show only while xfdesktop runs; the other ways' desktops
+// show what they take.
+TEST(DesktopWays, XfceShowsItsSettingsOnlyWhileXfdesktopRuns) {
+    DesktopFacts facts;
+    facts.currentDesktop = "XFCE";
+    facts.busNames = {"org.xfce.Xfconf"};
+    EXPECT_FALSE(shownNow(W::Xfce, facts));
+    for (const W way : {W::Plasma, W::GnomeSettings, W::Portal, W::RootWindow}) EXPECT_TRUE(shownNow(way, facts));
+    facts.busNames.push_back("org.xfce.xfdesktop");
+    EXPECT_TRUE(shownNow(W::Xfce, facts));
+}
+
 TEST(DesktopWays, InsideASandboxOnlyThePortal) {
     DesktopFacts facts;
     facts.currentDesktop = "KDE";

@@ -1,17 +1,22 @@
 // Set as Desktop Background against the desktops' services on a private
 // session bus (the real dbus-daemon; the services played by a recording
-// service that speaks their interfaces): the exact calls, one per screen
-// where the desktop takes one per screen, the portal's answers, and services
-// that never answer.
+// service that speaks their interfaces, or XFCE's real xfconfd): the exact
+// calls, one per screen where the desktop takes one per screen, the
+// portal's answers, services that never answer, and what XFCE's settings
+// hold afterwards with and without its desktop.
+#include <QDBusArgument>
+#include <QDBusMessage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "background/ui/PrivateBus.h"
 #include "background/ui/SetterRun.h"
+#include "background/ui/XSession.h"
 #include "support/FileBytes.h"
 
 namespace lumivane::test {
@@ -109,6 +114,8 @@ TEST_F(DesktopServicesTest, XfceSetsEveryWorkspaceOfEachMonitorToItsPictureZoome
         QStringLiteral("xfce"), QStringLiteral("ok"),
         {"/backdrop/screen0/monitorDP-1/workspace0/last-image", "/backdrop/screen0/monitorDP-1/workspace1/last-image",
          "/backdrop/screen0/monitorVGA-1/workspace0/last-image", "/backdrop/single-workspace-mode"}));
+    // xfdesktop runs, to show the settings.
+    ASSERT_TRUE(bus.connection().registerService(QStringLiteral("org.xfce.xfdesktop")));
     const BackgroundReport report = set(session("XFCE"));
     EXPECT_EQ(report.exitStatus, 0) << report.message;
     const std::vector<std::string> pictures = newPictures();
@@ -215,6 +222,131 @@ TEST_F(DesktopServicesTest, WithNoWayHereThePicturesStayAndTheMessageNamesThem) 
     ASSERT_EQ(pictures.size(), 2u);
     for (const std::string& picture : pictures) EXPECT_NE(report.message.find(picture), std::string::npos);
     EXPECT_TRUE(earlierPictureStays());
+}
+
+// XFCE's own settings service, xfconfd, started by the bus on a profile of
+// the test's own; xfdesktop's presence is its name on the bus, which the
+// test holds where a case says xfdesktop runs.
+class XfconfTest : public DesktopServicesTest {
+protected:
+    static QProcessEnvironment profile(const QTemporaryDir& home) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.remove(QStringLiteral("XDG_CONFIG_DIRS"));
+        return environment;
+    }
+
+    TestSession xfce() const {
+        TestSession s = session("XFCE");
+        s.link.bus = xfconf.connection();
+        return s;
+    }
+
+    // Of xfconfd's backdrop properties, the workspaces' pictures and styles, as text.
+    std::map<std::string, std::string> backdrop() const {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.xfce.Xfconf"), QStringLiteral("/org/xfce/Xfconf"), QStringLiteral("org.xfce.Xfconf"),
+            QStringLiteral("GetAllProperties"));
+        call.setArguments({QStringLiteral("xfce4-desktop"), QStringLiteral("/backdrop")});
+        const QDBusMessage reply = xfconf.connection().call(call, QDBus::Block, 10000);
+        std::map<std::string, std::string> properties;
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return properties;
+        const QVariantMap all = qdbus_cast<QVariantMap>(reply.arguments().first());
+        for (auto it = all.begin(); it != all.end(); ++it)
+            if (it.key().endsWith(QStringLiteral("/last-image")) || it.key().endsWith(QStringLiteral("/image-style")))
+                properties[it.key().toStdString()] = it.value().toString().toStdString();
+        return properties;
+    }
+
+    // Sets a property as xfdesktop or the user did before.
+    bool plant(const QString& property, const QVariant& value) const {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.xfce.Xfconf"), QStringLiteral("/org/xfce/Xfconf"), QStringLiteral("org.xfce.Xfconf"),
+            QStringLiteral("SetProperty"));
+        call.setArguments({QStringLiteral("xfce4-desktop"), property, QVariant::fromValue(QDBusVariant(value))});
+        return xfconf.connection().call(call, QDBus::Block, 10000).type() == QDBusMessage::ReplyMessage;
+    }
+
+    bool xfdesktopRuns() const { return xfconf.connection().registerService(QStringLiteral("org.xfce.xfdesktop")); }
+
+    // The properties of workspace 0 of each monitor, in the screens' order of `pictures`.
+    static std::map<std::string, std::string> workspaceZero(const std::vector<std::string>& monitors,
+                                                            const std::vector<std::string>& pictures) {
+        std::map<std::string, std::string> expected;
+        for (std::size_t i = 0; i < monitors.size(); ++i) {
+            const std::string folder = "/backdrop/screen0/monitor" + monitors[i] + "/workspace0";
+            expected[folder + "/image-style"] = "5";
+            expected[folder + "/last-image"] = pictures[i];
+        }
+        return expected;
+    }
+
+    PrivateBus xfconf{{QStringLiteral("org.xfce.Xfconf")}, profile(home)};
+};
+
+// Before xfdesktop has ever run the channel has no /backdrop, and xfconfd
+// answers the listing with PropertyNotFound: no workspaces yet.
+TEST_F(XfconfTest, AFreshProfileGetsWorkspaceZeroOfEachMonitor) {
+    ASSERT_FALSE(xfconf.address().isEmpty()) << "dbus-daemon or xfconf is not installed";
+    ASSERT_TRUE(backdrop().empty());
+    ASSERT_TRUE(xfdesktopRuns());
+    const BackgroundReport report = set(xfce());
+    EXPECT_EQ(report.exitStatus, 0) << report.message;
+    EXPECT_EQ(report.message, "The design is the desktop background now, on 2 screens.");
+    const std::vector<std::string> pictures = newPictures();
+    ASSERT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(readBytes(pictures[0]), rendered(320, 200));
+    EXPECT_EQ(backdrop(), workspaceZero({"DP-1", "HDMI-1"}, pictures));
+}
+
+// With no xfdesktop nothing shows XFCE's settings: they are written for
+// when it starts, and the command says that nothing shows the pictures now.
+TEST_F(XfconfTest, WithoutXfdesktopAndNoOtherWayTheSettingsWaitForItAndTheCommandSaysSo) {
+    ASSERT_FALSE(xfconf.address().isEmpty()) << "dbus-daemon or xfconf is not installed";
+    plantEarlierPicture();
+    const BackgroundReport report = set(xfce());
+    EXPECT_EQ(report.exitStatus, 4) << report.message;
+    EXPECT_NE(report.message.find("xfdesktop, XFCE's desktop, is not running"), std::string::npos) << report.message;
+    const std::vector<std::string> pictures = newPictures();
+    ASSERT_EQ(pictures.size(), 2u);
+    for (const std::string& picture : pictures) EXPECT_NE(report.message.find(picture), std::string::npos);
+    EXPECT_EQ(backdrop(), workspaceZero({"DP-1", "HDMI-1"}, pictures));
+    EXPECT_TRUE(earlierPictureStays());
+}
+
+// xfdesktop has run before (its workspaces are there) but is gone: on X11
+// the root window shows the picture now, and the settings hold it for
+// xfdesktop's next start.
+TEST_F(XfconfTest, WithoutXfdesktopOnX11TheRootWindowShowsThePicture) {
+    ASSERT_FALSE(xfconf.address().isEmpty()) << "dbus-daemon or xfconf is not installed";
+    const auto x = XSession::oneScreen(640, 400);
+    ASSERT_TRUE(x->failure().empty()) << x->failure();
+    const QString workspace = QStringLiteral("/backdrop/screen0/monitorscreen/workspace%1/");
+    for (int n = 0; n < 2; ++n) {
+        ASSERT_TRUE(plant(workspace.arg(n) + QStringLiteral("last-image"), QStringLiteral("/usr/share/backgrounds/x.png")));
+        ASSERT_TRUE(plant(workspace.arg(n) + QStringLiteral("image-style"), 1));
+    }
+    TestSession s = xfce();
+    s.session.display = x->display().toStdString();
+    // Xvfb's one output is named "screen", as Qt and xfdesktop name it.
+    const BackgroundReport report = setAndWait(s, {{"screen", 0, 0, 640, 400, 1, true}});
+    EXPECT_EQ(report.exitStatus, 0) << report.message;
+    EXPECT_EQ(report.message.find("The design is the desktop background now, on 1 screen."), 0u) << report.message;
+    EXPECT_NE(report.message.find("xfdesktop, XFCE's desktop, is not running"), std::string::npos) << report.message;
+    const std::vector<std::string> pictures = newPictures();
+    ASSERT_EQ(pictures.size(), 1u);
+    const QImage shown = x->shown(x->monitors().front());
+    const QImage expected = QImage(QString::fromStdString(pictures[0])).convertToFormat(QImage::Format_RGB32);
+    EXPECT_FALSE(expected.isNull());
+    EXPECT_TRUE(shown == expected) << "the root window does not show the picture";
+    EXPECT_EQ(readBytes(pictures[0]), rendered(640, 400));
+    std::map<std::string, std::string> held;
+    for (int n = 0; n < 2; ++n) {
+        held[workspace.arg(n).toStdString() + "image-style"] = "5";
+        held[workspace.arg(n).toStdString() + "last-image"] = pictures[0];
+    }
+    EXPECT_EQ(backdrop(), held);
 }
 
 }  // namespace

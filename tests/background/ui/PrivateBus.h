@@ -1,8 +1,10 @@
 #pragma once
 // A session bus of the test's own, run by the real dbus-daemon with a
-// configuration that lets no service of the machine be started on it, and
-// the desktops' services on it as lumivane_bus_recorder plays them.
+// configuration that lets no service of the machine be started on it but
+// those the test names, and the desktops' services on it as
+// lumivane_bus_recorder plays them.
 #include <QDBusConnection>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -18,7 +20,17 @@ namespace lumivane::test {
 
 class PrivateBus {
 public:
-    PrivateBus() {
+    // `machineServices`: names the bus may start, each by the machine's own
+    // service file (/usr/share/dbus-1/services/NAME.service), with
+    // `environment` (the bus daemon's, which the services it starts inherit).
+    explicit PrivateBus(const QStringList& machineServices = {},
+                        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+        const QString services = folder_.filePath(QStringLiteral("services"));
+        QDir().mkpath(services);
+        for (const QString& name : machineServices)
+            if (!QFile::copy(QStringLiteral("/usr/share/dbus-1/services/") + name + QStringLiteral(".service"),
+                             services + QStringLiteral("/") + name + QStringLiteral(".service")))
+                return;
         const QString config = folder_.filePath(QStringLiteral("bus.conf"));
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly)) return;
@@ -26,12 +38,13 @@ public:
             "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
             " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
             "<busconfig>\n  <type>session</type>\n  <listen>unix:dir=" +
-            folder_.path().toUtf8() +
-            "</listen>\n  <auth>EXTERNAL</auth>\n"
+            folder_.path().toUtf8() + "</listen>\n  <servicedir>" + services.toUtf8() +
+            "</servicedir>\n  <auth>EXTERNAL</auth>\n"
             "  <policy context=\"default\">\n    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
             "    <allow eavesdrop=\"true\"/>\n    <allow own=\"*\"/>\n  </policy>\n</busconfig>\n");
         file.close();
         endWithTheTest(daemon_);
+        daemon_.setProcessEnvironment(environment);
         daemon_.start(QStringLiteral("dbus-daemon"), {"--config-file=" + config, "--nofork", "--print-address=1"});
         if (!daemon_.waitForStarted(10000) || !daemon_.waitForReadyRead(10000)) return;
         address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
@@ -42,7 +55,8 @@ public:
         stop(daemon_);
     }
 
-    // Empty when dbus-daemon did not start (tools/setup-debian.sh installs it).
+    // Empty when dbus-daemon did not start or a service named is not
+    // installed (tools/setup-debian.sh installs them).
     const QString& address() const { return address_; }
 
     // A connection of the test's to the bus.
