@@ -22,23 +22,12 @@ BackgroundReport designUnreadableReport(const std::string& path, const std::stri
     return {BackgroundDesignUnreadable, true, "The design could not be read:\n" + path + "\n\n" + reason};
 }
 
-BackgroundReport pictureNotWrittenReport(const std::string& path, const std::string& reason) {
-    return {BackgroundPictureNotWritten, true,
-            "The background picture could not be written:\n" + path + "\n\n" + reason +
-                "\n\nThe desktop background is as it was."};
-}
-
 BackgroundReport backgroundStoppedReport() { return {BackgroundNotTaken, false, {}}; }
 
-BackgroundReport picturesNotMadeReport(const PicturesMade& made) {
-    switch (made.outcome) {
-        case ExportOutcome::Written:
-        case ExportOutcome::Stopped: return backgroundStoppedReport();
-        case ExportOutcome::OutOfMemory:
-            return pictureNotWrittenReport(made.path, "There is not enough memory free to make it.");
-        case ExportOutcome::NotWritten: break;
-    }
-    return pictureNotWrittenReport(made.path, made.reason);
+BackgroundReport picturesNotMadeReport(const ExportFailure& failure) {
+    if (failure.kind == ExportFailure::Stopped) return backgroundStoppedReport();
+    return {BackgroundPictureNotWritten, true,
+            exportFailureMessage(failure) + "\n\nThe desktop background is as it was."};
 }
 
 BackgroundReport noScreenReport() {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "background/DesktopWays.h"
-#include "background/PicturesWork.h"
+#include "export/PictureExport.h"
 #include "background/WayResult.h"
 
 namespace lumivane {
@@ -28,12 +28,11 @@ struct BackgroundReport {
 
 BackgroundReport backgroundSetReport(BackgroundWay way, std::size_t screens);
 BackgroundReport designUnreadableReport(const std::string& path, const std::string& reason);
-BackgroundReport pictureNotWrittenReport(const std::string& path, const std::string& reason);
 // Cancelled while the pictures were made: nothing set, nothing said.
 BackgroundReport backgroundStoppedReport();
-// A setting's pictures not all made: nothing said after Cancel, else which
-// picture and why.
-BackgroundReport picturesNotMadeReport(const PicturesMade& made);
+// A setting's pictures (or their folder) not all made: nothing said after
+// Cancel, else which picture and why, as Export Picture says it.
+BackgroundReport picturesNotMadeReport(const ExportFailure& failure);
 // The window system shows no screen to make a picture for.
 BackgroundReport noScreenReport();
 // No way here: the pictures stay, for the user to set by hand.

@@ -31,7 +31,7 @@ public:
     std::map<std::string, std::vector<std::string>> schemas;
     std::function<BusReply(const BusCall&)> reply = [](const BusCall&) { return BusReply{}; };
     WayResult answer;  // of the portal, the settings tool and the root window
-    PicturesMade made;
+    ExportResult made;
     // Requests of these kinds wait for `answerHeld`.
     std::set<std::string> held;
     std::function<void()> answerHeld;
@@ -51,14 +51,16 @@ public:
         const auto found = schemas.find(schema);
         done(found == schemas.end() ? std::nullopt : std::optional(found->second));
     }
-    void makePictures(const std::vector<PictureJob>& jobs, std::function<void(PicturesMade)> done) override {
+    void makePictures(const std::vector<PictureJob>& jobs, std::function<void(ExportResult)> done) override {
         std::string line = "pictures";
         for (const PictureJob& job : jobs) {
             line += " " + std::to_string(job.size.width) + "x" + std::to_string(job.size.height);
             std::ofstream(job.path) << "new";
         }
         requests.push_back(line);
-        respond("pictures", [this, done] { done(cancelled ? PicturesMade{ExportOutcome::Stopped, {}, {}} : made); });
+        respond("pictures", [this, done] {
+            done(cancelled ? ExportResult(ExportFailure{ExportFailure::Stopped, {}, {}}) : made);
+        });
     }
     void call(const BusCall& call, std::function<void(BusReply)> done) override {
         requests.push_back("call " + call.method);
@@ -207,7 +209,7 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
         {"a picture not written: none of the setting's stays, the desktop is not asked",
          [](auto& t) {
              t.desktop.names = {kPortalService};
-             t.desktop.made = {ExportOutcome::NotWritten, "x.png", "No space left on device"};
+             t.desktop.made = ExportFailure{ExportFailure::NotWritten, "x.png", "No space left on device"};
          },
          {"names", "pictures 320x200"}, BackgroundPictureNotWritten, kEarlier},
     };
