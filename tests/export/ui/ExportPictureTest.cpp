@@ -227,6 +227,9 @@ TEST_F(ExportPictureTest, CancelLeavesNoFileAndTheEarlierOneAsItWas) {
     std::ofstream(path("big.png")) << "earlier";
     plan = ExportPlan{{path("big.png"), PictureFormat::Png}, {16384, 16384}};
     int shown = 0;
+    // Soon after the work starts: on a fast machine even this picture is
+    // written within the usual half second.
+    exporter().progress.progressAfterMs = 1;
     exporter().progress.progressShown = [&](WorkProgressWindow& progress) {
         ++shown;
         EXPECT_TRUE(progress.isVisible());
