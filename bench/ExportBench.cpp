@@ -148,11 +148,11 @@ int run(int argc, char** argv) {
                         while (exporter.running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                     });
                     std::ostringstream out, err;
-                    int status = 0;
+                    ExitStatus status = ExitStatus::Done;
                     const Time r = timed([&] {
                         std::thread([&] { status = runRenderCommand(args, out, err, printer); }).join();
                     });
-                    if (!failure.empty() || status != RenderWritten) {
+                    if (!failure.empty() || status != ExitStatus::Done) {
                         std::cerr << "failed: " << failure << err.str() << "\n";
                         return 1;
                     }

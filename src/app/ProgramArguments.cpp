@@ -79,34 +79,34 @@ std::string absoluteDesignPath(const std::string& given, const std::string& curr
     return (std::filesystem::path(currentFolder) / path).string();
 }
 
-std::optional<int> answerWithoutWindows(const ProgramArguments& arguments, const std::string& appFolder,
-                                        std::ostream& out, std::ostream& err) {
+std::optional<ExitStatus> answerWithoutWindows(const ProgramArguments& arguments, const std::string& appFolder,
+                                               std::ostream& out, std::ostream& err) {
     switch (arguments.action) {
         case ProgramAction::Start:
         case ProgramAction::SetBackground:
             return std::nullopt;
         case ProgramAction::ShowHelp:
             out << programUsage();
-            return ProgramOk;
+            return ExitStatus::Done;
         case ProgramAction::ShowVersion:
             out << "lumivane " << programVersion() << "\n";
-            return ProgramOk;
+            return ExitStatus::Done;
         case ProgramAction::ShowHelpFile: {
             const std::string path = helpFilePath(appFolder);
             if (isRegularFile(path)) {
                 out << path << "\n";
-                return ProgramOk;
+                return ExitStatus::Done;
             }
             err << "lumivane: no help file; looked for";
             for (const std::string& candidate : helpFileCandidates(appFolder)) err << " " << candidate;
             err << "\n";
-            return ProgramHelpFileMissing;
+            return ExitStatus::HelpFileMissing;
         }
         case ProgramAction::UsageError:
             break;
     }
     err << "lumivane: " << arguments.error << "\n" << programUsage();
-    return ProgramUsageError;
+    return ExitStatus::UsageError;
 }
 
 }  // namespace lumivane

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ExitStatus.h"
+
 namespace lumivane {
 
 // What the windowed program's command line asks for.
@@ -34,14 +36,12 @@ std::string programUsage();
 // is taken from currentFolder.
 std::string absoluteDesignPath(const std::string& given, const std::string& currentFolder);
 
-// Exit statuses of the command-line answers.
-enum ProgramExit { ProgramOk = 0, ProgramHelpFileMissing = 1, ProgramUsageError = 2 };
-
 // Answers what needs no window: help, version, the help file's place and
-// usage errors, writing to out and err. Returns the exit status, or nothing
-// when the program is to start Qt (its windows, or --set-background).
-// appFolder is where the program file stands.
-std::optional<int> answerWithoutWindows(const ProgramArguments& arguments, const std::string& appFolder,
-                                        std::ostream& out, std::ostream& err);
+// usage errors, writing to out and err. Returns the exit status (Done,
+// HelpFileMissing or UsageError), or nothing when the program is to start Qt
+// (its windows, or --set-background). appFolder is where the program file
+// stands.
+std::optional<ExitStatus> answerWithoutWindows(const ProgramArguments& arguments, const std::string& appFolder,
+                                               std::ostream& out, std::ostream& err);
 
 }  // namespace lumivane

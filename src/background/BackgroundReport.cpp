@@ -15,28 +15,28 @@ BackgroundReport backgroundSetReport(BackgroundWay way, std::size_t screens) {
     std::string where = way == BackgroundWay::Portal
                             ? std::string("by the desktop portal")
                             : "on " + std::to_string(screens) + (screens == 1 ? " screen" : " screens");
-    return {BackgroundSet, false, "The design is the desktop background now, " + where + "."};
+    return {ExitStatus::Done, false, "The design is the desktop background now, " + where + "."};
 }
 
 BackgroundReport designUnreadableReport(const std::string& path, const std::string& reason) {
-    return {BackgroundDesignUnreadable, true, "The design could not be read:\n" + path + "\n\n" + reason};
+    return {ExitStatus::DesignUnreadable, true, "The design could not be read:\n" + path + "\n\n" + reason};
 }
 
-BackgroundReport backgroundStoppedReport() { return {BackgroundNotTaken, false, {}}; }
+BackgroundReport backgroundStoppedReport() { return {ExitStatus::NotTaken, false, {}}; }
 
 BackgroundReport picturesNotMadeReport(const ExportFailure& failure) {
     if (failure.kind == ExportFailure::Stopped) return backgroundStoppedReport();
-    return {BackgroundPictureNotWritten, true,
+    return {ExitStatus::NotWritten, true,
             exportFailureMessage(failure) + "\n\nThe desktop background is as it was."};
 }
 
 BackgroundReport noScreenReport() {
-    return {BackgroundNoWayHere, true, "There is no screen to make a background for: no display answers."};
+    return {ExitStatus::NoWayHere, true, "There is no screen to make a background for: no display answers."};
 }
 
 BackgroundReport noWayReport(const std::string& currentDesktop, const std::vector<std::string>& pictures) {
     const std::string desktop = currentDesktop.empty() ? "this desktop" : "this desktop (" + currentDesktop + ")";
-    return {BackgroundNoWayHere, true,
+    return {ExitStatus::NoWayHere, true,
             "Lumivane knows no way to set the background of " + desktop + ".\n\n" + pictureList(pictures)};
 }
 
@@ -54,7 +54,7 @@ BackgroundReport notTakenReport(BackgroundWay way, const WayResult& result, cons
     }
     if (!result.detail.empty() && result.outcome != WayOutcome::Cancelled && result.outcome != WayOutcome::Refused)
         why += "\n" + result.detail;
-    return {BackgroundNotTaken, true, why + "\n\n" + pictureList(pictures)};
+    return {ExitStatus::NotTaken, true, why + "\n\n" + pictureList(pictures)};
 }
 
 }  // namespace lumivane

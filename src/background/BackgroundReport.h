@@ -4,23 +4,17 @@
 
 #include "background/DesktopWays.h"
 #include "export/PictureExport.h"
+#include "model/ExitStatus.h"
 #include "background/WayResult.h"
 
 namespace lumivane {
 
-// The exit statuses of lumivane --set-background.
-enum BackgroundExit {
-    BackgroundSet = 0,
-    BackgroundDesignUnreadable = 1,
-    BackgroundPictureNotWritten = 3,
-    BackgroundNoWayHere = 4,
-    BackgroundNotTaken = 5,  // the desktop refused, the user cancelled, or no answer came
-};
-
 // What the command tells at its end: the message (empty after Cancel, when
-// nothing is said) and the command line's exit status.
+// nothing is said) and the command line's exit status: Done, DesignUnreadable,
+// NotWritten (a picture), NoWayHere or NotTaken (the desktop refused, the
+// user cancelled, or no answer came).
 struct BackgroundReport {
-    int exitStatus = BackgroundSet;
+    ExitStatus exitStatus = ExitStatus::Done;
     bool failed = false;
     std::string message;
     friend bool operator==(const BackgroundReport&, const BackgroundReport&) = default;

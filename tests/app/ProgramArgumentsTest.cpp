@@ -65,8 +65,8 @@ struct Answer {
 
 Answer answer(const std::vector<std::string>& args, const std::string& appFolder = "/nowhere/bin/") {
     std::ostringstream out, err;
-    const std::optional<int> status = answerWithoutWindows(parseProgramArguments(args), appFolder, out, err);
-    return {status, out.str(), err.str()};
+    const std::optional<ExitStatus> status = answerWithoutWindows(parseProgramArguments(args), appFolder, out, err);
+    return {status ? std::optional(exitCode(*status)) : std::nullopt, out.str(), err.str()};
 }
 
 TEST(ProgramArguments, HelpVersionAndUsageErrorsAreAnsweredWithoutWindows) {

@@ -35,7 +35,7 @@ RenderRun render(const std::vector<std::string>& args, bool canPrintText = true)
     std::ostringstream out, err;
     RenderRun run;
     const TextPrinterSource qtText = [](std::string&) -> const TextPrinter* { return &QtTextPrinter::shared(); };
-    run.status = runRenderCommand(args, out, err, canPrintText ? qtText : TextPrinterSource{});
+    run.status = exitCode(runRenderCommand(args, out, err, canPrintText ? qtText : TextPrinterSource{}));
     run.out = out.str();
     run.err = err.str();
     return run;

@@ -59,7 +59,7 @@ TEST(BackgroundReport, EachOutcomeItsStatusAndWhatTheUserNeedsToKnow) {
          {"the XFCE settings", "Permission denied", pictures[1]}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.report.exitStatus, c.status) << c.what;
+        EXPECT_EQ(exitCode(c.report.exitStatus), c.status) << c.what;
         EXPECT_EQ(c.report.failed, c.failed) << c.what;
         for (const std::string& text : c.said) EXPECT_TRUE(says(c.report, text)) << c.what << ": " << c.report.message;
     }

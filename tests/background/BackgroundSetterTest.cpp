@@ -148,21 +148,21 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
         const char* name;
         std::function<void(SetterBench&)> arrange;
         std::vector<std::string> requests;
-        int status;
+        ExitStatus status;
         std::set<std::string> left;
     };
     const std::string portalPath = portalRequestPath(":1.42", "lumivane_7");
     const Case cases[] = {
         {"the portal, one picture at the largest size",
          [](auto& t) { t.desktop.names = {kPortalService}; },
-         {"names", "pictures 320x200", "portal " + portalPath}, BackgroundSet, {"background-7-1.png", "notes.txt"}},
+         {"names", "pictures 320x200", "portal " + portalPath}, ExitStatus::Done, {"background-7-1.png", "notes.txt"}},
         {"GNOME's settings",
          [](auto& t) {
              t.session.currentDesktop = "ubuntu:GNOME";
              t.desktop.schemas["org.gnome.desktop.background"] = {"picture-uri", "picture-uri-dark",
                                                                   "picture-options"};
          },
-         {"names", "keys org.gnome.desktop.background", "pictures 320x200", "settings 3"}, BackgroundSet,
+         {"names", "keys org.gnome.desktop.background", "pictures 320x200", "settings 3"}, ExitStatus::Done,
          {"background-7-1.png", "notes.txt"}},
         {"GNOME without its schema, on bare X11: the root window, each monitor its picture",
          [](auto& t) {
@@ -171,7 +171,7 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
              t.desktop.root = RootFacts{480, 200, false, {}};
          },
          {"root :5", "names", "keys org.gnome.desktop.background", "pictures 320x200 160x120", "set root 2"},
-         BackgroundSet, joined({"notes.txt"}, kNew)},
+         ExitStatus::Done, joined({"notes.txt"}, kNew)},
         {"XFCE: its workspaces listed, then each set",
          [](auto& t) {
              t.session.currentDesktop = "XFCE";
@@ -179,7 +179,7 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
          },
          {"names", "call GetAllProperties", "pictures 320x200 160x120", "call SetProperty", "call SetProperty",
           "call SetProperty", "call SetProperty"},
-         BackgroundSet, joined({"notes.txt"}, kNew)},
+         ExitStatus::Done, joined({"notes.txt"}, kNew)},
         {"a Plasma without setWallpaper takes a script",
          [unknownMethod](auto& t) {
              t.session.currentDesktop = "KDE";
@@ -188,7 +188,7 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
                  return c.method == "setWallpaper" ? unknownMethod : BusReply{};
              };
          },
-         {"names", "pictures 320x200 160x120", "call setWallpaper", "call evaluateScript"}, BackgroundSet,
+         {"names", "pictures 320x200 160x120", "call setWallpaper", "call evaluateScript"}, ExitStatus::Done,
          joined({"notes.txt"}, kNew)},
         {"XFCE's service failing: the pictures stay to be set by hand",
          [](auto& t) {
@@ -196,22 +196,22 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
              t.desktop.names = {kXfconfService};
              t.desktop.reply = [](const BusCall&) { return BusReply{{WayOutcome::Failed, "broken"}, "x.Error", {}}; };
          },
-         {"names", "call GetAllProperties", "pictures 320x200 160x120"}, BackgroundNotTaken, joined(kEarlier, kNew)},
+         {"names", "call GetAllProperties", "pictures 320x200 160x120"}, ExitStatus::NotTaken, joined(kEarlier, kNew)},
         {"the portal refusing",
          [](auto& t) {
              t.desktop.names = {kPortalService};
              t.desktop.answer = {WayOutcome::Refused, {}};
          },
-         {"names", "pictures 320x200", "portal " + portalPath}, BackgroundNotTaken,
+         {"names", "pictures 320x200", "portal " + portalPath}, ExitStatus::NotTaken,
          joined(kEarlier, {"background-7-1.png"})},
         {"no way here: the pictures stay, one for each screen",
-         [](auto&) {}, {"names", "pictures 320x200 160x120"}, BackgroundNoWayHere, joined(kEarlier, kNew)},
+         [](auto&) {}, {"names", "pictures 320x200 160x120"}, ExitStatus::NoWayHere, joined(kEarlier, kNew)},
         {"a picture not written: none of the setting's stays, the desktop is not asked",
          [](auto& t) {
              t.desktop.names = {kPortalService};
              t.desktop.made = ExportFailure{ExportFailure::NotWritten, "x.png", "No space left on device"};
          },
-         {"names", "pictures 320x200"}, BackgroundPictureNotWritten, kEarlier},
+         {"names", "pictures 320x200"}, ExitStatus::NotWritten, kEarlier},
     };
     for (const Case& c : cases) {
         SetterBench t;

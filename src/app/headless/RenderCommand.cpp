@@ -23,28 +23,28 @@ std::int32_t renderSide(int side) { return std::clamp(side, 1, maxRenderSide); }
 
 }  // namespace
 
-int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     const TextPrinterSource& textPrinter) {
+ExitStatus runRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                            const TextPrinterSource& textPrinter) {
     const ParsedArguments parsed = parseRenderArguments(args);
     if (!parsed.arguments) {
         err << "lumivane-render: " << parsed.error << "\n" << renderUsage();
-        return RenderUsageError;
+        return ExitStatus::UsageError;
     }
     const RenderArguments& a = *parsed.arguments;
     if (a.help) {
         out << renderUsage();
-        return RenderWritten;
+        return ExitStatus::Done;
     }
     if (a.version) {
         out << "lumivane-render " << programVersion() << "\n";
-        return RenderWritten;
+        return ExitStatus::Done;
     }
 
     AppState state = startupState();
     if (a.designPath) {
         if (const auto message = readData(state, *a.designPath)) {
             err << "lumivane-render: " << *a.designPath << ": " << withLineFeeds(message->message()) << "\n";
-            return RenderDesignUnreadable;
+            return ExitStatus::DesignUnreadable;
         }
         clampDesign(state.design);
     }
@@ -65,7 +65,7 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         if (textPrinter) printer = textPrinter(why);
         if (!printer && !a.thumbnail) {
             err << "lumivane-render: cannot print the texts: " << why << "\n";
-            return RenderOutputFailed;
+            return ExitStatus::NotWritten;
         }
         // A thumbnail is seen at a glance, and a thumbnail service may run
         // the renderer where no fonts can be reached: the picture without
@@ -80,14 +80,14 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         if (a.thumbnail && cost > kThumbnailTextCost) {
             err << "lumivane-render: no thumbnail: the texts are too costly to print (" << cost << ", at most "
                 << kThumbnailTextCost << ")\n";
-            return RenderThumbnailTooCostly;
+            return ExitStatus::ThumbnailTooCostly;
         }
     }
     const RasterSurface picture = renderPicture(state, options, printer);
     if (!picture.hasPixels()) {
         err << "lumivane-render: cannot make a " << options.width << "x" << options.height
             << " picture: there is not enough memory for it\n";
-        return RenderOutputFailed;
+        return ExitStatus::NotWritten;
     }
 
     // A picture is drawn band by band as it is written: the whole of it
@@ -97,9 +97,9 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (a.thumbnail) bands = bandsOf(thumbnailOf(picture.view(), *a.thumbnail, smaller));
     if (const auto why = writePictureFile(bands, a.output, a.format, options.threads)) {
         err << "lumivane-render: cannot write " << a.output << ": " << *why << "\n";
-        return RenderOutputFailed;
+        return ExitStatus::NotWritten;
     }
-    return RenderWritten;
+    return ExitStatus::Done;
 }
 
 }  // namespace lumivane

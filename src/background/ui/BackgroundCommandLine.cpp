@@ -12,8 +12,8 @@
 
 namespace lumivane {
 
-int runSetBackground(const std::optional<std::string>& designPath, const std::vector<ScreenArea>& screens,
-                     std::ostream& out, std::ostream& err) {
+ExitStatus runSetBackground(const std::optional<std::string>& designPath, const std::vector<ScreenArea>& screens,
+                            std::ostream& out, std::ostream& err) {
     AppState state = startupState();
     BackgroundReport report;
     if (designPath) {

@@ -72,7 +72,7 @@ TEST_F(DesktopServicesTest, PlasmaTakesOneSetWallpaperForEachScreenWithThatScree
     ASSERT_TRUE(bus.serve(QStringLiteral("plasma")));
     plantEarlierPicture();
     const BackgroundReport report = set(session("KDE"));
-    EXPECT_EQ(report.exitStatus, 0) << report.message;
+    EXPECT_EQ(exitCode(report.exitStatus), 0) << report.message;
     EXPECT_EQ(report.message, "The design is the desktop background now, on 2 screens.");
 
     // The primary screen is Plasma's screen 0.
@@ -92,7 +92,7 @@ TEST_F(DesktopServicesTest, PlasmaTakesOneSetWallpaperForEachScreenWithThatScree
 TEST_F(DesktopServicesTest, APlasmaWithoutSetWallpaperTakesADesktopScript) {
     ASSERT_TRUE(bus.serve(QStringLiteral("plasma5")));
     const BackgroundReport report = set(session("KDE"));
-    EXPECT_EQ(report.exitStatus, 0) << report.message;
+    EXPECT_EQ(exitCode(report.exitStatus), 0) << report.message;
     const std::vector<std::string> calls = bus.calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].find("org.kde.plasmashell /PlasmaShell org.kde.PlasmaShell.setWallpaper sa{sv}u "), 0u);
@@ -110,7 +110,7 @@ TEST_F(DesktopServicesTest, XfceSetsEveryWorkspaceOfEachMonitorToItsPictureZoome
         {"/backdrop/screen0/monitorDP-1/workspace0/last-image", "/backdrop/screen0/monitorDP-1/workspace1/last-image",
          "/backdrop/screen0/monitorVGA-1/workspace0/last-image", "/backdrop/single-workspace-mode"}));
     const BackgroundReport report = set(session("XFCE"));
-    EXPECT_EQ(report.exitStatus, 0) << report.message;
+    EXPECT_EQ(exitCode(report.exitStatus), 0) << report.message;
     const std::vector<std::string> pictures = newPictures();
     ASSERT_EQ(pictures.size(), 2u);
     std::vector<std::string> expected = {
@@ -151,7 +151,7 @@ TEST_F(DesktopServicesTest, ThePortalsAnswerIsReportedAsItIs) {
         s.session.parentWindow = "x11:1a00004";
         plantEarlierPicture();
         const BackgroundReport report = set(s);
-        EXPECT_EQ(report.exitStatus, c.status) << c.answer << ": " << report.message;
+        EXPECT_EQ(exitCode(report.exitStatus), c.status) << c.answer << ": " << report.message;
         EXPECT_EQ(report.message.find(c.said), 0u) << c.answer << ": " << report.message;
         const std::vector<std::string> calls = own.calls();
         ASSERT_EQ(calls.size(), 1u) << c.answer;
@@ -197,7 +197,7 @@ TEST_F(DesktopServicesTest, AServiceThatNeverAnswersEndsInAMessageNamingThePictu
         s.link.bus = own.connection();
         plantEarlierPicture();
         const BackgroundReport report = set(s);
-        EXPECT_EQ(report.exitStatus, 5) << c.service << " " << c.answer;
+        EXPECT_EQ(exitCode(report.exitStatus), 5) << c.service << " " << c.answer;
         EXPECT_NE(report.message.find(c.said), std::string::npos) << report.message;
         for (const std::string& picture : newPictures()) EXPECT_NE(report.message.find(picture), std::string::npos);
         EXPECT_TRUE(earlierPictureStays()) << c.service;
@@ -209,7 +209,7 @@ TEST_F(DesktopServicesTest, AServiceThatNeverAnswersEndsInAMessageNamingThePictu
 TEST_F(DesktopServicesTest, WithNoWayHereThePicturesStayAndTheMessageNamesThem) {
     plantEarlierPicture();
     const BackgroundReport report = set(session("sway"));
-    EXPECT_EQ(report.exitStatus, 4);
+    EXPECT_EQ(exitCode(report.exitStatus), 4);
     EXPECT_NE(report.message.find("(sway)"), std::string::npos) << report.message;
     const std::vector<std::string> pictures = newPictures();
     ASSERT_EQ(pictures.size(), 2u);
