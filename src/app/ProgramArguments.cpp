@@ -8,7 +8,7 @@
 namespace lumivane {
 namespace {
 
-ProgramArguments fail(std::string why) { return {ProgramAction::UsageError, std::nullopt, std::move(why)}; }
+Failure fail(std::string why) { return {std::move(why)}; }
 
 }  // namespace
 
@@ -47,14 +47,14 @@ std::string programUsage() {
            "  5  the desktop did not take them: refused, cancelled or no answer\n";
 }
 
-ProgramArguments parseProgramArguments(const std::vector<std::string>& args) {
+Result<ProgramArguments> parseProgramArguments(const std::vector<std::string>& args) {
     ProgramArguments out;
     bool optionsEnded = false;
     for (const std::string& a : args) {
         if (!optionsEnded && a.size() > 1 && a[0] == '-') {
-            if (a == "--help" || a == "-h") return {ProgramAction::ShowHelp, std::nullopt, {}};
-            if (a == "--version") return {ProgramAction::ShowVersion, std::nullopt, {}};
-            if (a == "--help-file") return {ProgramAction::ShowHelpFile, std::nullopt, {}};
+            if (a == "--help" || a == "-h") return ProgramArguments{ProgramAction::ShowHelp, std::nullopt};
+            if (a == "--version") return ProgramArguments{ProgramAction::ShowVersion, std::nullopt};
+            if (a == "--help-file") return ProgramArguments{ProgramAction::ShowHelpFile, std::nullopt};
             if (a == "--set-background") {
                 out.action = ProgramAction::SetBackground;
                 continue;
@@ -79,9 +79,13 @@ std::string absoluteDesignPath(const std::string& given, const std::string& curr
     return (std::filesystem::path(currentFolder) / path).string();
 }
 
-std::optional<ExitStatus> answerWithoutWindows(const ProgramArguments& arguments, const std::string& appFolder,
+std::optional<ExitStatus> answerWithoutWindows(const Result<ProgramArguments>& arguments, const std::string& appFolder,
                                                std::ostream& out, std::ostream& err) {
-    switch (arguments.action) {
+    if (!arguments) {
+        err << "lumivane: " << arguments.failure().reason << "\n" << programUsage();
+        return ExitStatus::UsageError;
+    }
+    switch (arguments->action) {
         case ProgramAction::Start:
         case ProgramAction::SetBackground:
             return std::nullopt;
@@ -102,11 +106,8 @@ std::optional<ExitStatus> answerWithoutWindows(const ProgramArguments& arguments
             err << "\n";
             return ExitStatus::HelpFileMissing;
         }
-        case ProgramAction::UsageError:
-            break;
     }
-    err << "lumivane: " << arguments.error << "\n" << programUsage();
-    return ExitStatus::UsageError;
+    return std::nullopt;
 }
 
 }  // namespace lumivane

@@ -49,10 +49,11 @@ int setBackground(char* program, const lumivane::ProgramArguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const lumivane::ProgramArguments arguments =
+    const lumivane::Result<lumivane::ProgramArguments> parsed =
         lumivane::parseProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (const auto status = lumivane::answerWithoutWindows(arguments, lumivane::appFolder(), std::cout, std::cerr))
+    if (const auto status = lumivane::answerWithoutWindows(parsed, lumivane::appFolder(), std::cout, std::cerr))
         return lumivane::exitCode(*status);
+    const lumivane::ProgramArguments& arguments = *parsed;
     if (arguments.action == lumivane::ProgramAction::SetBackground) return setBackground(argv[0], arguments);
 
     // Qt is handed the program's name alone, so no argument of the user's

@@ -25,12 +25,12 @@ std::int32_t renderSide(int side) { return std::clamp(side, 1, maxRenderSide); }
 
 ExitStatus runRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                             const TextPrinterSource& textPrinter) {
-    const ParsedArguments parsed = parseRenderArguments(args);
-    if (!parsed.arguments) {
-        err << "lumivane-render: " << parsed.error << "\n" << renderUsage();
+    const Result<RenderArguments> parsed = parseRenderArguments(args);
+    if (!parsed) {
+        err << "lumivane-render: " << parsed.failure().reason << "\n" << renderUsage();
         return ExitStatus::UsageError;
     }
-    const RenderArguments& a = *parsed.arguments;
+    const RenderArguments& a = *parsed;
     if (a.help) {
         out << renderUsage();
         return ExitStatus::Done;
