@@ -113,7 +113,7 @@ int run(int argc, char** argv) {
     }
     QTemporaryDir folder;
     if (!folder.isValid()) return 1;
-    const TextPrinterSource printer = [](std::string&) -> const TextPrinter* { return &QtTextPrinter::shared(); };
+    const TextPrinterSource printer = [] { return Result<const TextPrinter*>(&QtTextPrinter::shared()); };
 
     std::cout << "load before: " << loadAverage() << " on " << hardwareThreads() << " threads, " << runs
               << " runs of each, alternating\n";

@@ -10,5 +10,5 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     lumivane::TextPrinterModule text(argc, argv);
     return lumivane::exitCode(lumivane::runRenderCommand(args, std::cout, std::cerr,
-                                                         [&](std::string& why) { return text.printer(why); }));
+                                                         [&] { return text.printer(); }));
 }

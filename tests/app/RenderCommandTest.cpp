@@ -34,7 +34,7 @@ struct RenderRun {
 RenderRun render(const std::vector<std::string>& args, bool canPrintText = true) {
     std::ostringstream out, err;
     RenderRun run;
-    const TextPrinterSource qtText = [](std::string&) -> const TextPrinter* { return &QtTextPrinter::shared(); };
+    const TextPrinterSource qtText = [] { return Result<const TextPrinter*>(&QtTextPrinter::shared()); };
     run.status = exitCode(runRenderCommand(args, out, err, canPrintText ? qtText : TextPrinterSource{}));
     run.out = out.str();
     run.err = err.str();

@@ -61,17 +61,19 @@ ExitStatus runRenderCommand(const std::vector<std::string>& args, std::ostream& 
     // Fonts are started only for a picture that prints texts.
     const TextPrinter* printer = nullptr;
     if (printsText(state.design, options)) {
-        std::string why = "no text printer";
-        if (textPrinter) printer = textPrinter(why);
-        if (!printer && !a.thumbnail) {
-            err << "lumivane-render: cannot print the texts: " << why << "\n";
+        const Result<const TextPrinter*> found =
+            textPrinter ? textPrinter() : Result<const TextPrinter*>(Failure{"no text printer"});
+        if (!found && !a.thumbnail) {
+            err << "lumivane-render: cannot print the texts: " << found.failure().reason << "\n";
             return ExitStatus::NotWritten;
         }
         // A thumbnail is seen at a glance, and a thumbnail service may run
         // the renderer where no fonts can be reached: the picture without
         // its texts says more than no thumbnail.
-        if (!printer) {
-            err << "lumivane-render: the texts are left out: " << why << "\n";
+        if (found) {
+            printer = *found;
+        } else {
+            err << "lumivane-render: the texts are left out: " << found.failure().reason << "\n";
             options.withText = false;
         }
         // A thumbnail service makes thumbnails of whatever lands in a folder,

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "model/ExitStatus.h"
+#include "model/Result.h"
 #include "raster/TextPrinter.h"
 
 namespace lumivane {
 
-// Gives the printer for the picture's texts, or sets why there is none.
-using TextPrinterSource = std::function<const TextPrinter*(std::string& why)>;
+// Gives the printer for the picture's texts, or why there is none.
+using TextPrinterSource = std::function<Result<const TextPrinter*>()>;
 
 // Runs lumivane-render with its arguments (without the program name) and
 // gives its exit status: Done, DesignUnreadable, UsageError, NotWritten (the
