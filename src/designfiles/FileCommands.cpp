@@ -132,7 +132,8 @@ void saveFileAs(AppState& state, FileDialogChoices& choices, DesignFileHost& hos
     host.printTextItems();
     host.clearLabels();
     const std::string bitmap = choices.saveFolder + bitmapFileName(choices.saveTitle);
-    if (const auto reason = host.writeBitmap(bitmap)) host.reportBitmapNotWritten(bitmap, *reason);
+    if (const Status written = host.writeBitmap(bitmap); !written)
+        host.reportBitmapNotWritten(bitmap, written.failure().reason);
 }
 
 void copyToClipboard(DesignFileHost& host) {

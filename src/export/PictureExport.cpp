@@ -35,9 +35,10 @@ ExportResult writeExportedPicture(AppState state, const ExportPlan& plan, const 
         if (!picture.hasPixels()) return outOfMemory();
         // A picture without texts is drawn band by band as its file is written.
         work.beginPart(printsText(state.design, options) ? kPictureDrawnShare : kTileDrawnShare, 1.0f);
-        if (auto why = writePictureFile(picture.bands(), plan.target.path, plan.target.format, threads, &work)) {
+        const Status written = writePictureFile(picture.bands(), plan.target.path, plan.target.format, threads, &work);
+        if (!written) {
             if (work.stopRequested()) return failed(ExportFailure::Stopped);
-            return failed(ExportFailure::NotWritten, std::move(*why));
+            return failed(ExportFailure::NotWritten, written.failure().reason);
         }
         work.report(1.0f);
         return {};

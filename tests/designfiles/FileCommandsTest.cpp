@@ -26,7 +26,7 @@ public:
 
     std::optional<ChosenFile> choice;  // what the dialog answers; nothing is a cancel
     bool answerYes = false;
-    std::optional<std::string> bitmapFailure;
+    Status bitmapWritten;
     std::string rememberedFolder;  // what an earlier run remembered
     std::vector<std::string> steps;
     std::vector<FileDialogRequest> requests;
@@ -65,10 +65,10 @@ public:
         step("askSaveBitmap");
         return answerYes;
     }
-    std::optional<std::string> writeBitmap(const std::string& path) override {
+    Status writeBitmap(const std::string& path) override {
         bitmaps.push_back(path);
         step("writeBitmap");
-        return bitmapFailure;
+        return bitmapWritten;
     }
     void reportBitmapNotWritten(const std::string& path, const std::string& reason) override {
         step("bitmapNotWritten " + path + ": " + reason);
@@ -279,7 +279,7 @@ TEST_F(FileCommandsTest, SaveWritesTheDesignWithTheWindowsPlaceAndTheBitmapBesid
 TEST_F(FileCommandsTest, SaveAsksAboutTheBitmapEvenWhenTheDesignFailsAndReportsABitmapNotWritten) {
     host.choice = ChosenFile{path("no such folder/sky.lmv"), "sky.lmv"};
     host.answerYes = true;
-    host.bitmapFailure = "Permission denied";
+    host.bitmapWritten = Failure{"Permission denied"};
     saveFileAs(state, memory, host, app());
     const std::string bitmap = path("no such folder/sky.bmp");
     EXPECT_EQ(host.steps, (Steps{"closeRainbowWindow", "chooseFile", "Error at SaveData 001", "askSaveBitmap",

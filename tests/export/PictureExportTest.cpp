@@ -57,7 +57,7 @@ TEST_F(PictureExportTest, WritesTheFileTheRendererWrites) {
         options.width = 397;
         options.height = 211;
         options.threads = 1;
-        ASSERT_FALSE(writePictureFile(renderPicture(copy, options, nullptr).view(), rendered.string(), format, 1));
+        ASSERT_TRUE(writePictureFile(renderPicture(copy, options, nullptr).view(), rendered.string(), format, 1));
         EXPECT_EQ(readBytes(exported), readBytes(rendered));
     }
 }

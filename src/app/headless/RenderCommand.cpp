@@ -97,8 +97,8 @@ ExitStatus runRenderCommand(const std::vector<std::string>& args, std::ostream& 
     PictureBands bands = picture.bands();
     PixelBuffer smaller;  // the thumbnail's pixels, while the bands show them
     if (a.thumbnail) bands = bandsOf(thumbnailOf(picture.view(), *a.thumbnail, smaller));
-    if (const auto why = writePictureFile(bands, a.output, a.format, options.threads)) {
-        err << "lumivane-render: cannot write " << a.output << ": " << *why << "\n";
+    if (const Status written = writePictureFile(bands, a.output, a.format, options.threads); !written) {
+        err << "lumivane-render: cannot write " << a.output << ": " << written.failure().reason << "\n";
         return ExitStatus::NotWritten;
     }
     return ExitStatus::Done;

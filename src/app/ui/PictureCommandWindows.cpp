@@ -74,7 +74,7 @@ void PictureCommandWindows::reportStep(const StepFailure& failure) { tell(QStrin
 
 bool PictureCommandWindows::askSaveBitmap() { return bitmapQuestion ? bitmapQuestion() : askSaveBitmapQuestion(&console_); }
 
-std::optional<std::string> PictureCommandWindows::writeBitmap(const std::string& path) {
+Status PictureCommandWindows::writeBitmap(const std::string& path) {
     return saveImageFile(owner_.pictureWindow().picture(), path, PictureFormat::Bmp);
 }
 
