@@ -89,8 +89,8 @@ std::string fileBytes(const std::string& path) {
 AppState designState(const std::string& path) {
     AppState state = startupState();
     if (path.empty()) return state;
-    if (const auto failure = readData(state, path)) {
-        std::cerr << path << ": " << failure->message() << "\n";
+    if (const StepStatus read = readData(state, path); !read) {
+        std::cerr << path << ": " << read.failure().message() << "\n";
         std::exit(1);
     }
     clampDesign(state.design);

@@ -91,8 +91,8 @@ void openChosenFile(AppState& state, FileDialogChoices& choices, DesignFileHost&
     // commits nothing unless the whole file is there, so a file that cannot
     // be read leaves the design, the console, the picture and its labels
     // exactly as they were, and nothing is redrawn from a half-read design.
-    if (const auto failure = readData(state, file.path)) {
-        host.reportStep(*failure);
+    if (const StepStatus read = readData(state, file.path); !read) {
+        host.reportStep(read.failure());
         w.loadingDesign = false;
         return;
     }
@@ -121,8 +121,8 @@ void saveFileAs(AppState& state, FileDialogChoices& choices, DesignFileHost& hos
     choices.saveFolder = folderOf(chosen->path, appFolder);
     choices.saveTitle = chosen->title;
 
-    if (const auto failure = saveData(state, choices.savePath, host.pictureWindowPlace())) {
-        host.reportStep(*failure);
+    if (const StepStatus saved = saveData(state, choices.savePath, host.pictureWindowPlace()); !saved) {
+        host.reportStep(saved.failure());
     } else {
         host.designFileUsed(choices.savePath);
     }

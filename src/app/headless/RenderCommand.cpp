@@ -42,8 +42,8 @@ ExitStatus runRenderCommand(const std::vector<std::string>& args, std::ostream& 
 
     AppState state = startupState();
     if (a.designPath) {
-        if (const auto message = readData(state, *a.designPath)) {
-            err << "lumivane-render: " << *a.designPath << ": " << withLineFeeds(message->message()) << "\n";
+        if (const StepStatus read = readData(state, *a.designPath); !read) {
+            err << "lumivane-render: " << *a.designPath << ": " << withLineFeeds(read.failure().message()) << "\n";
             return ExitStatus::DesignUnreadable;
         }
         clampDesign(state.design);

@@ -17,8 +17,8 @@ ExitStatus runSetBackground(const std::optional<std::string>& designPath, const 
     AppState state = startupState();
     BackgroundReport report;
     if (designPath) {
-        if (const auto failure = readData(state, *designPath)) {
-            report = designUnreadableReport(*designPath, withLineFeeds(failure->message()));
+        if (const StepStatus read = readData(state, *designPath); !read) {
+            report = designUnreadableReport(*designPath, withLineFeeds(read.failure().message()));
             err << "lumivane: " << report.message << "\n";
             return report.exitStatus;
         }
