@@ -79,8 +79,8 @@ std::string absoluteDesignPath(const std::string& given, const std::string& curr
     return (std::filesystem::path(currentFolder) / path).string();
 }
 
-std::optional<ExitStatus> answerWithoutWindows(const Result<ProgramArguments>& arguments, const std::string& appFolder,
-                                               std::ostream& out, std::ostream& err) {
+std::optional<ExitStatus> answerWithoutWindows(const Result<ProgramArguments>& arguments,
+                                               const std::string& appFolder, std::ostream& out, std::ostream& err) {
     if (!arguments) {
         err << "lumivane: " << arguments.failure().reason << "\n" << programUsage();
         return ExitStatus::UsageError;

@@ -37,11 +37,11 @@ std::string programUsage();
 std::string absoluteDesignPath(const std::string& given, const std::string& currentFolder);
 
 // Answers what needs no window: help, version, the help file's place and
-// usage errors (a reason and the usage on stderr), writing to out and err. Returns the exit status (Done,
-// HelpFileMissing or UsageError), or nothing when the program is to start Qt
-// (its windows, or --set-background). appFolder is where the program file
-// stands.
-std::optional<ExitStatus> answerWithoutWindows(const Result<ProgramArguments>& arguments, const std::string& appFolder,
-                                               std::ostream& out, std::ostream& err);
+// usage errors (a reason and the usage on stderr), writing to out and err.
+// Returns the exit status (Done, HelpFileMissing or UsageError), or nothing
+// when the program is to start Qt (its windows, or --set-background).
+// appFolder is where the program file stands.
+std::optional<ExitStatus> answerWithoutWindows(const Result<ProgramArguments>& arguments,
+                                               const std::string& appFolder, std::ostream& out, std::ostream& err);
 
 }  // namespace lumivane

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "background/DesktopWays.h"
+#include "background/WayResult.h"
 #include "export/PictureExport.h"
 #include "model/ExitStatus.h"
-#include "background/WayResult.h"
 
 namespace lumivane {
 

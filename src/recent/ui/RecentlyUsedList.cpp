@@ -43,7 +43,8 @@ Status loadExisting(GBookmarkFile* bookmarks, const std::string& listPath) {
     // Only plain files: a pipe would block the reading.
     if (!fs::is_regular_file(status)) return Failure{"the list is not a plain file"};
     if (markedReadOnly(listPath)) return Failure{"the list is marked read-only"};
-    return glibStatus([&](GError** error) { return g_bookmark_file_load_from_file(bookmarks, listPath.c_str(), error); });
+    return glibStatus(
+        [&](GError** error) { return g_bookmark_file_load_from_file(bookmarks, listPath.c_str(), error); });
 }
 
 }  // namespace
@@ -56,7 +57,8 @@ Status addRecentlyUsed(const std::string& listPath, const RecentEntry& entry) {
     if (const Status loaded = loadExisting(bookmarks.get(), listPath); !loaded) return loaded;
     g_bookmark_file_set_mime_type(bookmarks.get(), uri.get(), entry.mimeType.c_str());
     g_bookmark_file_add_application(bookmarks.get(), uri.get(), entry.appName.c_str(), entry.appExec.c_str());
-    return glibStatus([&](GError** error) { return g_bookmark_file_to_file(bookmarks.get(), listPath.c_str(), error); });
+    return glibStatus(
+        [&](GError** error) { return g_bookmark_file_to_file(bookmarks.get(), listPath.c_str(), error); });
 }
 
 }  // namespace lumivane
