@@ -89,8 +89,8 @@ std::string fileBytes(const std::string& path) {
 AppState designState(const std::string& path) {
     AppState state = startupState();
     if (path.empty()) return state;
-    if (const auto failure = readData(state, path)) {
-        std::cerr << path << ": " << failure->message() << "\n";
+    if (const StepStatus read = readData(state, path); !read) {
+        std::cerr << path << ": " << read.failure().message() << "\n";
         std::exit(1);
     }
     clampDesign(state.design);
@@ -113,7 +113,7 @@ int run(int argc, char** argv) {
     }
     QTemporaryDir folder;
     if (!folder.isValid()) return 1;
-    const TextPrinterSource printer = [](std::string&) -> const TextPrinter* { return &QtTextPrinter::shared(); };
+    const TextPrinterSource printer = [] { return Result<const TextPrinter*>(&QtTextPrinter::shared()); };
 
     std::cout << "load before: " << loadAverage() << " on " << hardwareThreads() << " threads, " << runs
               << " runs of each, alternating\n";
@@ -148,11 +148,11 @@ int run(int argc, char** argv) {
                         while (exporter.running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                     });
                     std::ostringstream out, err;
-                    int status = 0;
+                    ExitStatus status = ExitStatus::Done;
                     const Time r = timed([&] {
                         std::thread([&] { status = runRenderCommand(args, out, err, printer); }).join();
                     });
-                    if (!failure.empty() || status != RenderWritten) {
+                    if (!failure.empty() || status != ExitStatus::Done) {
                         std::cerr << "failed: " << failure << err.str() << "\n";
                         return 1;
                     }

@@ -36,9 +36,9 @@ lumivane::PictureOptions pictureFor(const lumivane::Design& design, std::size_t 
 // A design that was read must write back and read again unchanged, or a
 // save after an open would lose part of it.
 void requireRoundTrip(const lumivane::AppState& opened) {
-    const lumivane::EncodedDesign encoded = lumivane::encodeDesign(opened.design);
+    const auto encoded = lumivane::encodeDesign(opened.design);
     lumivane::AppState reread = lumivane::startupState();
-    if (encoded.error || lumivane::decodeDesign(encoded.bytes, reread) || !(reread.design == opened.design)) {
+    if (!encoded || !lumivane::decodeDesign(encoded->bytes, reread) || !(reread.design == opened.design)) {
         std::fprintf(stderr, "design changed on writing it back and reading it again\n");
         std::abort();
     }
@@ -49,7 +49,7 @@ void requireRoundTrip(const lumivane::AppState& opened) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     lumivane::AppState state = lumivane::startupState();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    if (lumivane::decodeDesign(bytes, state)) return 0;  // a short file is refused, state untouched
+    if (!lumivane::decodeDesign(bytes, state)) return 0;  // a short file is refused, state untouched
     lumivane::clampDesign(state.design);
     requireRoundTrip(state);
     lumivane::renderPictureImage(state, pictureFor(state.design, size));

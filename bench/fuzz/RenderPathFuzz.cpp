@@ -194,7 +194,7 @@ Files filesOf(const PictureBands& picture, const Choices& choices) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     AppState state = startupState();
-    if (decodeDesign(std::string_view(reinterpret_cast<const char*>(data), size), state)) return 0;
+    if (!decodeDesign(std::string_view(reinterpret_cast<const char*>(data), size), state)) return 0;
     clampDesign(state.design);
     const Choices choices = choicesOf(data, size);
 

@@ -8,7 +8,7 @@
 namespace lumivane {
 namespace {
 
-ProgramArguments fail(std::string why) { return {ProgramAction::UsageError, std::nullopt, std::move(why)}; }
+Failure fail(std::string why) { return {std::move(why)}; }
 
 }  // namespace
 
@@ -47,14 +47,14 @@ std::string programUsage() {
            "  5  the desktop did not take them: refused, cancelled or no answer\n";
 }
 
-ProgramArguments parseProgramArguments(const std::vector<std::string>& args) {
+Result<ProgramArguments> parseProgramArguments(const std::vector<std::string>& args) {
     ProgramArguments out;
     bool optionsEnded = false;
     for (const std::string& a : args) {
         if (!optionsEnded && a.size() > 1 && a[0] == '-') {
-            if (a == "--help" || a == "-h") return {ProgramAction::ShowHelp, std::nullopt, {}};
-            if (a == "--version") return {ProgramAction::ShowVersion, std::nullopt, {}};
-            if (a == "--help-file") return {ProgramAction::ShowHelpFile, std::nullopt, {}};
+            if (a == "--help" || a == "-h") return ProgramArguments{ProgramAction::ShowHelp, std::nullopt};
+            if (a == "--version") return ProgramArguments{ProgramAction::ShowVersion, std::nullopt};
+            if (a == "--help-file") return ProgramArguments{ProgramAction::ShowHelpFile, std::nullopt};
             if (a == "--set-background") {
                 out.action = ProgramAction::SetBackground;
                 continue;
@@ -79,34 +79,35 @@ std::string absoluteDesignPath(const std::string& given, const std::string& curr
     return (std::filesystem::path(currentFolder) / path).string();
 }
 
-std::optional<int> answerWithoutWindows(const ProgramArguments& arguments, const std::string& appFolder,
-                                        std::ostream& out, std::ostream& err) {
-    switch (arguments.action) {
+std::optional<ExitStatus> answerWithoutWindows(const Result<ProgramArguments>& arguments,
+                                               const std::string& appFolder, std::ostream& out, std::ostream& err) {
+    if (!arguments) {
+        err << "lumivane: " << arguments.failure().reason << "\n" << programUsage();
+        return ExitStatus::UsageError;
+    }
+    switch (arguments->action) {
         case ProgramAction::Start:
         case ProgramAction::SetBackground:
             return std::nullopt;
         case ProgramAction::ShowHelp:
             out << programUsage();
-            return ProgramOk;
+            return ExitStatus::Done;
         case ProgramAction::ShowVersion:
             out << "lumivane " << programVersion() << "\n";
-            return ProgramOk;
+            return ExitStatus::Done;
         case ProgramAction::ShowHelpFile: {
             const std::string path = helpFilePath(appFolder);
             if (isRegularFile(path)) {
                 out << path << "\n";
-                return ProgramOk;
+                return ExitStatus::Done;
             }
             err << "lumivane: no help file; looked for";
             for (const std::string& candidate : helpFileCandidates(appFolder)) err << " " << candidate;
             err << "\n";
-            return ProgramHelpFileMissing;
+            return ExitStatus::HelpFileMissing;
         }
-        case ProgramAction::UsageError:
-            break;
     }
-    err << "lumivane: " << arguments.error << "\n" << programUsage();
-    return ProgramUsageError;
+    return std::nullopt;
 }
 
 }  // namespace lumivane

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "model/ExitStatus.h"
+#include "model/Result.h"
+
 namespace lumivane {
 
 // What the windowed program's command line asks for.
@@ -13,19 +16,18 @@ enum class ProgramAction {
     ShowHelp,       // --help: print the usage
     ShowVersion,    // --version
     ShowHelpFile,   // --help-file: print where the help file is found
-    UsageError,     // a bad command line: a reason and the usage on stderr
 };
 
 struct ProgramArguments {
     ProgramAction action = ProgramAction::Start;
     // With Start: the design to open after start-up; with SetBackground: the design to set.
     std::optional<std::string> designPath;
-    std::string error;                      // with UsageError: one line
 };
 
 // Parses lumivane's command line (without the program name):
 // [--help | --version | --help-file] or [--set-background] [--] [DESIGN.lmv].
-ProgramArguments parseProgramArguments(const std::vector<std::string>& args);
+// A bad one fails with a reason of one line.
+Result<ProgramArguments> parseProgramArguments(const std::vector<std::string>& args);
 
 std::string programUsage();
 
@@ -34,14 +36,12 @@ std::string programUsage();
 // is taken from currentFolder.
 std::string absoluteDesignPath(const std::string& given, const std::string& currentFolder);
 
-// Exit statuses of the command-line answers.
-enum ProgramExit { ProgramOk = 0, ProgramHelpFileMissing = 1, ProgramUsageError = 2 };
-
 // Answers what needs no window: help, version, the help file's place and
-// usage errors, writing to out and err. Returns the exit status, or nothing
+// usage errors (a reason and the usage on stderr), writing to out and err.
+// Returns the exit status (Done, HelpFileMissing or UsageError), or nothing
 // when the program is to start Qt (its windows, or --set-background).
 // appFolder is where the program file stands.
-std::optional<int> answerWithoutWindows(const ProgramArguments& arguments, const std::string& appFolder,
-                                        std::ostream& out, std::ostream& err);
+std::optional<ExitStatus> answerWithoutWindows(const Result<ProgramArguments>& arguments,
+                                               const std::string& appFolder, std::ostream& out, std::ostream& err);
 
 }  // namespace lumivane

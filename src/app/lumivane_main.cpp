@@ -42,18 +42,19 @@ int setBackground(char* program, const lumivane::ProgramArguments& arguments) {
     QGuiApplication app(qtArgc, qtArgv.data());
     const bool chosen = environment.qtPlatform && !environment.qtPlatform->empty();
     const bool display = chosen || QGuiApplication::platformName() != QLatin1String("offscreen");
-    return lumivane::runSetBackground(arguments.designPath,
-                                      display ? lumivane::windowSystemScreens() : std::vector<lumivane::ScreenArea>{},
-                                      std::cout, std::cerr);
+    return lumivane::exitCode(lumivane::runSetBackground(
+        arguments.designPath, display ? lumivane::windowSystemScreens() : std::vector<lumivane::ScreenArea>{},
+        std::cout, std::cerr));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const lumivane::ProgramArguments arguments =
+    const lumivane::Result<lumivane::ProgramArguments> parsed =
         lumivane::parseProgramArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (const auto status = lumivane::answerWithoutWindows(arguments, lumivane::appFolder(), std::cout, std::cerr))
-        return *status;
+    if (const auto status = lumivane::answerWithoutWindows(parsed, lumivane::appFolder(), std::cout, std::cerr))
+        return lumivane::exitCode(*status);
+    const lumivane::ProgramArguments& arguments = *parsed;
     if (arguments.action == lumivane::ProgramAction::SetBackground) return setBackground(argv[0], arguments);
 
     // Qt is handed the program's name alone, so no argument of the user's

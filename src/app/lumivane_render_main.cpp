@@ -9,6 +9,6 @@
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     lumivane::TextPrinterModule text(argc, argv);
-    return lumivane::runRenderCommand(args, std::cout, std::cerr,
-                                      [&](std::string& why) { return text.printer(why); });
+    return lumivane::exitCode(lumivane::runRenderCommand(args, std::cout, std::cerr,
+                                                         [&] { return text.printer(); }));
 }

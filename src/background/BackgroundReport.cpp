@@ -15,39 +15,28 @@ BackgroundReport backgroundSetReport(BackgroundWay way, std::size_t screens) {
     std::string where = way == BackgroundWay::Portal
                             ? std::string("by the desktop portal")
                             : "on " + std::to_string(screens) + (screens == 1 ? " screen" : " screens");
-    return {BackgroundSet, false, "The design is the desktop background now, " + where + "."};
+    return {ExitStatus::Done, false, "The design is the desktop background now, " + where + "."};
 }
 
 BackgroundReport designUnreadableReport(const std::string& path, const std::string& reason) {
-    return {BackgroundDesignUnreadable, true, "The design could not be read:\n" + path + "\n\n" + reason};
+    return {ExitStatus::DesignUnreadable, true, "The design could not be read:\n" + path + "\n\n" + reason};
 }
 
-BackgroundReport pictureNotWrittenReport(const std::string& path, const std::string& reason) {
-    return {BackgroundPictureNotWritten, true,
-            "The background picture could not be written:\n" + path + "\n\n" + reason +
-                "\n\nThe desktop background is as it was."};
-}
+BackgroundReport backgroundStoppedReport() { return {ExitStatus::NotTaken, false, {}}; }
 
-BackgroundReport backgroundStoppedReport() { return {BackgroundNotTaken, false, {}}; }
-
-BackgroundReport picturesNotMadeReport(const PicturesMade& made) {
-    switch (made.outcome) {
-        case ExportOutcome::Written:
-        case ExportOutcome::Stopped: return backgroundStoppedReport();
-        case ExportOutcome::OutOfMemory:
-            return pictureNotWrittenReport(made.path, "There is not enough memory free to make it.");
-        case ExportOutcome::NotWritten: break;
-    }
-    return pictureNotWrittenReport(made.path, made.reason);
+BackgroundReport picturesNotMadeReport(const ExportFailure& failure) {
+    if (failure.kind == ExportFailure::Stopped) return backgroundStoppedReport();
+    return {ExitStatus::NotWritten, true,
+            exportFailureMessage(failure) + "\n\nThe desktop background is as it was."};
 }
 
 BackgroundReport noScreenReport() {
-    return {BackgroundNoWayHere, true, "There is no screen to make a background for: no display answers."};
+    return {ExitStatus::NoWayHere, true, "There is no screen to make a background for: no display answers."};
 }
 
 BackgroundReport noWayReport(const std::string& currentDesktop, const std::vector<std::string>& pictures) {
     const std::string desktop = currentDesktop.empty() ? "this desktop" : "this desktop (" + currentDesktop + ")";
-    return {BackgroundNoWayHere, true,
+    return {ExitStatus::NoWayHere, true,
             "Lumivane knows no way to set the background of " + desktop + ".\n\n" + pictureList(pictures)};
 }
 
@@ -65,7 +54,7 @@ BackgroundReport notTakenReport(BackgroundWay way, const WayResult& result, cons
     }
     if (!result.detail.empty() && result.outcome != WayOutcome::Cancelled && result.outcome != WayOutcome::Refused)
         why += "\n" + result.detail;
-    return {BackgroundNotTaken, true, why + "\n\n" + pictureList(pictures)};
+    return {ExitStatus::NotTaken, true, why + "\n\n" + pictureList(pictures)};
 }
 
 std::string xfdesktopAbsentNote() {
@@ -73,7 +62,7 @@ std::string xfdesktopAbsentNote() {
 }
 
 BackgroundReport xfdesktopAbsentReport(const std::vector<std::string>& pictures) {
-    return {BackgroundNoWayHere, true,
+    return {ExitStatus::NoWayHere, true,
             "xfdesktop, XFCE's desktop, is not running, so nothing shows the background now. XFCE's settings "
             "hold the pictures for when it starts.\n\n" +
                 pictureList(pictures)};

@@ -3,24 +3,18 @@
 #include <vector>
 
 #include "background/DesktopWays.h"
-#include "background/PicturesWork.h"
 #include "background/WayResult.h"
+#include "export/PictureExport.h"
+#include "model/ExitStatus.h"
 
 namespace lumivane {
 
-// The exit statuses of lumivane --set-background.
-enum BackgroundExit {
-    BackgroundSet = 0,
-    BackgroundDesignUnreadable = 1,
-    BackgroundPictureNotWritten = 3,
-    BackgroundNoWayHere = 4,
-    BackgroundNotTaken = 5,  // the desktop refused, the user cancelled, or no answer came
-};
-
 // What the command tells at its end: the message (empty after Cancel, when
-// nothing is said) and the command line's exit status.
+// nothing is said) and the command line's exit status: Done, DesignUnreadable,
+// NotWritten (a picture), NoWayHere or NotTaken (the desktop refused, the
+// user cancelled, or no answer came).
 struct BackgroundReport {
-    int exitStatus = BackgroundSet;
+    ExitStatus exitStatus = ExitStatus::Done;
     bool failed = false;
     std::string message;
     friend bool operator==(const BackgroundReport&, const BackgroundReport&) = default;
@@ -28,12 +22,11 @@ struct BackgroundReport {
 
 BackgroundReport backgroundSetReport(BackgroundWay way, std::size_t screens);
 BackgroundReport designUnreadableReport(const std::string& path, const std::string& reason);
-BackgroundReport pictureNotWrittenReport(const std::string& path, const std::string& reason);
 // Cancelled while the pictures were made: nothing set, nothing said.
 BackgroundReport backgroundStoppedReport();
-// A setting's pictures not all made: nothing said after Cancel, else which
-// picture and why.
-BackgroundReport picturesNotMadeReport(const PicturesMade& made);
+// A setting's pictures (or their folder) not all made: nothing said after
+// Cancel, else which picture and why, as Export Picture says it.
+BackgroundReport picturesNotMadeReport(const ExportFailure& failure);
 // The window system shows no screen to make a picture for.
 BackgroundReport noScreenReport();
 // No way here: the pictures stay, for the user to set by hand.

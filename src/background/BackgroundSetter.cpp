@@ -177,22 +177,21 @@ std::vector<std::string> BackgroundSetter::picturePaths() const {
 void BackgroundSetter::makePictures() {
     folder_ = backgroundFolder(session_.dataHome, session_.home);
     if (folder_.empty())
-        return finish(
-            pictureNotWrittenReport("$XDG_DATA_HOME/lumivane/backgrounds", "Neither XDG_DATA_HOME nor HOME is set."));
+        return finish(picturesNotMadeReport({ExportFailure::NotWritten, "$XDG_DATA_HOME/lumivane/backgrounds",
+                                             "Neither XDG_DATA_HOME nor HOME is set."}));
     std::error_code ec;
     fs::create_directories(folder_, ec);
-    if (ec) return finish(pictureNotWrittenReport(folder_, ec.message()));
+    if (ec) return finish(picturesNotMadeReport({ExportFailure::NotWritten, folder_, ec.message()}));
     folderNames_ = fileNames(folder_);
     setting_ = newSettingName(clock_(), folderNames_);
     plan_ = planPictures(screens_, pictureShapeOf(way_), folder_, setting_);
 
     enter(Stage::Making);
-    desktop_.makePictures(plan_.pictures, [this](PicturesMade made) {
-        if (cancelled_ && made.outcome == ExportOutcome::Written) made = {ExportOutcome::Stopped, {}, {}};
-        if (made.outcome != ExportOutcome::Written) {
+    desktop_.makePictures(plan_.pictures, [this](ExportResult made) {
+        if (cancelled_ || !made) {
             // Never handed to the desktop: a setting's pictures are all there or none.
             removeAll(picturePaths());
-            return finish(picturesNotMadeReport(made));
+            return finish(made ? backgroundStoppedReport() : picturesNotMadeReport(made.failure()));
         }
         if (!way_) return finish(noWayReport(facts_.currentDesktop, picturePaths()));
         hand();

@@ -9,6 +9,7 @@
 #include "background/PicturesWork.h"
 #include "background/RootTiles.h"
 #include "background/WayResult.h"
+#include "export/PictureExport.h"
 
 namespace lumivane {
 
@@ -41,7 +42,7 @@ public:
                               std::function<void(std::optional<std::vector<std::string>>)> done) = 0;
 
     // Writes the pictures; how it ended, with the first that was not written.
-    virtual void makePictures(const std::vector<PictureJob>& jobs, std::function<void(PicturesMade)> done) = 0;
+    virtual void makePictures(const std::vector<PictureJob>& jobs, std::function<void(ExportResult)> done) = 0;
 
     // One method call and its reply.
     virtual void call(const BusCall& call, std::function<void(BusReply)> done) = 0;

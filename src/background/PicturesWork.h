@@ -2,10 +2,8 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "export/PictureExport.h"
 #include "render/WorkProgress.h"
 
 namespace lumivane {
@@ -27,14 +25,6 @@ private:
     std::vector<std::unique_ptr<WorkProgress>> parts_;
     std::atomic<std::size_t> current_{0};
     std::atomic<bool> stop_{false};
-};
-
-// How making the pictures ended: the outcome of the first picture that was
-// not written, with its file and the reason.
-struct PicturesMade {
-    ExportOutcome outcome = ExportOutcome::Written;
-    std::string path;
-    std::string reason;
 };
 
 }  // namespace lumivane

@@ -96,7 +96,7 @@ bool readBorder(ByteReader& in, BorderSide& border) {
 
 }  // namespace
 
-EncodedDesign encodeDesign(const Design& design) {
+Result<EncodedDesign, StepFailure> encodeDesign(const Design& design) {
     EncodedDesign result;
     std::string& bytes = result.bytes;
     ByteWriter out(bytes);
@@ -122,11 +122,8 @@ EncodedDesign encodeDesign(const Design& design) {
         stage(StepError::SaveData006);
         const std::string text = utf8ToCp1252(item.text);
         const std::string fontName = utf8ToCp1252(item.fontName);
-        if (text.size() > maxStringBytes || fontName.size() > maxStringBytes) {
-            result.bytes.clear();
-            result.error = StepError::SaveData006;
-            return result;
-        }
+        if (text.size() > maxStringBytes || fontName.size() > maxStringBytes)
+            return StepFailure{StepError::SaveData006, {}};
         out.counted(text);
         out.counted(fontName);
         stage(StepError::SaveData007);
@@ -163,7 +160,7 @@ StepError saveStageAt(const EncodedDesign& encoded, std::size_t offset) {
     return step;
 }
 
-std::optional<StepFailure> decodeDesign(std::string_view bytes, AppState& state) {
+StepStatus decodeDesign(std::string_view bytes, AppState& state) {
     // Read into copies and commit only when every record is there.
     Design d = state.design;
     RainbowChoice choice{state.working.rainbowPalette, state.working.rainbowInverse};
@@ -210,7 +207,7 @@ std::optional<StepFailure> decodeDesign(std::string_view bytes, AppState& state)
     state.design = d;
     state.working.rainbowPalette = choice.palette;
     state.working.rainbowInverse = choice.inverse;
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace lumivane

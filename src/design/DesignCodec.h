@@ -33,25 +33,25 @@ struct SaveStage {
 };
 
 struct EncodedDesign {
-    std::string bytes;                 // the whole file, when error is empty
-    std::vector<SaveStage> stages;     // in file order, the first at offset 0
-    std::optional<StepError> error;    // the stage that refused
+    std::string bytes;              // the whole file
+    std::vector<SaveStage> stages;  // in file order, the first at offset 0
 };
 
 // Builds the whole design file in memory. Texts and font names go out in
 // Windows-1252 exactly as they stand; one whose bytes do not fit a 16-bit
 // count is refused at SaveData006.
-EncodedDesign encodeDesign(const Design& design);
+Result<EncodedDesign, StepFailure> encodeDesign(const Design& design);
 
 // The stage whose bytes include `offset`; past the last byte, the last stage.
 StepError saveStageAt(const EncodedDesign& encoded, std::size_t offset);
 
 // Reads a whole design file from its bytes into state.design and, when its
-// rainbowMode is 0..4, into the rainbow choice. On success returns nothing;
-// when the bytes end before the last record, returns the step that was
-// current at the failing read (ReadData010 with the last item's x and y) and leaves the state exactly as it was.
+// rainbowMode is 0..4, into the rainbow choice. When the bytes end before
+// the last record, fails with the step that was current at the failing read
+// (ReadData010 with the last item's x and y) and leaves the state exactly as
+// it was.
 // Every value is taken as read: the validity rule is the caller's next step.
 // Bytes after the fourth border are ignored.
-std::optional<StepFailure> decodeDesign(std::string_view bytes, AppState& state);
+StepStatus decodeDesign(std::string_view bytes, AppState& state);
 
 }  // namespace lumivane

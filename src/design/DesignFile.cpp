@@ -40,7 +40,7 @@ bool takePictureWindow(Design& design, const PictureWindowRect& rect) {
 
 }  // namespace
 
-std::optional<StepFailure> readData(AppState& state, const std::string& openPath) {
+StepStatus readData(AppState& state, const std::string& openPath) {
     const StepFailure openFailed{StepError::ReadData001, {}};
     // Only plain files: a folder fails at once and a pipe would block the read.
     std::error_code ec;
@@ -56,26 +56,25 @@ std::optional<StepFailure> readData(AppState& state, const std::string& openPath
     return decodeDesign(bytes, state);
 }
 
-std::optional<StepFailure> saveData(AppState& state, const std::string& savePath,
-                                    std::optional<PictureWindowRect> pictureWindow) {
+StepStatus saveData(AppState& state, const std::string& savePath, std::optional<PictureWindowRect> pictureWindow) {
     ReplacingFile out(savePath);
     if (!out.file()) return StepFailure{StepError::SaveData001, {}};
-    const auto fail = [](StepError step) -> std::optional<StepFailure> { return StepFailure{step, {}}; };
+    const auto fail = [](StepError step) { return StepFailure{step, {}}; };
 
     Design saved = state.design;
     if (pictureWindow && !takePictureWindow(saved, *pictureWindow)) return fail(StepError::SaveData002);
 
-    const EncodedDesign encoded = encodeDesign(saved);
-    if (encoded.error) return fail(*encoded.error);
+    const Result<EncodedDesign, StepFailure> encoded = encodeDesign(saved);
+    if (!encoded) return encoded.failure();
 
-    const std::size_t written = std::fwrite(encoded.bytes.data(), 1, encoded.bytes.size(), out.file());
-    if (written != encoded.bytes.size()) return fail(saveStageAt(encoded, written));
+    const std::size_t written = std::fwrite(encoded->bytes.data(), 1, encoded->bytes.size(), out.file());
+    if (written != encoded->bytes.size()) return fail(saveStageAt(*encoded, written));
     if (!out.finish()) return fail(StepError::SaveData012);
     // The target itself could not be replaced (a folder of that name, say).
     if (!out.replace()) return fail(StepError::SaveData001);
 
     state.design = saved;
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace lumivane

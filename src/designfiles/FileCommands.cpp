@@ -91,8 +91,8 @@ void openChosenFile(AppState& state, FileDialogChoices& choices, DesignFileHost&
     // commits nothing unless the whole file is there, so a file that cannot
     // be read leaves the design, the console, the picture and its labels
     // exactly as they were, and nothing is redrawn from a half-read design.
-    if (const auto failure = readData(state, file.path)) {
-        host.reportFailedStep(*failure);
+    if (const StepStatus read = readData(state, file.path); !read) {
+        host.reportFailedStep(read.failure());
         w.loadingDesign = false;
         return;
     }
@@ -121,8 +121,8 @@ void saveFileAs(AppState& state, FileDialogChoices& choices, DesignFileHost& hos
     choices.saveFolder = folderOf(chosen->path, appFolder);
     choices.saveTitle = chosen->title;
 
-    if (const auto failure = saveData(state, choices.savePath, host.pictureWindowPlace())) {
-        host.reportFailedStep(*failure);
+    if (const StepStatus saved = saveData(state, choices.savePath, host.pictureWindowPlace()); !saved) {
+        host.reportFailedStep(saved.failure());
     } else {
         host.designFileUsed(choices.savePath);
     }
@@ -132,7 +132,8 @@ void saveFileAs(AppState& state, FileDialogChoices& choices, DesignFileHost& hos
     host.printTextItems();
     host.clearLabels();
     const std::string bitmap = choices.saveFolder + bitmapFileName(choices.saveTitle);
-    if (const auto reason = host.writeBitmap(bitmap)) host.reportBitmapNotWritten(bitmap, *reason);
+    if (const Status written = host.writeBitmap(bitmap); !written)
+        host.reportBitmapNotWritten(bitmap, written.failure().reason);
 }
 
 void copyToClipboard(DesignFileHost& host) {

@@ -4,6 +4,7 @@
 
 #include "design/DesignFile.h"
 #include "model/AppState.h"
+#include "model/Result.h"
 #include "model/StepError.h"
 
 namespace lumivane {
@@ -74,8 +75,8 @@ public:
     virtual void reportFailedStep(const StepFailure& failure) = 0;
     // " Save As Bitmap File?": true on Yes.
     virtual bool askSaveBitmap() = 0;
-    // Writes the display surface's image as a bitmap file; the reason when it could not.
-    virtual std::optional<std::string> writeBitmap(const std::string& path) = 0;
+    // Writes the display surface's image as a bitmap file, or says why it could not.
+    virtual Status writeBitmap(const std::string& path) = 0;
     // Tells the user that the bitmap at `path` was not written, and why.
     virtual void reportBitmapNotWritten(const std::string& path, const std::string& reason) = 0;
     // The clipboard emptied, then the display surface's image put on it.

@@ -25,20 +25,16 @@ std::string_view trimmed(std::string_view text) {
 }
 
 // A side as typed: a whole number from 1 to maxPictureSide, else why not.
-std::optional<int> readSide(std::string_view typed, const char* which, std::string& refusal) {
+Result<int> readSide(std::string_view typed, const char* which) {
     const std::string_view text = trimmed(typed);
     const std::string range = "a whole number of pixels from 1 to " + std::to_string(maxPictureSide);
-    if (text.empty()) {
-        refusal = std::string("Enter the picture's ") + which + ": " + range + ".";
-        return std::nullopt;
-    }
+    if (text.empty()) return Failure{std::string("Enter the picture's ") + which + ": " + range + "."};
     long long value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     const bool whole = ec == std::errc{} && end == text.data() + text.size();
-    if (!whole || value < 1 || value > maxPictureSide) {
-        refusal = std::string("The picture's ") + which + " must be " + range + ", not \"" + std::string(text) + "\".";
-        return std::nullopt;
-    }
+    if (!whole || value < 1 || value > maxPictureSide)
+        return Failure{std::string("The picture's ") + which + " must be " + range + ", not \"" + std::string(text) +
+                       "\"."};
     return static_cast<int>(value);
 }
 
@@ -87,23 +83,19 @@ std::uint64_t exportBytesNeeded(PictureSizePixels size) {
     return 2 * 4 * side(size.width) * side(size.height);
 }
 
-ExportDecision planExport(const std::string& chosenPath, PictureFormat filterFormat, std::string_view widthText,
-                          std::string_view heightText, std::optional<std::uint64_t> freeBytes) {
-    ExportDecision decision;
-    const std::optional<int> width = readSide(widthText, "width", decision.refusal);
-    if (!width) return decision;
-    const std::optional<int> height = readSide(heightText, "height", decision.refusal);
-    if (!height) return decision;
+Result<ExportPlan> planExport(const std::string& chosenPath, PictureFormat filterFormat, std::string_view widthText,
+                              std::string_view heightText, std::optional<std::uint64_t> freeBytes) {
+    const Result<int> width = readSide(widthText, "width");
+    if (!width) return width.failure();
+    const Result<int> height = readSide(heightText, "height");
+    if (!height) return height.failure();
     const PictureSizePixels size{*width, *height};
     const std::uint64_t needed = exportBytesNeeded(size);
-    if (freeBytes && needed > *freeBytes) {
-        decision.refusal = "A picture of " + std::to_string(size.width) + " x " + std::to_string(size.height) +
-                           " pixels needs about " + megabytes(needed) + " of memory while it is made, and only " +
-                           megabytes(*freeBytes) + " are free. Choose a smaller size.";
-        return decision;
-    }
-    decision.plan = ExportPlan{exportTarget(chosenPath, filterFormat), size};
-    return decision;
+    if (freeBytes && needed > *freeBytes)
+        return Failure{"A picture of " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+                       " pixels needs about " + megabytes(needed) + " of memory while it is made, and only " +
+                       megabytes(*freeBytes) + " are free. Choose a smaller size."};
+    return ExportPlan{exportTarget(chosenPath, filterFormat), size};
 }
 
 void rememberExport(ExportChoices& choices, const ExportTarget& target) {

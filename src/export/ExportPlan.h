@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/Design.h"
+#include "model/Result.h"
 #include "model/WorkingValues.h"
 #include "picture/PictureFile.h"
 #include "picture/PicturePlace.h"
@@ -71,15 +72,12 @@ struct ExportPlan {
     friend bool operator==(const ExportPlan&, const ExportPlan&) = default;
 };
 
-// The plan for the dialog's answer, or why it cannot be carried out: a side
-// that is not a whole number from 1 to maxPictureSide, or a picture that
-// needs more memory than is free (when the free memory is known).
-struct ExportDecision {
-    std::optional<ExportPlan> plan;
-    std::string refusal;  // one or two sentences for the message box, when there is no plan
-};
-ExportDecision planExport(const std::string& chosenPath, PictureFormat filterFormat, std::string_view widthText,
-                          std::string_view heightText, std::optional<std::uint64_t> freeBytes);
+// The plan for the dialog's answer, or why it cannot be carried out (one or
+// two sentences for the message box): a side that is not a whole number from
+// 1 to maxPictureSide, or a picture that needs more memory than is free (when
+// the free memory is known).
+Result<ExportPlan> planExport(const std::string& chosenPath, PictureFormat filterFormat, std::string_view widthText,
+                              std::string_view heightText, std::optional<std::uint64_t> freeBytes);
 
 // What the dialog remembers while the program runs: the folder and format
 // of the last export. The format is never saved; the folder of a picture

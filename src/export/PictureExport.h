@@ -3,23 +3,34 @@
 
 #include "export/ExportPlan.h"
 #include "model/AppState.h"
+#include "model/Result.h"
 #include "raster/ParallelWork.h"
 #include "raster/TextPrinter.h"
 #include "render/WorkProgress.h"
 
 namespace lumivane {
 
-enum class ExportOutcome {
-    Written,      // the file stands whole at the plan's path
-    Stopped,      // the work was asked to stop: no file, an earlier one untouched
-    OutOfMemory,  // the picture could not be held in memory: no file
-    NotWritten,   // the file could not be written: reason says why
+// Why a picture was not made. No file stands at the path then; a file that
+// stood there before is as it was.
+struct ExportFailure {
+    enum Kind {
+        Stopped,      // the work was asked to stop
+        OutOfMemory,  // the picture could not be held in memory
+        NotWritten,   // the file could not be written
+    };
+    Kind kind = NotWritten;
+    std::string path;
+    std::string reason;  // for the user; empty when stopped
+    friend bool operator==(const ExportFailure&, const ExportFailure&) = default;
 };
 
-struct ExportResult {
-    ExportOutcome outcome = ExportOutcome::Written;
-    std::string reason;
-};
+// The picture (or all of a setting's pictures) written whole, or the first
+// that was not.
+using ExportResult = Result<void, ExportFailure>;
+
+// The message that tells the user about a picture that was not made: which
+// file and why. Empty after a stop, which the user asked for.
+std::string exportFailureMessage(const ExportFailure& failure);
 
 // Makes the finished picture of `state`'s design at the plan's size and
 // writes it to the plan's file, exactly as lumivane-render does

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/Result.h"
+
 namespace lumivane {
 
 // The step at which a file operation or a dialog's set-up stopped. Each has
@@ -25,6 +27,9 @@ struct StepFailure {
     std::string message() const;
     friend bool operator==(const StepFailure&, const StepFailure&) = default;
 };
+
+// Done, or the step that failed.
+using StepStatus = Result<void, StepFailure>;
 
 // A message for a terminal: line feeds where the message box's text breaks
 // its lines with carriage returns.

@@ -25,19 +25,19 @@ std::optional<PictureFormat> pictureFormatOfName(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<std::string> writePictureFile(const PixelImageView& picture, const std::string& path,
-                                            PictureFormat format, unsigned threads, WorkProgress* work) {
+Status writePictureFile(const PixelImageView& picture, const std::string& path, PictureFormat format,
+                        unsigned threads, WorkProgress* work) {
     return writePictureFile(bandsOf(picture), path, format, threads, work);
 }
 
-std::optional<std::string> writePictureFile(const PictureBands& picture, const std::string& path,
-                                            PictureFormat format, unsigned threads, WorkProgress* work) {
+Status writePictureFile(const PictureBands& picture, const std::string& path, PictureFormat format,
+                        unsigned threads, WorkProgress* work) {
     const bool bmp = format == PictureFormat::Bmp;
     const std::string unwritable = std::string("the image could not be written as ") + (bmp ? "BMP" : "PNG");
-    if (picture.isEmpty() || (bmp && !canWriteBmp24(picture))) return unwritable;
+    if (picture.isEmpty() || (bmp && !canWriteBmp24(picture))) return Failure{unwritable};
     const auto stopped = [work] { return work && work->stopRequested(); };
     ReplacingFile out(path);
-    if (!out.file()) return out.error().message();
+    if (!out.file()) return Failure{out.error().message()};
     // A bitmap's bytes are written as they are made, three a pixel: they tell how far it is.
     const double bitmapBytes = 3.0 * picture.width * picture.height;
     double sent = 0;
@@ -63,16 +63,16 @@ std::optional<std::string> writePictureFile(const PictureBands& picture, const s
     errno = 0;
     const bool written = bmp ? writeBmp24Bands(picture, sink, threads)
                              : writePngBands(picture, sink, {.threads = threads, .work = work});
-    if (stopped()) return std::string();
+    if (stopped()) return Failure{};
     if (!written) {
         if (writeError != 0) errno = writeError;
-        return systemReason(unwritable.c_str());
+        return Failure{systemReason(unwritable.c_str())};
     }
-    if (!out.finish()) return out.error().message();
+    if (!out.finish()) return Failure{out.error().message()};
     // The last moment to leave no file.
-    if (stopped()) return std::string();
-    if (!out.replace()) return out.error().message();
-    return std::nullopt;
+    if (stopped()) return Failure{};
+    if (!out.replace()) return Failure{out.error().message()};
+    return {};
 }
 
 }  // namespace lumivane

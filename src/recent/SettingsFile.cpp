@@ -1,7 +1,9 @@
 #include "recent/SettingsFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -69,15 +71,19 @@ RememberedFolders loadSettings(const std::string& path) {
     return parseSettings(bytes);
 }
 
-bool storeSettings(const std::string& path, const RememberedFolders& folders) {
-    if (path.empty() || markedReadOnly(path)) return false;
+Status storeSettings(const std::string& path, const RememberedFolders& folders) {
+    if (path.empty()) return Failure{"there is no settings file"};
+    if (markedReadOnly(path)) return Failure{"the settings file is marked read-only"};
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
     ReplacingFile out(path);
-    if (!out.file()) return false;
+    if (!out.file()) return Failure{out.error().message()};
     const std::string text = formatSettings(folders);
-    if (std::fwrite(text.data(), 1, text.size(), out.file()) != text.size()) return false;
-    return out.finish() && out.replace();
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), out.file()) != text.size())
+        return Failure{std::strerror(errno != 0 ? errno : EIO)};
+    if (!out.finish() || !out.replace()) return Failure{out.error().message()};
+    return {};
 }
 
 }  // namespace lumivane

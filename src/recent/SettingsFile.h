@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/Result.h"
+
 namespace lumivane {
 
 // The folders last used, kept in the settings file from one run to the next;
@@ -35,8 +37,8 @@ inline constexpr std::size_t kMaxSettingsBytes = 64 * 1024;
 RememberedFolders loadSettings(const std::string& path);
 
 // Writes the folders in place of the file, whole or not at all, making its
-// folder when missing; false when it was not written. A file marked
+// folder when missing, or says why it was not written. A file marked
 // read-only is never replaced.
-bool storeSettings(const std::string& path, const RememberedFolders& folders);
+Status storeSettings(const std::string& path, const RememberedFolders& folders);
 
 }  // namespace lumivane

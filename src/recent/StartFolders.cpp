@@ -34,7 +34,8 @@ void StartFolders::remember(std::string RememberedFolders::*which, const std::st
     RememberedFolders folders = loadSettings(settingsFile_);
     if (folders.*which == folder) return;
     folders.*which = folder;
-    storeSettings(settingsFile_, folders);
+    // Unsaid when it fails: the next run starts in the folder before.
+    (void)storeSettings(settingsFile_, folders);
 }
 
 }  // namespace lumivane

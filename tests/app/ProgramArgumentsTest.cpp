@@ -17,7 +17,7 @@ namespace {
 TEST(ProgramArguments, ParsesEachFormOfTheCommandLine) {
     struct Case {
         std::vector<std::string> args;
-        ProgramAction action;
+        std::optional<ProgramAction> action;  // none: a usage error
         std::optional<std::string> design;
         std::string error;
     };
@@ -34,26 +34,30 @@ TEST(ProgramArguments, ParsesEachFormOfTheCommandLine) {
         // After "--" a name that starts with "-" is a file, and so is a lone "-".
         {{"--", "-odd.lmv"}, ProgramAction::Start, "-odd.lmv", ""},
         {{"-"}, ProgramAction::Start, "-", ""},
-        {{"--bogus"}, ProgramAction::UsageError, std::nullopt, "unknown option --bogus"},
+        {{"--bogus"}, std::nullopt, std::nullopt, "unknown option --bogus"},
         // Qt's own options are not taken: nothing but this parser reads the line.
-        {{"-platform", "offscreen"}, ProgramAction::UsageError, std::nullopt, "unknown option -platform"},
-        {{"a.lmv", "b.lmv"}, ProgramAction::UsageError, std::nullopt, "only one design file may be given"},
-        {{""}, ProgramAction::UsageError, std::nullopt, "the design file name is empty"},
+        {{"-platform", "offscreen"}, std::nullopt, std::nullopt, "unknown option -platform"},
+        {{"a.lmv", "b.lmv"}, std::nullopt, std::nullopt, "only one design file may be given"},
+        {{""}, std::nullopt, std::nullopt, "the design file name is empty"},
         // The background from the start-up design or a file, the option before or after it.
         {{"--set-background"}, ProgramAction::SetBackground, std::nullopt, ""},
         {{"--set-background", "sky.lmv"}, ProgramAction::SetBackground, "sky.lmv", ""},
         {{"sky.lmv", "--set-background"}, ProgramAction::SetBackground, "sky.lmv", ""},
         {{"--set-background", "--", "-odd.lmv"}, ProgramAction::SetBackground, "-odd.lmv", ""},
         {{"--set-background", "--help"}, ProgramAction::ShowHelp, std::nullopt, ""},
-        {{"--set-background", "a.lmv", "b.lmv"}, ProgramAction::UsageError, std::nullopt,
+        {{"--set-background", "a.lmv", "b.lmv"}, std::nullopt, std::nullopt,
          "only one design file may be given"},
     };
     for (const Case& c : cases) {
-        const ProgramArguments parsed = parseProgramArguments(c.args);
+        const Result<ProgramArguments> parsed = parseProgramArguments(c.args);
         const std::string shown = c.args.empty() ? "(none)" : c.args.front();
-        EXPECT_EQ(parsed.action, c.action) << shown;
-        EXPECT_EQ(parsed.designPath, c.design) << shown;
-        EXPECT_EQ(parsed.error, c.error) << shown;
+        ASSERT_EQ(parsed.ok(), c.action.has_value()) << shown;
+        if (!parsed) {
+            EXPECT_EQ(parsed.failure().reason, c.error) << shown;
+            continue;
+        }
+        EXPECT_EQ(parsed->action, *c.action) << shown;
+        EXPECT_EQ(parsed->designPath, c.design) << shown;
     }
 }
 
@@ -65,8 +69,8 @@ struct Answer {
 
 Answer answer(const std::vector<std::string>& args, const std::string& appFolder = "/nowhere/bin/") {
     std::ostringstream out, err;
-    const std::optional<int> status = answerWithoutWindows(parseProgramArguments(args), appFolder, out, err);
-    return {status, out.str(), err.str()};
+    const std::optional<ExitStatus> status = answerWithoutWindows(parseProgramArguments(args), appFolder, out, err);
+    return {status ? std::optional(exitCode(*status)) : std::nullopt, out.str(), err.str()};
 }
 
 TEST(ProgramArguments, HelpVersionAndUsageErrorsAreAnsweredWithoutWindows) {
@@ -100,7 +104,7 @@ TEST(ProgramArguments, TheUsageNamesEveryOptionTheParserTakes) {
     for (const char* option : {"-h, --help", "--version", "--help-file", "--set-background", "--", "DESIGN.lmv"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
         if (std::string(option).rfind("--", 0) == 0 && std::string(option).size() > 2) {
-            EXPECT_NE(parseProgramArguments({option}).action, ProgramAction::UsageError) << option;
+            EXPECT_TRUE(parseProgramArguments({option})) << option;
         }
     }
 }

@@ -34,8 +34,8 @@ struct RenderRun {
 RenderRun render(const std::vector<std::string>& args, bool canPrintText = true) {
     std::ostringstream out, err;
     RenderRun run;
-    const TextPrinterSource qtText = [](std::string&) -> const TextPrinter* { return &QtTextPrinter::shared(); };
-    run.status = runRenderCommand(args, out, err, canPrintText ? qtText : TextPrinterSource{});
+    const TextPrinterSource qtText = [] { return Result<const TextPrinter*>(&QtTextPrinter::shared()); };
+    run.status = exitCode(runRenderCommand(args, out, err, canPrintText ? qtText : TextPrinterSource{}));
     run.out = out.str();
     run.err = err.str();
     return run;
@@ -88,7 +88,7 @@ TEST_F(RenderCommandTest, DefaultSizeIsThePictureTheWindowMakesForTheDesign) {
         design.pictureHeight = c.height;
         design.repeatX = c.repeatX;
         design.pattern = 7;
-        writeFile("d.lmv", encodeDesign(design).bytes);
+        writeFile("d.lmv", encodeDesign(design)->bytes);
         ASSERT_EQ(render({"--design", path("d.lmv"), path("d.png")}).status, 0) << c.what;
         EXPECT_EQ(QImage(QString::fromStdString(path("d.png"))).size(), c.picture) << c.what;
     }
@@ -98,7 +98,7 @@ TEST_F(RenderCommandTest, DesignFileIsReadAndBroughtIntoRange) {
     Design design;
     design.pattern = 5;
     design.colors[2] = {10, 300, 30};  // green out of range: the validity rule makes it 0
-    writeFile("bg.lmv", encodeDesign(design).bytes);
+    writeFile("bg.lmv", encodeDesign(design)->bytes);
     ASSERT_EQ(render({"--design", path("bg.lmv"), "--size", "8x8", path("bg.png")}).status, 0);
     EXPECT_EQ(QImage(QString::fromStdString(path("bg.png"))).pixel(4, 4), qRgb(10, 0, 30));
 }
@@ -106,7 +106,7 @@ TEST_F(RenderCommandTest, DesignFileIsReadAndBroughtIntoRange) {
 TEST_F(RenderCommandTest, UnreadableDesignsExitOneWithTheStepMessageAndWriteNothing) {
     Design design;
     design.textItems[0].text = "cut";
-    const std::string whole = encodeDesign(design).bytes;
+    const std::string whole = encodeDesign(design)->bytes;
     writeFile("short.lmv", whole.substr(0, 100));
     struct Case { std::string file; std::string message; };
     const Case cases[] = {
@@ -204,7 +204,7 @@ TEST_F(RenderCommandTest, ThumbnailIsThePictureMadeSmallerToFitTheSquare) {
     Design tall;
     tall.pictureWidth = 100 * 15;
     tall.pictureHeight = 300 * 15;
-    writeFile("tall.lmv", encodeDesign(tall).bytes);
+    writeFile("tall.lmv", encodeDesign(tall)->bytes);
     struct Case { std::string design; std::string side; QSize size; };
     const Case cases[] = {
         {path("tall.lmv"), "64", QSize(20, 64)},  // its window's picture is 92 × 292
@@ -224,7 +224,7 @@ TEST_F(RenderCommandTest, ThumbnailLeavesOutTextsItCannotPrint) {
     Design design;
     design.textItems[0] = {.text = "Hi", .fontName = "Arial", .fontSize = 12, .color = {200, 0, 0},
                            .bold = 0, .italic = 0, .underline = 0, .strikethrough = 0, .x = 5, .y = 5};
-    writeFile("text.lmv", encodeDesign(design).bytes);
+    writeFile("text.lmv", encodeDesign(design)->bytes);
     const RenderRun run = render({"--design", path("text.lmv"), "--thumbnail", "64", path("t.png")}, false);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "lumivane-render: the texts are left out: no text printer\n");
@@ -248,9 +248,9 @@ TEST_F(RenderCommandTest, AThumbnailWhoseTextsCostTooMuchGivesUpAndWritesNothing
     design.textItems[3].text = "W";
     const auto most = static_cast<std::size_t>(kThumbnailTextCost / textPrintingCost(design, options));
     design.textItems[3].text.assign(most, 'W');
-    writeFile("at.lmv", encodeDesign(design).bytes);
+    writeFile("at.lmv", encodeDesign(design)->bytes);
     design.textItems[3].text.assign(most + 1, 'W');
-    writeFile("over.lmv", encodeDesign(design).bytes);
+    writeFile("over.lmv", encodeDesign(design)->bytes);
 
     struct Case {
         const char* what;
@@ -328,7 +328,7 @@ TEST_F(RenderCommandTest, TextsWithoutAPrinterExitThreeAndWriteNothing) {
     Design design;
     design.textItems[0] = {.text = "Hi", .fontName = "Arial", .fontSize = 12, .color = {200, 0, 0},
                            .bold = 0, .italic = 0, .underline = 0, .strikethrough = 0, .x = 5, .y = 5};
-    writeFile("text.lmv", encodeDesign(design).bytes);
+    writeFile("text.lmv", encodeDesign(design)->bytes);
     const RenderRun run = render({"--design", path("text.lmv"), "--size", "40x30", path("t.bmp")}, false);
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.err, "lumivane-render: cannot print the texts: no text printer\n");
@@ -401,7 +401,7 @@ TEST_F(RenderCommandTest, TheProgramItselfPrintsTexts) {
     design.colors[2] = {255, 255, 255};
     design.textItems[2] = {.text = "Lumivane", .fontName = "Arial", .fontSize = 20, .color = {200, 0, 0},
                            .bold = 1, .italic = 0, .underline = 0, .strikethrough = 0, .x = 5, .y = 5};
-    writeFile("text.lmv", encodeDesign(design).bytes);
+    writeFile("text.lmv", encodeDesign(design)->bytes);
     QProcess process;
     process.start(QStringLiteral(LUMIVANE_RENDER_EXE),
                   {"--design", QString::fromStdString(path("text.lmv")), "--size", "160x50",
@@ -421,7 +421,7 @@ TEST_F(RenderCommandTest, DpiScalesTheTextsAndTheFilesResolution) {
     Design design;
     design.textItems[0] = {.text = "WW", .fontName = "Arial", .fontSize = 20, .color = {255, 255, 255},
                            .bold = 1, .italic = 0, .underline = 0, .strikethrough = 0, .x = 10, .y = 10};
-    writeFile("text.lmv", encodeDesign(design).bytes);
+    writeFile("text.lmv", encodeDesign(design)->bytes);
     struct Inked {
         QRect box;
         int dotsPerMeter = 0;
@@ -447,7 +447,7 @@ TEST_F(RenderCommandTest, TheProgramLoadsQtOnlyForAPictureWithTexts) {
     Design design;
     design.textItems[1] = {.text = "Qt", .fontName = "Arial", .fontSize = 12, .color = {0, 0, 0},
                            .bold = 0, .italic = 0, .underline = 0, .strikethrough = 0, .x = 2, .y = 2};
-    writeFile("text.lmv", encodeDesign(design).bytes);
+    writeFile("text.lmv", encodeDesign(design)->bytes);
     const auto loadsQt = [&](const QStringList& args) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

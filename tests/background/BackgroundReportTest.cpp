@@ -25,10 +25,16 @@ TEST(BackgroundReport, EachOutcomeItsStatusAndWhatTheUserNeedsToKnow) {
         {"set by the portal", backgroundSetReport(BackgroundWay::Portal, 2), 0, false, {"by the desktop portal"}},
         {"design unreadable", designUnreadableReport("/d/x.lmv", "ReadData001"), 1, true, {"/d/x.lmv", "ReadData001"}},
         {"not written",
-         pictureNotWrittenReport(pictures[0], "No space left on device"),
+         picturesNotMadeReport({ExportFailure::NotWritten, pictures[0], "No space left on device"}),
          3,
          true,
          {pictures[0], "No space left on device", "as it was"}},
+        {"out of memory",
+         picturesNotMadeReport({ExportFailure::OutOfMemory, pictures[1], "does not fit in the memory"}),
+         3,
+         true,
+         {pictures[1], "does not fit in the memory", "as it was"}},
+        {"stopped while made", picturesNotMadeReport({ExportFailure::Stopped, pictures[0], {}}), 5, false, {}},
         {"no way", noWayReport("sway", pictures), 4, true, {"(sway)", pictures[0], pictures[1]}},
         {"no way, desktop unnamed", noWayReport("", {pictures[0]}), 4, true, {"this desktop.", "The picture is"}},
         {"cancelled",
@@ -53,12 +59,17 @@ TEST(BackgroundReport, EachOutcomeItsStatusAndWhatTheUserNeedsToKnow) {
          {"the XFCE settings", "Permission denied", pictures[1]}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.report.exitStatus, c.status) << c.what;
+        EXPECT_EQ(exitCode(c.report.exitStatus), c.status) << c.what;
         EXPECT_EQ(c.report.failed, c.failed) << c.what;
         for (const std::string& text : c.said) EXPECT_TRUE(says(c.report, text)) << c.what << ": " << c.report.message;
     }
     // Cancel while the pictures are made says nothing.
     EXPECT_TRUE(backgroundStoppedReport().message.empty());
+    EXPECT_TRUE(picturesNotMadeReport({ExportFailure::Stopped, pictures[0], {}}).message.empty());
+    // A picture not made is told in Export Picture's words.
+    const ExportFailure full{ExportFailure::NotWritten, pictures[0], "No space left on device"};
+    EXPECT_EQ(picturesNotMadeReport(full).message.rfind(exportFailureMessage(full), 0), 0u)
+        << picturesNotMadeReport(full).message;
 }
 
 }  // namespace

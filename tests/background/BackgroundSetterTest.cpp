@@ -31,7 +31,7 @@ public:
     std::map<std::string, std::vector<std::string>> schemas;
     std::function<BusReply(const BusCall&)> reply = [](const BusCall&) { return BusReply{}; };
     WayResult answer;  // of the portal, the settings tool and the root window
-    PicturesMade made;
+    ExportResult made;
     // Requests of these kinds wait for `answerHeld`.
     std::set<std::string> held;
     std::function<void()> answerHeld;
@@ -51,14 +51,16 @@ public:
         const auto found = schemas.find(schema);
         done(found == schemas.end() ? std::nullopt : std::optional(found->second));
     }
-    void makePictures(const std::vector<PictureJob>& jobs, std::function<void(PicturesMade)> done) override {
+    void makePictures(const std::vector<PictureJob>& jobs, std::function<void(ExportResult)> done) override {
         std::string line = "pictures";
         for (const PictureJob& job : jobs) {
             line += " " + std::to_string(job.size.width) + "x" + std::to_string(job.size.height);
             std::ofstream(job.path) << "new";
         }
         requests.push_back(line);
-        respond("pictures", [this, done] { done(cancelled ? PicturesMade{ExportOutcome::Stopped, {}, {}} : made); });
+        respond("pictures", [this, done] {
+            done(cancelled ? ExportResult(ExportFailure{ExportFailure::Stopped, {}, {}}) : made);
+        });
     }
     void call(const BusCall& call, std::function<void(BusReply)> done) override {
         requests.push_back("call " + call.method);
@@ -146,21 +148,21 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
         const char* name;
         std::function<void(SetterBench&)> arrange;
         std::vector<std::string> requests;
-        int status;
+        ExitStatus status;
         std::set<std::string> left;
     };
     const std::string portalPath = portalRequestPath(":1.42", "lumivane_7");
     const Case cases[] = {
         {"the portal, one picture at the largest size",
          [](auto& t) { t.desktop.names = {kPortalService}; },
-         {"names", "pictures 320x200", "portal " + portalPath}, BackgroundSet, {"background-7-1.png", "notes.txt"}},
+         {"names", "pictures 320x200", "portal " + portalPath}, ExitStatus::Done, {"background-7-1.png", "notes.txt"}},
         {"GNOME's settings",
          [](auto& t) {
              t.session.currentDesktop = "ubuntu:GNOME";
              t.desktop.schemas["org.gnome.desktop.background"] = {"picture-uri", "picture-uri-dark",
                                                                   "picture-options"};
          },
-         {"names", "keys org.gnome.desktop.background", "pictures 320x200", "settings 3"}, BackgroundSet,
+         {"names", "keys org.gnome.desktop.background", "pictures 320x200", "settings 3"}, ExitStatus::Done,
          {"background-7-1.png", "notes.txt"}},
         {"GNOME without its schema, on bare X11: the root window, each monitor its picture",
          [](auto& t) {
@@ -169,7 +171,7 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
              t.desktop.root = RootFacts{480, 200, false, {}};
          },
          {"root :5", "names", "keys org.gnome.desktop.background", "pictures 320x200 160x120", "set root 2"},
-         BackgroundSet, joined({"notes.txt"}, kNew)},
+         ExitStatus::Done, joined({"notes.txt"}, kNew)},
         {"XFCE: its workspaces listed, then each set",
          [](auto& t) {
              t.session.currentDesktop = "XFCE";
@@ -177,7 +179,7 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
          },
          {"names", "call GetAllProperties", "pictures 320x200 160x120", "call SetProperty", "call SetProperty",
           "call SetProperty", "call SetProperty"},
-         BackgroundSet, joined({"notes.txt"}, kNew)},
+         ExitStatus::Done, joined({"notes.txt"}, kNew)},
         {"XFCE on a fresh profile: no /backdrop is no workspaces yet",
          [](auto& t) {
              t.session.currentDesktop = "XFCE";
@@ -190,7 +192,7 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
          },
          {"names", "call GetAllProperties", "pictures 320x200 160x120", "call SetProperty", "call SetProperty",
           "call SetProperty", "call SetProperty"},
-         BackgroundSet, joined({"notes.txt"}, kNew)},
+         ExitStatus::Done, joined({"notes.txt"}, kNew)},
         {"XFCE without xfdesktop on bare X11: its settings, then the root window shows the same pictures",
          [](auto& t) {
              t.session.currentDesktop = "XFCE";
@@ -200,7 +202,7 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
          },
          {"root :5", "names", "call GetAllProperties", "pictures 320x200 160x120", "call SetProperty",
           "call SetProperty", "call SetProperty", "call SetProperty", "set root 2"},
-         BackgroundSet, joined({"notes.txt"}, kNew)},
+         ExitStatus::Done, joined({"notes.txt"}, kNew)},
         {"XFCE without xfdesktop on Wayland: its settings, then the portal",
          [](auto& t) {
              t.session.currentDesktop = "XFCE";
@@ -208,7 +210,7 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
          },
          {"names", "call GetAllProperties", "pictures 320x200 160x120", "call SetProperty", "call SetProperty",
           "call SetProperty", "call SetProperty", "portal " + portalPath},
-         BackgroundSet, joined({"notes.txt"}, kNew)},
+         ExitStatus::Done, joined({"notes.txt"}, kNew)},
         {"XFCE without xfdesktop and nothing after it: the settings wait for it, nothing shows",
          [](auto& t) {
              t.session.currentDesktop = "XFCE";
@@ -216,7 +218,7 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
          },
          {"names", "call GetAllProperties", "pictures 320x200 160x120", "call SetProperty", "call SetProperty",
           "call SetProperty", "call SetProperty"},
-         BackgroundNoWayHere, joined(kEarlier, kNew)},
+         ExitStatus::NoWayHere, joined(kEarlier, kNew)},
         {"a Plasma without setWallpaper takes a script",
          [unknownMethod](auto& t) {
              t.session.currentDesktop = "KDE";
@@ -225,7 +227,7 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
                  return c.method == "setWallpaper" ? unknownMethod : BusReply{};
              };
          },
-         {"names", "pictures 320x200 160x120", "call setWallpaper", "call evaluateScript"}, BackgroundSet,
+         {"names", "pictures 320x200 160x120", "call setWallpaper", "call evaluateScript"}, ExitStatus::Done,
          joined({"notes.txt"}, kNew)},
         {"XFCE's service failing: the pictures stay to be set by hand",
          [](auto& t) {
@@ -233,22 +235,22 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
              t.desktop.names = {kXfconfService};
              t.desktop.reply = [](const BusCall&) { return BusReply{{WayOutcome::Failed, "broken"}, "x.Error", {}}; };
          },
-         {"names", "call GetAllProperties", "pictures 320x200 160x120"}, BackgroundNotTaken, joined(kEarlier, kNew)},
+         {"names", "call GetAllProperties", "pictures 320x200 160x120"}, ExitStatus::NotTaken, joined(kEarlier, kNew)},
         {"the portal refusing",
          [](auto& t) {
              t.desktop.names = {kPortalService};
              t.desktop.answer = {WayOutcome::Refused, {}};
          },
-         {"names", "pictures 320x200", "portal " + portalPath}, BackgroundNotTaken,
+         {"names", "pictures 320x200", "portal " + portalPath}, ExitStatus::NotTaken,
          joined(kEarlier, {"background-7-1.png"})},
         {"no way here: the pictures stay, one for each screen",
-         [](auto&) {}, {"names", "pictures 320x200 160x120"}, BackgroundNoWayHere, joined(kEarlier, kNew)},
+         [](auto&) {}, {"names", "pictures 320x200 160x120"}, ExitStatus::NoWayHere, joined(kEarlier, kNew)},
         {"a picture not written: none of the setting's stays, the desktop is not asked",
          [](auto& t) {
              t.desktop.names = {kPortalService};
-             t.desktop.made = {ExportOutcome::NotWritten, "x.png", "No space left on device"};
+             t.desktop.made = ExportFailure{ExportFailure::NotWritten, "x.png", "No space left on device"};
          },
-         {"names", "pictures 320x200"}, BackgroundPictureNotWritten, kEarlier},
+         {"names", "pictures 320x200"}, ExitStatus::NotWritten, kEarlier},
     };
     for (const Case& c : cases) {
         SetterBench t;

@@ -48,9 +48,9 @@ TEST(DesignCodec, DefaultDesignTakes674BytesWithFieldsInPlace) {
     first.y = 500;
     d.borders[0] = BorderSide{7, RgbColor{1, 2, 3}};
 
-    const EncodedDesign encoded = encodeDesign(d);
-    ASSERT_FALSE(encoded.error);
-    const std::string& b = encoded.bytes;
+    const auto encoded = encodeDesign(d);
+    ASSERT_TRUE(encoded);
+    const std::string& b = encoded->bytes;
     ASSERT_EQ(b.size(), 674u);
 
     const std::vector<std::pair<std::size_t, int>> int16Fields = {
@@ -76,25 +76,25 @@ TEST(DesignCodec, DefaultDesignTakes674BytesWithFieldsInPlace) {
 TEST(DesignCodec, TextsAreStoredInWindows1252AndComeBackAsUtf8) {
     Design d;
     d.textItems[0].text = "Grüße €";
-    const EncodedDesign encoded = encodeDesign(d);
-    ASSERT_FALSE(encoded.error);
-    EXPECT_EQ(le16(encoded.bytes, 58), 7);
-    EXPECT_EQ(encoded.bytes.substr(60, 7), "Gr\xFC\xDF" "e \x80");
+    const auto encoded = encodeDesign(d);
+    ASSERT_TRUE(encoded);
+    EXPECT_EQ(le16(encoded->bytes, 58), 7);
+    EXPECT_EQ(encoded->bytes.substr(60, 7), "Gr\xFC\xDF" "e \x80");
 
     AppState state;
-    ASSERT_FALSE(decodeDesign(encoded.bytes, state));
+    ASSERT_TRUE(decodeDesign(encoded->bytes, state));
     EXPECT_EQ(state.design.textItems[0].text, "Grüße €");
 }
 
 TEST(DesignCodec, RoundTripKeepsEveryFieldButASingleSpaceText) {
     const Design saved = sampleDesign();
-    const EncodedDesign encoded = encodeDesign(saved);
-    ASSERT_FALSE(encoded.error);
+    const auto encoded = encodeDesign(saved);
+    ASSERT_TRUE(encoded);
     // A one-space text still goes out as it stands.
-    EXPECT_NE(encoded.bytes.find(std::string("\x01\x00 ", 3)), std::string::npos);
+    EXPECT_NE(encoded->bytes.find(std::string("\x01\x00 ", 3)), std::string::npos);
 
     AppState state = distinctiveState();
-    ASSERT_FALSE(decodeDesign(encoded.bytes, state));
+    ASSERT_TRUE(decodeDesign(encoded->bytes, state));
     Design expected = saved;
     expected.textItems[2].text = "";
     EXPECT_EQ(state.design, expected);
@@ -125,7 +125,7 @@ TEST(DesignCodec, OutOfRangeValuesAreKeptAsReadAndThenReplacedByTheValidityRule)
     odd.borders[3].color = RgbColor{300, 0, -5};
 
     AppState state;
-    ASSERT_FALSE(decodeDesign(encodeDesign(odd).bytes, state));
+    ASSERT_TRUE(decodeDesign(encodeDesign(odd)->bytes, state));
     EXPECT_EQ(state.design, odd);
 
     clampDesign(state.design);
@@ -173,7 +173,7 @@ TEST(DesignCodec, RainbowModeSetsTheRainbowChoice) {
         AppState state;
         state.working.rainbowPalette = c.before.palette;
         state.working.rainbowInverse = c.before.inverse;
-        ASSERT_FALSE(decodeDesign(encodeDesign(d).bytes, state));
+        ASSERT_TRUE(decodeDesign(encodeDesign(d)->bytes, state));
         EXPECT_EQ(state.design.rainbowMode, c.mode);
         EXPECT_EQ((RainbowChoice{state.working.rainbowPalette, state.working.rainbowInverse}), c.after)
             << "rainbowMode " << c.mode;
@@ -181,11 +181,11 @@ TEST(DesignCodec, RainbowModeSetsTheRainbowChoice) {
 }
 
 TEST(DesignCodec, BytesAfterTheFourthBorderAreIgnored) {
-    const std::string file = encodeDesign(sampleDesign()).bytes;
+    const std::string file = encodeDesign(sampleDesign())->bytes;
     AppState plain;
-    ASSERT_FALSE(decodeDesign(file, plain));
+    ASSERT_TRUE(decodeDesign(file, plain));
     AppState extended;
-    ASSERT_FALSE(decodeDesign(file + std::string("\x05\x00more bytes\xFF", 13), extended));
+    ASSERT_TRUE(decodeDesign(file + std::string("\x05\x00more bytes\xFF", 13), extended));
     EXPECT_EQ(extended.design, plain.design);
 }
 
@@ -196,14 +196,14 @@ TEST(DesignCodec, FileCutShortLeavesTheStateUntouchedAndNamesTheStep) {
     d.textItems[0].text = "Hello";
     d.textItems[2].x = -7;
     d.textItems[2].y = 300;
-    const std::string file = encodeDesign(d).bytes;
+    const std::string file = encodeDesign(d)->bytes;
     ASSERT_EQ(file.size(), 679u);
     const std::size_t firstBorder = file.size() - 56;
 
     struct Case {
         const char* where;
         std::size_t length;
-        std::optional<StepFailure> message;
+        StepStatus message;
     };
     const std::vector<Case> cases = {
         {"empty file", 0, StepFailure{StepError::ReadData002, {}}},
@@ -229,7 +229,7 @@ TEST(DesignCodec, FileCutShortLeavesTheStateUntouchedAndNamesTheStep) {
 }
 
 TEST(DesignCodec, CountLargerThanWhatRemainsFailsWithoutReading) {
-    std::string file = encodeDesign(Design()).bytes;
+    std::string file = encodeDesign(Design())->bytes;
     file[58] = '\xFF';
     file[59] = '\xFF';  // item 0 claims 65535 bytes of text
     const AppState before = distinctiveState();
@@ -257,21 +257,22 @@ TEST(DesignCodec, StringsLongerThanA16BitCountAreRefused) {
         Design d;
         d.textItems[15].text = c.text;
         d.textItems[15].fontName = c.fontName;
-        const EncodedDesign encoded = encodeDesign(d);
+        const auto encoded = encodeDesign(d);
         if (!c.fits) {
-            EXPECT_EQ(encoded.error, StepError::SaveData006) << c.what;
+            ASSERT_FALSE(encoded) << c.what;
+            EXPECT_EQ(encoded.failure(), (StepFailure{StepError::SaveData006, {}})) << c.what;
             continue;
         }
-        ASSERT_FALSE(encoded.error) << c.what;
+        ASSERT_TRUE(encoded) << c.what;
         AppState state;
-        ASSERT_FALSE(decodeDesign(encoded.bytes, state)) << c.what;
+        ASSERT_TRUE(decodeDesign(encoded->bytes, state)) << c.what;
         EXPECT_EQ(state.design.textItems[15].text, c.text) << c.what;
     }
 }
 
 TEST(DesignCodec, WriteFailureNamesTheStageOfItsByte) {
     // Default design: item 0 from 58 ("Arial" at 62), item 1 from 93, borders from 618.
-    const EncodedDesign encoded = encodeDesign(Design());
+    const auto encoded = encodeDesign(Design());
     const std::vector<std::pair<std::size_t, StepError>> cases = {
         {0, StepError::SaveData004},   {21, StepError::SaveData004}, {22, StepError::SaveData005},
         {57, StepError::SaveData005},  {58, StepError::SaveData006}, {66, StepError::SaveData006},
@@ -279,7 +280,7 @@ TEST(DesignCodec, WriteFailureNamesTheStageOfItsByte) {
         {89, StepError::SaveData010},  {93, StepError::SaveData006}, {617, StepError::SaveData010},
         {618, StepError::SaveData011}, {620, StepError::SaveData012}, {673, StepError::SaveData012},
     };
-    for (const auto& [offset, step] : cases) EXPECT_EQ(saveStageAt(encoded, offset), step) << offset;
+    for (const auto& [offset, step] : cases) EXPECT_EQ(saveStageAt(*encoded, offset), step) << offset;
 }
 
 }  // namespace

@@ -48,14 +48,14 @@ TEST_F(DesignFileTest, SavedDesignReadsBackWithThePictureWindowOfTheSave) {
     AppState saving;
     saving.design = sampleDesign();
     const PictureWindowRect window{1234.5, 100.5, 4980.4, 2581.5};
-    ASSERT_EQ(saveData(saving, path("sky.lmv"), window), std::nullopt);
+    ASSERT_TRUE(saveData(saving, path("sky.lmv"), window));
     EXPECT_EQ(saving.design.pictureLeft, 1234);  // halves go to the even neighbour
     EXPECT_EQ(saving.design.pictureTop, 100);
     EXPECT_EQ(saving.design.pictureWidth, 4980);
     EXPECT_EQ(saving.design.pictureHeight, 2582);
 
     AppState opening = distinctiveState();
-    ASSERT_EQ(readData(opening, path("sky.lmv")), std::nullopt);
+    ASSERT_TRUE(readData(opening, path("sky.lmv")));
     Design expected = saving.design;
     expected.textItems[2].text = "";  // a single space comes back empty
     EXPECT_EQ(opening.design, expected);
@@ -69,8 +69,8 @@ TEST_F(DesignFileTest, SavedDesignReadsBackWithThePictureWindowOfTheSave) {
 TEST_F(DesignFileTest, SaveWithoutAPictureWindowKeepsTheDesignsOwnAndLeavesNoStaleBytes) {
     writeBytes(path("sky.lmv"), std::string(5000, 'x'));
     AppState state;
-    ASSERT_EQ(saveData(state, path("sky.lmv"), std::nullopt), std::nullopt);
-    EXPECT_EQ(readBytes(path("sky.lmv")), encodeDesign(Design()).bytes);
+    ASSERT_TRUE(saveData(state, path("sky.lmv"), std::nullopt));
+    EXPECT_EQ(readBytes(path("sky.lmv")), encodeDesign(Design())->bytes);
 }
 
 TEST_F(DesignFileTest, PictureWindowAtTheEdgesOfThe16BitRange) {
@@ -93,7 +93,7 @@ TEST_F(DesignFileTest, PictureWindowAtTheEdgesOfThe16BitRange) {
         const Design before = state.design;
         const auto message = saveData(state, path("edge.lmv"), c.window);
         if (c.fits) {
-            EXPECT_EQ(message, std::nullopt);
+            EXPECT_TRUE(message);
             EXPECT_EQ(state.design.pictureLeft, 32767);
             EXPECT_EQ(state.design.pictureTop, -32768);
         } else {
@@ -111,13 +111,13 @@ TEST_F(DesignFileTest, FailedSaveLeavesTheEarlierFileByteForByte) {
         const char* what;
         std::string longText;
         std::optional<PictureWindowRect> window;
-        std::optional<StepFailure> message;
+        StepStatus message;
     };
     const std::vector<Case> cases = {
         {"text too long", std::string(65536, 't'), std::nullopt, StepFailure{StepError::SaveData006, {}}},
         {"picture window outside 16 bits", "", PictureWindowRect{0, 0, 40000, 2000}, StepFailure{StepError::SaveData002, {}}},
     };
-    const std::string earlier = encodeDesign(sampleDesign()).bytes;
+    const std::string earlier = encodeDesign(sampleDesign())->bytes;
     for (const Case& c : cases) {
         writeBytes(path("kept.lmv"), earlier);
         AppState state;
@@ -134,9 +134,9 @@ TEST_F(DesignFileTest, ANameAtTheFolderLimitSavesAndReadsBack) {
     const std::string name = std::string(246, 'd') + ".lmv";
     AppState saving;
     saving.design = sampleDesign();
-    ASSERT_EQ(saveData(saving, path(name), std::nullopt), std::nullopt);
+    ASSERT_TRUE(saveData(saving, path(name), std::nullopt));
     AppState opening = distinctiveState();
-    ASSERT_EQ(readData(opening, path(name)), std::nullopt);
+    ASSERT_TRUE(readData(opening, path(name)));
     EXPECT_EQ(opening.design.textItems[0].text, saving.design.textItems[0].text);
     EXPECT_EQ(folderNames(), std::set<std::string>{name});
 }
@@ -153,7 +153,7 @@ TEST_F(DesignFileTest, TargetThatCannotBeReplacedLeavesNoTemporaryFile) {
 }
 
 TEST_F(DesignFileTest, UnwritableFolderLeavesTheEarlierFileByteForByte) {
-    const std::string earlier = encodeDesign(sampleDesign()).bytes;
+    const std::string earlier = encodeDesign(sampleDesign())->bytes;
     writeBytes(path("kept.lmv"), earlier);
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                  fs::perms::others_exec);
@@ -191,7 +191,7 @@ TEST_F(DesignFileTest, FileThatCannotBeOpenedLeavesTheStateAndCreatesNothing) {
 }
 
 TEST_F(DesignFileTest, ShortFileLeavesTheStateUntouched) {
-    writeBytes(path("short.lmv"), encodeDesign(sampleDesign()).bytes.substr(0, 100));
+    writeBytes(path("short.lmv"), encodeDesign(sampleDesign())->bytes.substr(0, 100));
     const AppState before = distinctiveState();
     AppState state = before;
     EXPECT_EQ(readData(state, path("short.lmv")), (StepFailure{StepError::ReadData007, {}}));
@@ -209,10 +209,10 @@ TEST(DesignFileFixtures, StoredFilesMatchTheWriterAndReadBack) {
     for (const auto& [name, design] : cases) {
         const fs::path file = fixtureFolder() / name;
         ASSERT_TRUE(fs::is_regular_file(file)) << file;
-        EXPECT_EQ(readBytes(file), encodeDesign(design).bytes) << name;
+        EXPECT_EQ(readBytes(file), encodeDesign(design)->bytes) << name;
 
         AppState state;
-        ASSERT_EQ(readData(state, file.string()), std::nullopt) << name;
+        ASSERT_TRUE(readData(state, file.string())) << name;
         Design expected = design;
         for (TextItem& item : expected.textItems)
             if (item.text == " ") item.text.clear();

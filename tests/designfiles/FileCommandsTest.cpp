@@ -26,7 +26,7 @@ public:
 
     std::optional<ChosenFile> choice;  // what the dialog answers; nothing is a cancel
     bool answerYes = false;
-    std::optional<std::string> bitmapFailure;
+    Status bitmapWritten;
     std::string rememberedFolder;  // what an earlier run remembered
     std::vector<std::string> steps;
     std::vector<FileDialogRequest> requests;
@@ -65,10 +65,10 @@ public:
         step("askSaveBitmap");
         return answerYes;
     }
-    std::optional<std::string> writeBitmap(const std::string& path) override {
+    Status writeBitmap(const std::string& path) override {
         bitmaps.push_back(path);
         step("writeBitmap");
-        return bitmapFailure;
+        return bitmapWritten;
     }
     void reportBitmapNotWritten(const std::string& path, const std::string& reason) override {
         step("bitmapNotWritten " + path + ": " + reason);
@@ -168,7 +168,7 @@ TEST_F(FileCommandsTest, OpenReadsTheDesignAndRebuildsThePictureInOrder) {
     Design saved = sampleDesign();
     saved.colors[1] = {300, 20, 30};  // out of range: the validity rule makes it 0
     saved.textItems[4].fontSize = -7;  // a label would get a font of no size
-    writeFile("sky.lmv", encodeDesign(saved).bytes);
+    writeFile("sky.lmv", encodeDesign(saved)->bytes);
     memory.openTitle = "earlier.lmv";
     host.choice = ChosenFile{path("sky.lmv"), "sky.lmv"};
     state.working.progressOnResize = true;
@@ -239,7 +239,7 @@ TEST_F(FileCommandsTest, AStepToAnEarlierDesignShowsItAsOpenFileDoes) {
 }
 
 TEST_F(FileCommandsTest, ADamagedDesignIsReportedAndLeavesEverythingAsItWas) {
-    writeFile("short.lmv", encodeDesign(sampleDesign()).bytes.substr(0, 100));
+    writeFile("short.lmv", encodeDesign(sampleDesign())->bytes.substr(0, 100));
     host.choice = ChosenFile{path("short.lmv"), "short.lmv"};
     state.working.progressOnResize = true;
     const Design before = state.design;
@@ -270,7 +270,7 @@ TEST_F(FileCommandsTest, SaveWritesTheDesignWithTheWindowsPlaceAndTheBitmapBesid
     EXPECT_EQ(host.usedDesigns, (std::vector<std::string>{path("sky.blue.lmv")}));
     EXPECT_EQ(host.bitmaps, (std::vector<std::string>{app() + "sky.bmp"}));
     AppState reread;
-    ASSERT_EQ(readData(reread, path("sky.blue.lmv")), std::nullopt);
+    ASSERT_TRUE(readData(reread, path("sky.blue.lmv")));
     EXPECT_EQ(reread.design.pictureWidth, 4980);
     EXPECT_EQ(memory.saveFolder, app());
     EXPECT_EQ(memory.saveTitle, "sky.blue.lmv");
@@ -279,7 +279,7 @@ TEST_F(FileCommandsTest, SaveWritesTheDesignWithTheWindowsPlaceAndTheBitmapBesid
 TEST_F(FileCommandsTest, SaveAsksAboutTheBitmapEvenWhenTheDesignFailsAndReportsABitmapNotWritten) {
     host.choice = ChosenFile{path("no such folder/sky.lmv"), "sky.lmv"};
     host.answerYes = true;
-    host.bitmapFailure = "Permission denied";
+    host.bitmapWritten = Failure{"Permission denied"};
     saveFileAs(state, memory, host, app());
     const std::string bitmap = path("no such folder/sky.bmp");
     EXPECT_EQ(host.steps, (Steps{"closeRainbowWindow", "chooseFile", "Error at SaveData 001", "askSaveBitmap",

@@ -84,13 +84,13 @@ TEST(ExportPlan, SidesFromOneTo16384AreTakenAndOthersRefusedWithTheirField) {
         {"99999999999999999999999", "240", 0, 0, "width"},
     };
     for (const Case& c : cases) {
-        const ExportDecision d = planExport("/p/sky", Png, c.width, c.height, std::nullopt);
+        const Result<ExportPlan> plan = planExport("/p/sky", Png, c.width, c.height, std::nullopt);
         if (c.planWidth == 0) {
-            EXPECT_FALSE(d.plan) << c.width << " x " << c.height;
-            EXPECT_NE(d.refusal.find(c.refusal), std::string::npos) << d.refusal;
+            ASSERT_FALSE(plan) << c.width << " x " << c.height;
+            EXPECT_NE(plan.failure().reason.find(c.refusal), std::string::npos) << plan.failure().reason;
         } else {
-            ASSERT_TRUE(d.plan) << c.width << " x " << c.height << ": " << d.refusal;
-            EXPECT_EQ(*d.plan, (ExportPlan{{"/p/sky.png", Png}, {c.planWidth, c.planHeight}}));
+            ASSERT_TRUE(plan) << c.width << " x " << c.height << ": " << plan.failure().reason;
+            EXPECT_EQ(*plan, (ExportPlan{{"/p/sky.png", Png}, {c.planWidth, c.planHeight}}));
         }
     }
 }
@@ -112,16 +112,18 @@ TEST(ExportPlan, APictureThatNeedsMoreMemoryThanIsFreeIsRefused) {
         {"1", 0u, false},
     };
     for (const Case& c : cases) {
-        const ExportDecision d = planExport("/p/sky.bmp", Png, c.side, c.side, c.free);
-        EXPECT_EQ(d.plan.has_value(), c.planned) << c.side;
+        const Result<ExportPlan> plan = planExport("/p/sky.bmp", Png, c.side, c.side, c.free);
+        ASSERT_EQ(plan.ok(), c.planned) << c.side;
         if (!c.planned) {
-            EXPECT_NE(d.refusal.find("memory"), std::string::npos) << d.refusal;
-            EXPECT_NE(d.refusal.find(std::string(c.side) + " x " + c.side), std::string::npos) << d.refusal;
+            const std::string& refusal = plan.failure().reason;
+            EXPECT_NE(refusal.find("memory"), std::string::npos) << refusal;
+            EXPECT_NE(refusal.find(std::string(c.side) + " x " + c.side), std::string::npos) << refusal;
         }
     }
-    const ExportDecision big = planExport("/p/sky", Png, "16384", "16384", std::uint64_t{1} << 30);
-    EXPECT_NE(big.refusal.find("2048 MB"), std::string::npos) << big.refusal;
-    EXPECT_NE(big.refusal.find("1024 MB are free"), std::string::npos) << big.refusal;
+    const Result<ExportPlan> big = planExport("/p/sky", Png, "16384", "16384", std::uint64_t{1} << 30);
+    ASSERT_FALSE(big);
+    EXPECT_NE(big.failure().reason.find("2048 MB"), std::string::npos) << big.failure().reason;
+    EXPECT_NE(big.failure().reason.find("1024 MB are free"), std::string::npos) << big.failure().reason;
 }
 
 TEST(ExportPlan, OffersTheWindowsPictureElseTheDesignsHeldToWhatCanBeMade) {

@@ -49,7 +49,7 @@ TEST_F(PictureExportTest, WritesTheFileTheRendererWrites) {
         WorkProgress work;
         const ExportResult result =
             writeExportedPicture(state_, {{exported.string(), format}, {397, 211}}, nullptr, work, 3);
-        ASSERT_EQ(result.outcome, ExportOutcome::Written) << result.reason;
+        ASSERT_TRUE(result) << result.failure().reason;
         EXPECT_EQ(work.done(), 1.0f);
 
         AppState copy = state_;
@@ -57,7 +57,7 @@ TEST_F(PictureExportTest, WritesTheFileTheRendererWrites) {
         options.width = 397;
         options.height = 211;
         options.threads = 1;
-        ASSERT_FALSE(writePictureFile(renderPicture(copy, options, nullptr).view(), rendered.string(), format, 1));
+        ASSERT_TRUE(writePictureFile(renderPicture(copy, options, nullptr).view(), rendered.string(), format, 1));
         EXPECT_EQ(readBytes(exported), readBytes(rendered));
     }
 }
@@ -77,7 +77,9 @@ TEST_F(PictureExportTest, StoppedWorkLeavesNoFileAndTheEarlierOneAsItWas) {
             }
             const ExportResult result =
                 writeExportedPicture(state_, {{target.string(), format}, {320, 1200}}, &printer, work, 2);
-            EXPECT_EQ(result.outcome, ExportOutcome::Stopped) << beforeStart;
+            ASSERT_FALSE(result) << beforeStart;
+            EXPECT_EQ(result.failure().kind, ExportFailure::Stopped) << beforeStart;
+            EXPECT_EQ(exportFailureMessage(result.failure()), "") << beforeStart;
             EXPECT_EQ(readBytes(target), "earlier");
             EXPECT_EQ(entries(), 1u);
         }
@@ -98,8 +100,10 @@ TEST_F(PictureExportTest, AFileThatCannotBeWrittenSaysWhy) {
         WorkProgress work;
         const ExportResult result =
             writeExportedPicture(state_, {{c.path.string(), PictureFormat::Png}, {40, 30}}, nullptr, work);
-        EXPECT_EQ(result.outcome, ExportOutcome::NotWritten) << c.path;
-        EXPECT_EQ(result.reason, c.reason) << c.path;
+        ASSERT_FALSE(result) << c.path;
+        EXPECT_EQ(result.failure(), (ExportFailure{ExportFailure::NotWritten, c.path.string(), c.reason}));
+        EXPECT_EQ(exportFailureMessage(result.failure()),
+                  "The picture could not be written:\n" + c.path.string() + "\n\n" + c.reason);
     }
     EXPECT_EQ(entries(), 1u);
 }

@@ -31,8 +31,8 @@ protected:
 TEST_F(PictureFileTest, WritesEitherFormatUnderItsName) {
     const fs::path bmp = folder_ / "p.bmp";
     const fs::path png = folder_ / "p.png";
-    ASSERT_FALSE(writePictureFile(picture_, bmp.string(), PictureFormat::Bmp, 1));
-    ASSERT_FALSE(writePictureFile(picture_, png.string(), PictureFormat::Png, 3));
+    ASSERT_TRUE(writePictureFile(picture_, bmp.string(), PictureFormat::Bmp, 1));
+    ASSERT_TRUE(writePictureFile(picture_, png.string(), PictureFormat::Png, 3));
     const std::string b = readBytes(bmp);
     EXPECT_EQ(b.substr(0, 2), "BM");
     EXPECT_EQ(b.size(), 54u + 2 * 12);  // rows of 9 bytes padded to 12
@@ -44,7 +44,7 @@ TEST_F(PictureFileTest, ReplacesAnEarlierFileKeepingItsPermissions) {
     const fs::path target = folder_ / "p.bmp";
     std::ofstream(target) << "earlier";
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_FALSE(writePictureFile(picture_, target.string(), PictureFormat::Bmp));
+    ASSERT_TRUE(writePictureFile(picture_, target.string(), PictureFormat::Bmp));
     EXPECT_EQ(readBytes(target).substr(0, 2), "BM");
     EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(entries(), 1u);
@@ -64,11 +64,11 @@ TEST_F(PictureFileTest, FailuresSayWhyAndLeaveTheFolderAsItWas) {
         {folder_ / "empty.png", PixelImageView{}, "the image could not be written as PNG"},
     };
     for (const Case& c : cases) {
-        const auto why = writePictureFile(c.picture, c.path.string(), PictureFormat::Png);
-        ASSERT_TRUE(why) << c.path;
-        EXPECT_FALSE(why->empty());
+        const Status written = writePictureFile(c.picture, c.path.string(), PictureFormat::Png);
+        ASSERT_FALSE(written) << c.path;
+        EXPECT_FALSE(written.failure().reason.empty());
         if (!c.reason.empty()) {
-            EXPECT_EQ(*why, c.reason) << c.path;
+            EXPECT_EQ(written.failure().reason, c.reason) << c.path;
         }
     }
     EXPECT_TRUE(fs::is_directory(folder_ / "taken.bmp"));
@@ -88,7 +88,7 @@ TEST_F(PictureFileTest, APictureHandedOnToTheDiskInPartsLandsWhole) {
     const PixelImageView picture{reinterpret_cast<const unsigned char*>(pixels.data()), w, h, w * 4, 3780, 3780};
     const fs::path target = folder_ / "large.bmp";
     std::ofstream(target) << "earlier";
-    ASSERT_FALSE(writePictureFile(picture, target.string(), PictureFormat::Bmp, 2));
+    ASSERT_TRUE(writePictureFile(picture, target.string(), PictureFormat::Bmp, 2));
     const std::string bytes = readBytes(target);
     constexpr std::size_t rowBytes = 4504;
     ASSERT_EQ(bytes.size(), 54 + rowBytes * h);
@@ -111,7 +111,9 @@ TEST_F(PictureFileTest, WritingAskedToStopLeavesNoFileAndTheEarlierOneAsItWas) {
         std::ofstream(target) << "earlier";
         WorkProgress work;
         work.requestStop();
-        EXPECT_TRUE(writePictureFile(picture_, target.string(), format, 2, &work));
+        const Status written = writePictureFile(picture_, target.string(), format, 2, &work);
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.failure().reason, "");  // as the caller asked
         EXPECT_EQ(readBytes(target), "earlier");
         EXPECT_EQ(entries(), 1u);
     }
@@ -121,7 +123,7 @@ TEST_F(PictureFileTest, WritingTellsTheWorkHowFarItIs) {
     for (const PictureFormat format : {PictureFormat::Bmp, PictureFormat::Png}) {
         WorkProgress work;
         work.beginPart(0.5f, 1.0f);
-        ASSERT_FALSE(writePictureFile(picture_, (folder_ / "p").string(), format, 2, &work));
+        ASSERT_TRUE(writePictureFile(picture_, (folder_ / "p").string(), format, 2, &work));
         EXPECT_EQ(work.done(), 1.0f);
     }
 }
@@ -129,9 +131,9 @@ TEST_F(PictureFileTest, WritingTellsTheWorkHowFarItIs) {
 TEST_F(PictureFileTest, AFolderThatRefusesWritingIsReported) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
-    const auto why = writePictureFile(picture_, (folder_ / "p.bmp").string(), PictureFormat::Bmp);
-    ASSERT_TRUE(why);
-    EXPECT_EQ(*why, "Permission denied");
+    const Status written = writePictureFile(picture_, (folder_ / "p.bmp").string(), PictureFormat::Bmp);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.failure().reason, "Permission denied");
 }
 
 }  // namespace

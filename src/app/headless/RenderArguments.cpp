@@ -16,7 +16,7 @@ std::optional<std::int32_t> parseCount(std::string_view text, std::int32_t most)
     return value;
 }
 
-ParsedArguments fail(std::string why) { return {std::nullopt, std::move(why)}; }
+Failure fail(std::string why) { return {std::move(why)}; }
 
 }  // namespace
 
@@ -55,18 +55,18 @@ std::string renderUsage() {
            "  4  no thumbnail: the design's texts would take too long to print\n";
 }
 
-ParsedArguments parseRenderArguments(const std::vector<std::string>& args) {
+Result<RenderArguments> parseRenderArguments(const std::vector<std::string>& args) {
     RenderArguments out;
     bool haveOutput = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             out.help = true;
-            return {out, {}};
+            return out;
         }
         if (a == "--version") {
             out.version = true;
-            return {out, {}};
+            return out;
         }
         if (a == "--design" || a == "--size" || a == "--threads" || a == "--thumbnail" ||
             a == "--dpi") {
@@ -116,12 +116,12 @@ ParsedArguments parseRenderArguments(const std::vector<std::string>& args) {
     if (out.thumbnail && out.width) return fail("--thumbnail and --size cannot be used together");
     if (out.thumbnail) {
         out.format = PictureFormat::Png;
-        return {out, {}};
+        return out;
     }
     const std::optional<PictureFormat> format = pictureFormatOfName(out.output);
     if (!format) return fail("OUTPUT must end in .bmp or .png");
     out.format = *format;
-    return {out, {}};
+    return out;
 }
 
 }  // namespace lumivane

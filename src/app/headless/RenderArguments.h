@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "picture/FinishedPicture.h"
+#include "model/Result.h"
 #include "picture/PictureFile.h"
 
 namespace lumivane {
@@ -32,14 +33,10 @@ struct RenderArguments {
     PictureFormat format = PictureFormat::Bmp;
 };
 
-struct ParsedArguments {
-    std::optional<RenderArguments> arguments;
-    std::string error;  // one line, when arguments is empty
-};
-
 // Parses the renderer's command line (without the program name):
 // [--design FILE.lmv] [--size WxH | --thumbnail N] [--threads N] [--dpi N] [--no-text] [--no-borders] OUTPUT.
-ParsedArguments parseRenderArguments(const std::vector<std::string>& args);
+// A bad one fails with a reason of one line.
+Result<RenderArguments> parseRenderArguments(const std::vector<std::string>& args);
 
 std::string renderUsage();
 

@@ -23,28 +23,28 @@ std::int32_t renderSide(int side) { return std::clamp(side, 1, maxRenderSide); }
 
 }  // namespace
 
-int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     const TextPrinterSource& textPrinter) {
-    const ParsedArguments parsed = parseRenderArguments(args);
-    if (!parsed.arguments) {
-        err << "lumivane-render: " << parsed.error << "\n" << renderUsage();
-        return RenderUsageError;
+ExitStatus runRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                            const TextPrinterSource& textPrinter) {
+    const Result<RenderArguments> parsed = parseRenderArguments(args);
+    if (!parsed) {
+        err << "lumivane-render: " << parsed.failure().reason << "\n" << renderUsage();
+        return ExitStatus::UsageError;
     }
-    const RenderArguments& a = *parsed.arguments;
+    const RenderArguments& a = *parsed;
     if (a.help) {
         out << renderUsage();
-        return RenderWritten;
+        return ExitStatus::Done;
     }
     if (a.version) {
         out << "lumivane-render " << programVersion() << "\n";
-        return RenderWritten;
+        return ExitStatus::Done;
     }
 
     AppState state = startupState();
     if (a.designPath) {
-        if (const auto message = readData(state, *a.designPath)) {
-            err << "lumivane-render: " << *a.designPath << ": " << withLineFeeds(message->message()) << "\n";
-            return RenderDesignUnreadable;
+        if (const StepStatus read = readData(state, *a.designPath); !read) {
+            err << "lumivane-render: " << *a.designPath << ": " << withLineFeeds(read.failure().message()) << "\n";
+            return ExitStatus::DesignUnreadable;
         }
         clampDesign(state.design);
     }
@@ -61,17 +61,19 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     // Fonts are started only for a picture that prints texts.
     const TextPrinter* printer = nullptr;
     if (printsText(state.design, options)) {
-        std::string why = "no text printer";
-        if (textPrinter) printer = textPrinter(why);
-        if (!printer && !a.thumbnail) {
-            err << "lumivane-render: cannot print the texts: " << why << "\n";
-            return RenderOutputFailed;
+        const Result<const TextPrinter*> found =
+            textPrinter ? textPrinter() : Result<const TextPrinter*>(Failure{"no text printer"});
+        if (!found && !a.thumbnail) {
+            err << "lumivane-render: cannot print the texts: " << found.failure().reason << "\n";
+            return ExitStatus::NotWritten;
         }
         // A thumbnail is seen at a glance, and a thumbnail service may run
         // the renderer where no fonts can be reached: the picture without
         // its texts says more than no thumbnail.
-        if (!printer) {
-            err << "lumivane-render: the texts are left out: " << why << "\n";
+        if (found) {
+            printer = *found;
+        } else {
+            err << "lumivane-render: the texts are left out: " << found.failure().reason << "\n";
             options.withText = false;
         }
         // A thumbnail service makes thumbnails of whatever lands in a folder,
@@ -80,14 +82,14 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         if (a.thumbnail && cost > kThumbnailTextCost) {
             err << "lumivane-render: no thumbnail: the texts are too costly to print (" << cost << ", at most "
                 << kThumbnailTextCost << ")\n";
-            return RenderThumbnailTooCostly;
+            return ExitStatus::ThumbnailTooCostly;
         }
     }
     const RasterSurface picture = renderPicture(state, options, printer);
     if (!picture.hasPixels()) {
         err << "lumivane-render: cannot make a " << options.width << "x" << options.height
             << " picture: there is not enough memory for it\n";
-        return RenderOutputFailed;
+        return ExitStatus::NotWritten;
     }
 
     // A picture is drawn band by band as it is written: the whole of it
@@ -95,11 +97,11 @@ int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     PictureBands bands = picture.bands();
     PixelBuffer smaller;  // the thumbnail's pixels, while the bands show them
     if (a.thumbnail) bands = bandsOf(thumbnailOf(picture.view(), *a.thumbnail, smaller));
-    if (const auto why = writePictureFile(bands, a.output, a.format, options.threads)) {
-        err << "lumivane-render: cannot write " << a.output << ": " << *why << "\n";
-        return RenderOutputFailed;
+    if (const Status written = writePictureFile(bands, a.output, a.format, options.threads); !written) {
+        err << "lumivane-render: cannot write " << a.output << ": " << written.failure().reason << "\n";
+        return ExitStatus::NotWritten;
     }
-    return RenderWritten;
+    return ExitStatus::Done;
 }
 
 }  // namespace lumivane

@@ -4,28 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "model/ExitStatus.h"
+#include "model/Result.h"
 #include "raster/TextPrinter.h"
 
 namespace lumivane {
 
-// Exit statuses of lumivane-render.
-enum RenderExit {
-    RenderWritten = 0,
-    RenderDesignUnreadable = 1,
-    RenderUsageError = 2,
-    RenderOutputFailed = 3,
-    // A thumbnail whose texts cost more to print than kThumbnailTextCost.
-    RenderThumbnailTooCostly = 4,
-};
+// Gives the printer for the picture's texts, or why there is none.
+using TextPrinterSource = std::function<Result<const TextPrinter*>()>;
 
-// Gives the printer for the picture's texts, or sets why there is none.
-using TextPrinterSource = std::function<const TextPrinter*(std::string& why)>;
-
-// Runs lumivane-render with its arguments (without the program name).
-// Messages go to out and err. The text printer is asked for only when the
-// picture has texts to print: starting a font system costs more than
-// drawing a large picture.
-int runRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     const TextPrinterSource& textPrinter = {});
+// Runs lumivane-render with its arguments (without the program name) and
+// gives its exit status: Done, DesignUnreadable, UsageError, NotWritten (the
+// output) or ThumbnailTooCostly. Messages go to out and err. The text
+// printer is asked for only when the picture has texts to print: starting a
+// font system costs more than drawing a large picture.
+ExitStatus runRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                            const TextPrinterSource& textPrinter = {});
 
 }  // namespace lumivane

@@ -30,14 +30,11 @@ TextPrinterModule::~TextPrinterModule() {
     if (stop_) stop_();
 }
 
-const TextPrinter* TextPrinterModule::printer(std::string& why) {
+Result<const TextPrinter*> TextPrinterModule::printer() {
     if (printer_) return printer_;
     if (!handle_) {
         const std::vector<std::string> candidates = textModuleCandidates();
-        if (candidates.empty()) {
-            why = "the program's own folder is unknown";
-            return nullptr;
-        }
+        if (candidates.empty()) return Failure{"the program's own folder is unknown"};
         std::string failures;
         for (const std::string& path : candidates) {
             std::error_code ec;
@@ -46,22 +43,15 @@ const TextPrinter* TextPrinterModule::printer(std::string& why) {
             if (handle_) break;
             failures = dlerror();
         }
-        if (!handle_) {
-            why = failures.empty() ? std::string(kTextModuleName) + " is not installed beside the program" : failures;
-            return nullptr;
-        }
+        if (!handle_)
+            return Failure{failures.empty() ? std::string(kTextModuleName) + " is not installed beside the program"
+                                            : failures};
     }
     const auto start = reinterpret_cast<StartPrinter>(dlsym(handle_, kStartTextPrinter));
     const auto stop = reinterpret_cast<StopPrinter>(dlsym(handle_, kStopTextPrinter));
-    if (!start || !stop) {
-        why = std::string(kTextModuleName) + " is not a text printer module";
-        return nullptr;
-    }
+    if (!start || !stop) return Failure{std::string(kTextModuleName) + " is not a text printer module"};
     printer_ = start(&argc_, argv_);
-    if (!printer_) {
-        why = "the font system did not start";
-        return nullptr;
-    }
+    if (!printer_) return Failure{"the font system did not start"};
     stop_ = stop;
     return printer_;
 }

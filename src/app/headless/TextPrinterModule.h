@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "model/Result.h"
 #include "raster/TextPrinter.h"
 
 namespace lumivane {
@@ -21,8 +22,8 @@ public:
     TextPrinterModule& operator=(const TextPrinterModule&) = delete;
 
     // Loads the module and starts its font system on the first call; the
-    // printer, or nothing with why set.
-    const TextPrinter* printer(std::string& why);
+    // printer, or why there is none.
+    Result<const TextPrinter*> printer();
 
 private:
     int& argc_;

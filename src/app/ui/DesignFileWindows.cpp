@@ -74,7 +74,7 @@ void DesignFileWindows::reportFailedStep(const StepFailure& failure) { tell(QStr
 
 bool DesignFileWindows::askSaveBitmap() { return bitmapQuestion ? bitmapQuestion() : askSaveBitmapQuestion(&console_); }
 
-std::optional<std::string> DesignFileWindows::writeBitmap(const std::string& path) {
+Status DesignFileWindows::writeBitmap(const std::string& path) {
     return saveImageFile(owner_.pictureWindow().picture(), path, PictureFormat::Bmp);
 }
 

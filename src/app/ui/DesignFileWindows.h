@@ -41,7 +41,7 @@ public:
     std::optional<PictureWindowRect> pictureWindowPlace() override;
     void reportFailedStep(const StepFailure& failure) override;
     bool askSaveBitmap() override;
-    std::optional<std::string> writeBitmap(const std::string& path) override;
+    Status writeBitmap(const std::string& path) override;
     void reportBitmapNotWritten(const std::string& path, const std::string& reason) override;
     void clearClipboard() override;
     void copyPictureToClipboard() override;

@@ -12,13 +12,13 @@
 
 namespace lumivane {
 
-int runSetBackground(const std::optional<std::string>& designPath, const std::vector<ScreenArea>& screens,
-                     std::ostream& out, std::ostream& err) {
+ExitStatus runSetBackground(const std::optional<std::string>& designPath, const std::vector<ScreenArea>& screens,
+                            std::ostream& out, std::ostream& err) {
     AppState state = startupState();
     BackgroundReport report;
     if (designPath) {
-        if (const auto failure = readData(state, *designPath)) {
-            report = designUnreadableReport(*designPath, withLineFeeds(failure->message()));
+        if (const StepStatus read = readData(state, *designPath); !read) {
+            report = designUnreadableReport(*designPath, withLineFeeds(read.failure().message()));
             err << "lumivane: " << report.message << "\n";
             return report.exitStatus;
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "background/ScreenArea.h"
+#include "model/ExitStatus.h"
 
 namespace lumivane {
 
@@ -12,8 +13,8 @@ namespace lumivane {
 // (the start-up design without a file) set as the background of `screens`
 // (the window system's, or none where no display answers), without a
 // window. What was set goes to `out`, a failure to `err`; returns the exit
-// status (BackgroundExit).
-int runSetBackground(const std::optional<std::string>& designPath, const std::vector<ScreenArea>& screens,
-                     std::ostream& out, std::ostream& err);
+// status.
+ExitStatus runSetBackground(const std::optional<std::string>& designPath, const std::vector<ScreenArea>& screens,
+                            std::ostream& out, std::ostream& err);
 
 }  // namespace lumivane

@@ -7,10 +7,10 @@
 
 namespace lumivane {
 
-PicturesMade makeBackgroundPictures(const AppState& state, const std::vector<PictureJob>& jobs, PicturesWork& work,
+ExportResult makeBackgroundPictures(const AppState& state, const std::vector<PictureJob>& jobs, PicturesWork& work,
                                     unsigned threads) {
     for (std::size_t i = 0; i < jobs.size(); ++i) {
-        if (work.stopRequested()) return {ExportOutcome::Stopped, {}, {}};
+        if (work.stopRequested()) return ExportFailure{ExportFailure::Stopped, jobs[i].path, {}};
         const ExportPlan plan{{jobs[i].path, PictureFormat::Png}, jobs[i].size, jobs[i].dpi};
         WorkProgress& part = work.begin(i);
         ExportResult result;
@@ -20,7 +20,7 @@ PicturesMade makeBackgroundPictures(const AppState& state, const std::vector<Pic
         } catch (const std::system_error&) {
             make();
         }
-        if (result.outcome != ExportOutcome::Written) return {result.outcome, jobs[i].path, result.reason};
+        if (!result) return result;
     }
     return {};
 }

@@ -3,6 +3,7 @@
 
 #include "background/BackgroundPictures.h"
 #include "background/PicturesWork.h"
+#include "export/PictureExport.h"
 #include "model/AppState.h"
 #include "raster/ParallelWork.h"
 
@@ -13,7 +14,7 @@ namespace lumivane {
 // whole or not at all), one after another, each on a thread of its own so
 // its texts print as lumivane-render prints them. Stops at the first that
 // is not written, or when the work is asked to stop.
-PicturesMade makeBackgroundPictures(const AppState& state, const std::vector<PictureJob>& jobs, PicturesWork& work,
+ExportResult makeBackgroundPictures(const AppState& state, const std::vector<PictureJob>& jobs, PicturesWork& work,
                                     unsigned threads = hardwareThreads());
 
 }  // namespace lumivane

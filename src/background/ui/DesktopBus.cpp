@@ -15,6 +15,7 @@
 
 #include "background/PortalCalls.h"
 #include "background/ui/PortalAnswer.h"
+#include "model/Result.h"
 
 namespace lumivane {
 namespace {
@@ -32,8 +33,8 @@ QVariant qtValue(const BusValue& value) {
         value);
 }
 
-// The call as a message; a file that cannot be opened is a failure, told in `why`.
-std::optional<QDBusMessage> messageOf(const BusCall& call, std::string& why) {
+// The call as a message; a file that cannot be opened is a failure.
+Result<QDBusMessage> messageOf(const BusCall& call) {
     QDBusMessage message =
         QDBusMessage::createMethodCall(QString::fromStdString(call.service), QString::fromStdString(call.path),
                                        QString::fromStdString(call.interface), QString::fromStdString(call.method));
@@ -53,10 +54,7 @@ std::optional<QDBusMessage> messageOf(const BusCall& call, std::string& why) {
             }
             case BusArgument::Kind::File: {
                 const int fd = ::open(argument.path.c_str(), O_RDONLY | O_CLOEXEC);
-                if (fd < 0) {
-                    why = argument.path + ": " + std::strerror(errno);
-                    return std::nullopt;
-                }
+                if (fd < 0) return Failure{argument.path + ": " + std::strerror(errno)};
                 // The descriptor is duplicated into the message.
                 arguments.append(QVariant::fromValue(QDBusUnixFileDescriptor(fd)));
                 ::close(fd);
@@ -142,9 +140,8 @@ void DesktopBus::sendMessage(const QDBusMessage& message, std::function<void(con
 }
 
 void DesktopBus::call(const BusCall& call, std::function<void(BusReply)> done) {
-    std::string why;
-    const std::optional<QDBusMessage> message = messageOf(call, why);
-    if (!message) return done({{WayOutcome::Failed, why}, {}, {}});
+    const Result<QDBusMessage> message = messageOf(call);
+    if (!message) return done({{WayOutcome::Failed, message.failure().reason}, {}, {}});
     if (!connection_.isConnected()) return done({{WayOutcome::NotHere, "There is no session bus."}, {}, {}});
     cancelled_ = [done] { done({{WayOutcome::Cancelled, {}}, {}, {}}); };
     sendMessage(*message, [this, service = call.service, done](const QDBusMessage& reply) {
@@ -171,9 +168,8 @@ void DesktopBus::answeringNames(const std::vector<std::string>& wanted,
 }
 
 void DesktopBus::callPortal(const BusCall& call, const std::string& requestPath, std::function<void(WayResult)> done) {
-    std::string why;
-    const std::optional<QDBusMessage> message = messageOf(call, why);
-    if (!message) return done({WayOutcome::Failed, why});
+    const Result<QDBusMessage> message = messageOf(call);
+    if (!message) return done({WayOutcome::Failed, message.failure().reason});
     if (!connection_.isConnected()) return done({WayOutcome::NotHere, "There is no session bus."});
     portalDone_ = std::move(done);
     requestPath_ = QString::fromStdString(requestPath);

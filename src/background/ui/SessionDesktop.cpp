@@ -31,9 +31,9 @@ void SessionDesktop::settingsKeys(const std::string& schema,
     tool_.keys(schema, std::move(done));
 }
 
-void SessionDesktop::makePictures(const std::vector<PictureJob>& jobs, std::function<void(PicturesMade)> done) {
+void SessionDesktop::makePictures(const std::vector<PictureJob>& jobs, std::function<void(ExportResult)> done) {
     work_ = std::make_unique<PicturesWork>(jobs.size());
-    auto made = std::make_shared<PicturesMade>();
+    auto made = std::make_shared<ExportResult>();
     PicturesWork* work = work_.get();
     thread_.start([this, jobs, work, made] { *made = makePictures_(jobs, *work); },
                   [made, done = std::move(done)] { done(std::move(*made)); });

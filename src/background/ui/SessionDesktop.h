@@ -26,7 +26,7 @@ struct DesktopLink {
 };
 
 // Makes a setting's pictures, off the window thread; `work` follows and stops it.
-using BackgroundPicturesMaker = std::function<PicturesMade(const std::vector<PictureJob>&, PicturesWork& work)>;
+using BackgroundPicturesMaker = std::function<ExportResult(const std::vector<PictureJob>&, PicturesWork& work)>;
 
 // The desktop of this session, as the background's setter speaks to it: the
 // session bus, the gsettings tool, and the X server and the pictures on a
@@ -43,7 +43,7 @@ public:
     void inspectRoot(const std::string& display, std::function<void(std::optional<RootFacts>)> done) override;
     void settingsKeys(const std::string& schema,
                       std::function<void(std::optional<std::vector<std::string>>)> done) override;
-    void makePictures(const std::vector<PictureJob>& jobs, std::function<void(PicturesMade)> done) override;
+    void makePictures(const std::vector<PictureJob>& jobs, std::function<void(ExportResult)> done) override;
     void call(const BusCall& call, std::function<void(BusReply)> done) override;
     void callPortal(const BusCall& call, const std::string& requestPath,
                     std::function<void(WayResult)> done) override;

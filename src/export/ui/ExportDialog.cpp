@@ -111,15 +111,15 @@ void ExportDialog::accept() {
         QFileDialog::accept();
         return;
     }
-    const ExportDecision decision =
+    const Result<ExportPlan> plan =
         planExport(QDir::cleanPath(chosen.constFirst()).toStdString(), formatOfFilter(selectedNameFilter().toStdString()),
                    width_->text().toStdString(), height_->text().toStdString(),
                    freeMemory ? freeMemory() : std::nullopt);
-    if (!decision.plan) {
-        if (refusalShown) refusalShown(QString::fromStdString(decision.refusal));
+    if (!plan) {
+        if (refusalShown) refusalShown(QString::fromStdString(plan.failure().reason));
         return;
     }
-    plan_ = decision.plan;
+    plan_ = *plan;
     // The name as it will be written, so that the question before replacing
     // a file asks about that one.
     const QString target = QString::fromStdString(plan_->target.path);

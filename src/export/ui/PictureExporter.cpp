@@ -92,23 +92,9 @@ void PictureExporter::run(QWidget* parent) {
 }
 
 void PictureExporter::written(const ExportPlan& plan, const ExportResult& result) {
-    QWidget* parent = parent_;
-    const QString path = QString::fromStdString(plan.target.path);
-    switch (result.outcome) {
-        case ExportOutcome::Written: recent_.pictureExported(plan.target.path); break;
-        case ExportOutcome::Stopped: break;
-        case ExportOutcome::OutOfMemory:
-            tell(parent, QStringLiteral("The picture could not be exported:\n%1\n\nA picture of %2 x %3 pixels does not "
-                                        "fit in the memory that is free. Choose a smaller size.")
-                             .arg(path)
-                             .arg(plan.size.width)
-                             .arg(plan.size.height));
-            break;
-        case ExportOutcome::NotWritten:
-            tell(parent, QStringLiteral("The picture could not be exported:\n%1\n\n%2")
-                             .arg(path, QString::fromStdString(result.reason)));
-            break;
-    }
+    if (result) return recent_.pictureExported(plan.target.path);
+    const std::string message = exportFailureMessage(result.failure());
+    if (!message.empty()) tell(parent_, QString::fromStdString(message));
 }
 
 }  // namespace lumivane

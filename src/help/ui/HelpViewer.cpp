@@ -21,6 +21,16 @@ namespace {
 constexpr qint64 kLargestHelpFile = 16 * 1024 * 1024;  // bytes; a larger file is not a help file of ours
 const QSize kViewerSize(560, 520);
 
+// A file this viewer can show, or why not, in a sentence for its window.
+Status readableHelpFile(const QFileInfo& info) {
+    if (!info.exists()) return Failure{"There is no such file."};
+    if (!info.isFile()) return Failure{"It is not a file."};
+    if (info.size() > kLargestHelpFile) return Failure{"It is too large to be a help file."};
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly)) return Failure{file.errorString().toStdString() + "."};
+    return {};
+}
+
 PixelRect pixelRectOf(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
 // Beside the owner and the windows it names, covering none of them where
@@ -68,46 +78,34 @@ HelpViewer::HelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(backButton_, &QPushButton::clicked, helpText_, &QTextBrowser::backward);
     connect(forwardButton_, &QPushButton::clicked, helpText_, &QTextBrowser::forward);
     connect(contentsButton_, &QPushButton::clicked, this, [this] {
-        if (!path_.isEmpty()) openHelp(path_, toolbarHelp());
+        // A file that cannot be read is told in the window itself.
+        if (!path_.isEmpty()) (void)openHelp(path_, toolbarHelp());
     });
 }
 
-bool HelpViewer::openHelp(const QString& path, HelpRequest request) {
+Status HelpViewer::openHelp(const QString& path, HelpRequest request) {
     path_ = path;
     const QFileInfo info(path);
-    if (!info.exists()) {
-        reportUnreadable(path, QStringLiteral("There is no such file."));
-        return false;
+    const Status readable = readableHelpFile(info);
+    if (!readable) {
+        reportUnreadable(path, readable.failure().reason);
+        return readable;
     }
-    if (!info.isFile()) {
-        reportUnreadable(path, QStringLiteral("It is not a file."));
-        return false;
-    }
-    if (info.size() > kLargestHelpFile) {
-        reportUnreadable(path, QStringLiteral("It is too large to be a help file."));
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reportUnreadable(path, file.errorString() + QLatin1Char('.'));
-        return false;
-    }
-    file.close();
 
     QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
     url.setFragment(QString::fromStdString(helpAnchor(request)));
     helpText_->setSource(url, QTextDocument::HtmlResource);
     contentsButton_->setEnabled(true);
-    return true;
+    return {};
 }
 
-void HelpViewer::reportUnreadable(const QString& path, const QString& reason) {
+void HelpViewer::reportUnreadable(const QString& path, const std::string& reason) {
     helpText_->clearHistory();
     helpText_->setHtml(QStringLiteral("<h3>Help is not available</h3>"
                                      "<p>The help file could not be opened:</p><p><b>%1</b></p><p>%2</p>"
                                      "<p>The help file belongs next to the program file. Installing the program "
                                      "again puts it back in its place.</p>")
-                          .arg(path.toHtmlEscaped(), reason.toHtmlEscaped()));
+                          .arg(path.toHtmlEscaped(), QString::fromStdString(reason).toHtmlEscaped()));
     contentsButton_->setEnabled(false);
 }
 
@@ -125,7 +123,7 @@ HelpViewer* HelpDesk::showHelp(QWidget* owner, const std::string& path, HelpComm
         viewer->winId();  // the viewer needs its own native window to be kept above the owner's
         viewer->windowHandle()->setTransientParent(owner->window()->windowHandle());
     }
-    viewer->openHelp(QString::fromStdString(path), {command, data});
+    (void)viewer->openHelp(QString::fromStdString(path), {command, data});  // a failure shows in the viewer
     viewer->show();
     viewer->raise();
     return viewer;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "help/HelpFile.h"
+#include "model/Result.h"
 
 class QPushButton;
 class QTextBrowser;
@@ -20,14 +21,14 @@ class HelpViewer : public QWidget {
 public:
     explicit HelpViewer(QWidget* parent = nullptr);
 
-    // Shows the file at the page the request names. False, with the reason
+    // Shows the file at the page the request names. Fails, with the reason
     // shown in the window, when the file cannot be read.
-    bool openHelp(const QString& path, HelpRequest request);
+    Status openHelp(const QString& path, HelpRequest request);
 
     QTextBrowser* browser() const { return helpText_; }
 
 private:
-    void reportUnreadable(const QString& path, const QString& reason);
+    void reportUnreadable(const QString& path, const std::string& reason);
 
     QTextBrowser* helpText_ = nullptr;
     QPushButton* contentsButton_ = nullptr;

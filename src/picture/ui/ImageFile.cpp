@@ -4,11 +4,10 @@
 
 namespace lumivane {
 
-std::optional<std::string> saveImageFile(const QImage& image, const std::string& path, PictureFormat format,
-                                         unsigned threads) {
+Status saveImageFile(const QImage& image, const std::string& path, PictureFormat format, unsigned threads) {
     const QImage pixels = image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32);
     const auto view = pixelViewOf(pixels);
-    if (!view) return std::string("there is no picture to write");
+    if (!view) return Failure{"there is no picture to write"};
     return writePictureFile(*view, path, format, threads);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <QImage>
-#include <optional>
 #include <string>
 
 #include "picture/PictureFile.h"
@@ -9,7 +8,7 @@ namespace lumivane {
 
 // Writes an image as a picture file (writePictureFile), the image taken as
 // RGB32 pixels.
-std::optional<std::string> saveImageFile(const QImage& image, const std::string& path, PictureFormat format,
-                                         unsigned threads = hardwareThreads());
+Status saveImageFile(const QImage& image, const std::string& path, PictureFormat format,
+                     unsigned threads = hardwareThreads());
 
 }  // namespace lumivane

@@ -9,7 +9,8 @@ RecentPlaces::RecentPlaces(const StoreFiles& files) : folders_(files.settings), 
 
 void RecentPlaces::designUsed(const std::string& path) {
     folders_.designUsed(path);
-    if (!recentlyUsed_.empty()) addRecentlyUsed(recentlyUsed_, designEntry(path));
+    // Unsaid when it fails: the desktop's list is a convenience of its own.
+    if (!recentlyUsed_.empty()) (void)addRecentlyUsed(recentlyUsed_, designEntry(path));
 }
 
 void RecentPlaces::pictureExported(const std::string& path) { folders_.pictureWritten(path); }

@@ -19,37 +19,46 @@ struct StringFree {
     void operator()(gchar* text) const { g_free(text); }
 };
 
-// Loads the list when it is there; false when it is there but not a list
+// What a GLib call that reports in a GError said.
+template <class Call>
+Status glibStatus(Call call) {
+    GError* error = nullptr;
+    if (call(&error)) return {};
+    Failure failure{error ? error->message : "GLib gave no reason"};
+    g_clear_error(&error);
+    return failure;
+}
+
+// Loads the list when it is there; fails when it is there but not a list
 // this can keep intact.
-bool loadExisting(GBookmarkFile* bookmarks, const std::string& listPath) {
+Status loadExisting(GBookmarkFile* bookmarks, const std::string& listPath) {
     std::error_code ec;
     const fs::file_status status = fs::status(listPath, ec);
     if (status.type() == fs::file_type::not_found) {
         fs::create_directories(fs::path(listPath).parent_path(), ec);
-        return !ec;
+        if (ec) return Failure{ec.message()};
+        return {};
     }
+    if (ec) return Failure{ec.message()};
     // Only plain files: a pipe would block the reading.
-    if (ec || !fs::is_regular_file(status) || markedReadOnly(listPath)) return false;
-    GError* error = nullptr;
-    const bool loaded = g_bookmark_file_load_from_file(bookmarks, listPath.c_str(), &error);
-    g_clear_error(&error);
-    return loaded;
+    if (!fs::is_regular_file(status)) return Failure{"the list is not a plain file"};
+    if (markedReadOnly(listPath)) return Failure{"the list is marked read-only"};
+    return glibStatus(
+        [&](GError** error) { return g_bookmark_file_load_from_file(bookmarks, listPath.c_str(), error); });
 }
 
 }  // namespace
 
-bool addRecentlyUsed(const std::string& listPath, const RecentEntry& entry) {
-    if (listPath.empty()) return false;
+Status addRecentlyUsed(const std::string& listPath, const RecentEntry& entry) {
+    if (listPath.empty()) return Failure{"there is no list of recently used files"};
     const std::unique_ptr<gchar, StringFree> uri(g_filename_to_uri(entry.path.c_str(), nullptr, nullptr));
-    if (!uri) return false;
+    if (!uri) return Failure{"the file's name is not an absolute path"};
     const std::unique_ptr<GBookmarkFile, BookmarksFree> bookmarks(g_bookmark_file_new());
-    if (!loadExisting(bookmarks.get(), listPath)) return false;
+    if (const Status loaded = loadExisting(bookmarks.get(), listPath); !loaded) return loaded;
     g_bookmark_file_set_mime_type(bookmarks.get(), uri.get(), entry.mimeType.c_str());
     g_bookmark_file_add_application(bookmarks.get(), uri.get(), entry.appName.c_str(), entry.appExec.c_str());
-    GError* error = nullptr;
-    const bool written = g_bookmark_file_to_file(bookmarks.get(), listPath.c_str(), &error);
-    g_clear_error(&error);
-    return written;
+    return glibStatus(
+        [&](GError** error) { return g_bookmark_file_to_file(bookmarks.get(), listPath.c_str(), error); });
 }
 
 }  // namespace lumivane

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "model/Result.h"
 #include "recent/RecentEntry.h"
 
 namespace lumivane {
@@ -9,8 +10,8 @@ namespace lumivane {
 // `listPath`, an XBEL bookmark file shared with every other program, through
 // GLib, which keeps the other programs' entries and the file valid. A list
 // that cannot be read or parsed, or one marked read-only, is left exactly as
-// it is; a missing one is made, with its folder. False when the list was not
+// it is; a missing one is made, with its folder. Fails when the list was not
 // written.
-bool addRecentlyUsed(const std::string& listPath, const RecentEntry& entry);
+Status addRecentlyUsed(const std::string& listPath, const RecentEntry& entry);
 
 }  // namespace lumivane

@@ -60,7 +60,7 @@ protected:
         AppState sphere = state;
         sphere.design.pattern = 7;
         sphere.design.repeatX = 3;
-        EXPECT_EQ(saveData(sphere, folder.path("sphere.lmv"), std::nullopt), std::nullopt);
+        EXPECT_TRUE(saveData(sphere, folder.path("sphere.lmv"), std::nullopt));
         std::ofstream(folder.path("junk.lmv"), std::ios::binary) << "junk";
         std::ofstream(folder.path("sky.png"), std::ios::binary) << "\x89PNG\r\n\x1a\n";
         fs::create_directory(folder.path("designs.lmv"));

@@ -106,7 +106,7 @@ TEST_F(PictureCommandsTest, CancelledOpenLeavesDesignPictureAndLabels) {
 TEST_F(PictureCommandsTest, OpenWithTheBorderDialogOpenShowsItAgainWithTheNewWidths) {
     Design saved = state.design;
     saved.borders[2].width = 17;
-    std::ofstream(path("wide.lmv"), std::ios::binary) << encodeDesign(saved).bytes;
+    std::ofstream(path("wide.lmv"), std::ios::binary) << encodeDesign(saved)->bytes;
     click(in<QWidget>(console, QStringLiteral("imgButton(6)")));
     ASSERT_NE(windows.borderDialog(), nullptr);
     answer = ChosenFile{path("wide.lmv"), "wide.lmv"};
@@ -126,7 +126,7 @@ TEST_F(PictureCommandsTest, OpenWithTheBorderDialogOpenShowsItAgainWithTheNewWid
 TEST_F(PictureCommandsTest, ADamagedDesignIsReportedAndNothingChanges) {
     click(in<QWidget>(console, QStringLiteral("imgButton(4)")));
     picture().applyTextItems();
-    std::ofstream(path("short.lmv"), std::ios::binary) << encodeDesign(state.design).bytes.substr(0, 40);
+    std::ofstream(path("short.lmv"), std::ios::binary) << encodeDesign(state.design)->bytes.substr(0, 40);
     const Design before = state.design;
     const QImage shown = picture().picture();
     files->openDesignFile(path("short.lmv"));
@@ -140,7 +140,7 @@ TEST_F(PictureCommandsTest, ADesignNamedOnTheCommandLineOpensInThePictureWindow)
     Design saved = state.design;
     saved.pattern = 7;
     saved.repeatX = 3;
-    std::ofstream(path("sphere.lmv"), std::ios::binary) << encodeDesign(saved).bytes;
+    std::ofstream(path("sphere.lmv"), std::ios::binary) << encodeDesign(saved)->bytes;
     files->openDesignFile(path("sphere.lmv"));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(state.design.pattern, 7);

@@ -119,7 +119,8 @@ TEST_F(BackgroundCommandTest, CtrlBInEitherWindowAndTheExportDialogsButtonMakeTh
 
     // No way on this desktop: each report names its pictures, the renderer's
     // own of the design at each screen's size (the last setting's are the last two).
-    for (const BackgroundReport& report : reports) EXPECT_EQ(report.exitStatus, BackgroundNoWayHere) << report.message;
+    for (const BackgroundReport& report : reports)
+        EXPECT_EQ(report.exitStatus, ExitStatus::NoWayHere) << report.message;
     const std::vector<std::string> made = pictures();
     ASSERT_EQ(made.size(), 6u);
     for (const auto& [number, size] : {std::pair{1, "200x150"}, {2, "120x90"}}) {

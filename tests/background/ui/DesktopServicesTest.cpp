@@ -77,7 +77,7 @@ TEST_F(DesktopServicesTest, PlasmaTakesOneSetWallpaperForEachScreenWithThatScree
     ASSERT_TRUE(bus.serve(QStringLiteral("plasma")));
     plantEarlierPicture();
     const BackgroundReport report = set(session("KDE"));
-    EXPECT_EQ(report.exitStatus, 0) << report.message;
+    EXPECT_EQ(exitCode(report.exitStatus), 0) << report.message;
     EXPECT_EQ(report.message, "The design is the desktop background now, on 2 screens.");
 
     // The primary screen is Plasma's screen 0.
@@ -97,7 +97,7 @@ TEST_F(DesktopServicesTest, PlasmaTakesOneSetWallpaperForEachScreenWithThatScree
 TEST_F(DesktopServicesTest, APlasmaWithoutSetWallpaperTakesADesktopScript) {
     ASSERT_TRUE(bus.serve(QStringLiteral("plasma5")));
     const BackgroundReport report = set(session("KDE"));
-    EXPECT_EQ(report.exitStatus, 0) << report.message;
+    EXPECT_EQ(exitCode(report.exitStatus), 0) << report.message;
     const std::vector<std::string> calls = bus.calls();
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].find("org.kde.plasmashell /PlasmaShell org.kde.PlasmaShell.setWallpaper sa{sv}u "), 0u);
@@ -117,7 +117,7 @@ TEST_F(DesktopServicesTest, XfceSetsEveryWorkspaceOfEachMonitorToItsPictureZoome
     // xfdesktop runs, to show the settings.
     ASSERT_TRUE(bus.connection().registerService(QStringLiteral("org.xfce.xfdesktop")));
     const BackgroundReport report = set(session("XFCE"));
-    EXPECT_EQ(report.exitStatus, 0) << report.message;
+    EXPECT_EQ(exitCode(report.exitStatus), 0) << report.message;
     const std::vector<std::string> pictures = newPictures();
     ASSERT_EQ(pictures.size(), 2u);
     std::vector<std::string> expected = {
@@ -158,7 +158,7 @@ TEST_F(DesktopServicesTest, ThePortalsAnswerIsReportedAsItIs) {
         s.session.parentWindow = "x11:1a00004";
         plantEarlierPicture();
         const BackgroundReport report = set(s);
-        EXPECT_EQ(report.exitStatus, c.status) << c.answer << ": " << report.message;
+        EXPECT_EQ(exitCode(report.exitStatus), c.status) << c.answer << ": " << report.message;
         EXPECT_EQ(report.message.find(c.said), 0u) << c.answer << ": " << report.message;
         const std::vector<std::string> calls = own.calls();
         ASSERT_EQ(calls.size(), 1u) << c.answer;
@@ -204,7 +204,7 @@ TEST_F(DesktopServicesTest, AServiceThatNeverAnswersEndsInAMessageNamingThePictu
         s.link.bus = own.connection();
         plantEarlierPicture();
         const BackgroundReport report = set(s);
-        EXPECT_EQ(report.exitStatus, 5) << c.service << " " << c.answer;
+        EXPECT_EQ(exitCode(report.exitStatus), 5) << c.service << " " << c.answer;
         EXPECT_NE(report.message.find(c.said), std::string::npos) << report.message;
         for (const std::string& picture : newPictures()) EXPECT_NE(report.message.find(picture), std::string::npos);
         EXPECT_TRUE(earlierPictureStays()) << c.service;
@@ -216,7 +216,7 @@ TEST_F(DesktopServicesTest, AServiceThatNeverAnswersEndsInAMessageNamingThePictu
 TEST_F(DesktopServicesTest, WithNoWayHereThePicturesStayAndTheMessageNamesThem) {
     plantEarlierPicture();
     const BackgroundReport report = set(session("sway"));
-    EXPECT_EQ(report.exitStatus, 4);
+    EXPECT_EQ(exitCode(report.exitStatus), 4);
     EXPECT_NE(report.message.find("(sway)"), std::string::npos) << report.message;
     const std::vector<std::string> pictures = newPictures();
     ASSERT_EQ(pictures.size(), 2u);
@@ -292,7 +292,7 @@ TEST_F(XfconfTest, AFreshProfileGetsWorkspaceZeroOfEachMonitor) {
     ASSERT_TRUE(backdrop().empty());
     ASSERT_TRUE(xfdesktopRuns());
     const BackgroundReport report = set(xfce());
-    EXPECT_EQ(report.exitStatus, 0) << report.message;
+    EXPECT_EQ(exitCode(report.exitStatus), 0) << report.message;
     EXPECT_EQ(report.message, "The design is the desktop background now, on 2 screens.");
     const std::vector<std::string> pictures = newPictures();
     ASSERT_EQ(pictures.size(), 2u);
@@ -306,7 +306,7 @@ TEST_F(XfconfTest, WithoutXfdesktopAndNoOtherWayTheSettingsWaitForItAndTheComman
     ASSERT_FALSE(xfconf.address().isEmpty()) << "dbus-daemon or xfconf is not installed";
     plantEarlierPicture();
     const BackgroundReport report = set(xfce());
-    EXPECT_EQ(report.exitStatus, 4) << report.message;
+    EXPECT_EQ(exitCode(report.exitStatus), 4) << report.message;
     EXPECT_NE(report.message.find("xfdesktop, XFCE's desktop, is not running"), std::string::npos) << report.message;
     const std::vector<std::string> pictures = newPictures();
     ASSERT_EQ(pictures.size(), 2u);
@@ -331,7 +331,7 @@ TEST_F(XfconfTest, WithoutXfdesktopOnX11TheRootWindowShowsThePicture) {
     s.session.display = x->display().toStdString();
     // Xvfb's one output is named "screen", as Qt and xfdesktop name it.
     const BackgroundReport report = setAndWait(s, {{"screen", 0, 0, 640, 400, 1, true}});
-    EXPECT_EQ(report.exitStatus, 0) << report.message;
+    EXPECT_EQ(exitCode(report.exitStatus), 0) << report.message;
     EXPECT_EQ(report.message.find("The design is the desktop background now, on 1 screen."), 0u) << report.message;
     EXPECT_NE(report.message.find("xfdesktop, XFCE's desktop, is not running"), std::string::npos) << report.message;
     const std::vector<std::string> pictures = newPictures();

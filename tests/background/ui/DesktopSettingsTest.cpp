@@ -52,7 +52,7 @@ protected:
 TEST_F(DesktopSettingsTest, GnomesPictureAndDarkPictureBothNameTheNewPictureAtTheLargestScreensSize) {
     for (const char* desktop : {"ubuntu:GNOME", "Budgie:GNOME"}) {
         const BackgroundReport report = set(desktop);
-        ASSERT_EQ(report.exitStatus, 0) << desktop << ": " << report.message;
+        ASSERT_EQ(exitCode(report.exitStatus), 0) << desktop << ": " << report.message;
         EXPECT_EQ(report.message, "The design is the desktop background now, on 2 screens.");
         const std::string uri = "'file://" + picture + "'";
         EXPECT_EQ(setting("picture-uri"), uri) << desktop;
@@ -78,7 +78,7 @@ TEST_F(DesktopSettingsTest, ADesktopWhoseSchemaIsNotInstalledIsNotThisDesktop) {
         if (c.hideSystemSchemas)
             environment.insert(QStringLiteral("XDG_DATA_DIRS"), home.filePath(QStringLiteral("none")));
         const BackgroundReport report = set(c.desktop);
-        EXPECT_EQ(report.exitStatus, 4) << c.desktop << ": " << report.message;
+        EXPECT_EQ(exitCode(report.exitStatus), 4) << c.desktop << ": " << report.message;
         EXPECT_NE(report.message.find(picture), std::string::npos) << report.message;
     }
 }

@@ -31,7 +31,7 @@ protected:
         AppState sphere = state;
         sphere.design.pattern = 7;
         sphere.design.repeatX = 3;
-        EXPECT_EQ(saveData(sphere, folder.path("sphere.lmv"), std::nullopt), std::nullopt);
+        EXPECT_TRUE(saveData(sphere, folder.path("sphere.lmv"), std::nullopt));
     }
 
     void bringIn(Arrival arrival, const std::string& path) {

@@ -132,7 +132,7 @@ protected:
 
     std::string writeDesign(const Design& design) {
         const std::string file = temp.path("opened.lmv");
-        std::ofstream(file, std::ios::binary) << encodeDesign(design).bytes;
+        std::ofstream(file, std::ios::binary) << encodeDesign(design)->bytes;
         return file;
     }
 

@@ -30,8 +30,8 @@ TEST(PngFile, DecodesToThePixelsOfTheBitmap) {
         state.design.rainbowMode = c.rainbowMode;
         const QImage picture = renderPictureImage(state, {.width = c.width, .height = c.height});
         const QString bmp = dir.filePath("p.bmp"), png = dir.filePath("p.png");
-        ASSERT_FALSE(saveImageFile(picture, bmp.toStdString(), PictureFormat::Bmp)) << c.name;
-        ASSERT_FALSE(saveImageFile(picture, png.toStdString(), PictureFormat::Png)) << c.name;
+        ASSERT_TRUE(saveImageFile(picture, bmp.toStdString(), PictureFormat::Bmp)) << c.name;
+        ASSERT_TRUE(saveImageFile(picture, png.toStdString(), PictureFormat::Png)) << c.name;
         const QImage fromBmp = readBack(bmp), fromPng = readBack(png);
         ASSERT_EQ(fromPng.size(), QSize(c.width, c.height)) << c.name;
         EXPECT_TRUE(fromPng == fromBmp) << c.name;
@@ -46,10 +46,10 @@ TEST(PngFile, ReplacesAnEarlierFileWholeAndLeavesNothingBeside) {
     ASSERT_TRUE(dir.isValid());
     const QString png = dir.filePath("p.png");
     AppState state = startupState();
-    ASSERT_FALSE(saveImageFile(renderPictureImage(state, {.width = 40, .height = 30}), png.toStdString(), PictureFormat::Png));
+    ASSERT_TRUE(saveImageFile(renderPictureImage(state, {.width = 40, .height = 30}), png.toStdString(), PictureFormat::Png));
     state.design.rainbowMode = 2;
     const QImage second = renderPictureImage(state, {.width = 64, .height = 48});
-    ASSERT_FALSE(saveImageFile(second, png.toStdString(), PictureFormat::Png));
+    ASSERT_TRUE(saveImageFile(second, png.toStdString(), PictureFormat::Png));
     EXPECT_TRUE(readBack(png) == second);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.png"});
 }

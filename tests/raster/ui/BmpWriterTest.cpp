@@ -71,13 +71,13 @@ TEST(BmpWriter, SavedBitmapAndPngReadBackAsThePicture) {
     ASSERT_TRUE(dir.isValid());
     const QImage image = patterned(7, 5);
     const std::string bmp = dir.filePath("p.bmp").toStdString();
-    ASSERT_FALSE(saveImageFile(image, bmp, PictureFormat::Bmp));
+    ASSERT_TRUE(saveImageFile(image, bmp, PictureFormat::Bmp));
     QFile file(QString::fromStdString(bmp));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll() == qtBitmap(image));
     // Other formats still go through Qt's writers.
     const std::string png = dir.filePath("p.png").toStdString();
-    ASSERT_FALSE(saveImageFile(image, png, PictureFormat::Png));
+    ASSERT_TRUE(saveImageFile(image, png, PictureFormat::Png));
     EXPECT_EQ(QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_RGB32), image);
 }
 

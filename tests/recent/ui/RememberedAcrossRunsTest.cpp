@@ -89,7 +89,7 @@ protected:
 TEST_F(RememberedAcrossRunsTest, DesignsUsedStartTheNextRunsDialogsAndJoinTheRecentlyUsedList) {
     const std::string sky = opened + "/sky.lmv";
     const std::string copy = saved + "/copy.lmv";
-    std::ofstream(sky, std::ios::binary) << encodeDesign(AppState().design).bytes;
+    std::ofstream(sky, std::ios::binary) << encodeDesign(AppState().design)->bytes;
     {
         ProgramRun first(files);
         first.press(kOpenButton, ChosenFile{sky, "sky.lmv"});
