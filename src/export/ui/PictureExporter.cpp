@@ -93,7 +93,9 @@ void PictureExporter::run(QWidget* parent) {
 
 void PictureExporter::written(const ExportPlan& plan, const ExportResult& result) {
     if (result) return recent_.pictureExported(plan.target.path);
-    const std::string message = exportFailureMessage(result.failure());
+    std::string message = exportFailureMessage(result.failure());
+    // Here, unlike for the background, the size is the user's to choose.
+    if (result.failure().kind == ExportFailure::OutOfMemory) message += " Choose a smaller size.";
     if (!message.empty()) tell(parent_, QString::fromStdString(message));
 }
 
