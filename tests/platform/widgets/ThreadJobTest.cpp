@@ -6,7 +6,11 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <functional>
+#include <numeric>
 #include <thread>
+#include <vector>
 
 #include "platform/widgets/ThreadJob.h"
 
@@ -58,6 +62,44 @@ TEST(ThreadJobTest, AJobStillRunningIsWaitedForAndItsEndNotTold) {
     EXPECT_TRUE(finished.load());
     QTest::qWait(20);
     EXPECT_FALSE(told);
+}
+
+// A job that ends at once is still told from the event loop, never inside
+// start(): the caller's own state is settled before its callback runs.
+TEST(ThreadJobTest, AnEndIsNeverToldInsideStart) {
+    ThreadJob job;
+    bool told = false;
+    ASSERT_TRUE(job.start([] {}, [&] { told = true; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the job has long ended
+    EXPECT_FALSE(told);
+    EXPECT_TRUE(job.running());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return told; }, 5000));
+    EXPECT_FALSE(job.running());
+}
+
+// What a job makes is whole when its end is told on the window thread, job
+// after job, each started from the end of the one before.
+TEST(ThreadJobTest, WhatEachJobMadeReachesTheWindowThreadWhole) {
+    ThreadJob job;
+    constexpr int kJobs = 20;
+    std::vector<std::uint64_t> made;
+    std::vector<std::uint64_t> sums;
+    std::function<void(int)> run = [&](int n) {
+        ASSERT_TRUE(job.start(
+            [&made, n] {
+                made.assign(100000, 0);
+                for (std::size_t i = 0; i < made.size(); ++i) made[i] = i * static_cast<std::uint64_t>(n + 1);
+            },
+            [&, n] {
+                sums.push_back(std::accumulate(made.begin(), made.end(), std::uint64_t{0}));
+                if (n + 1 < kJobs) run(n + 1);
+            }));
+    };
+    run(0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sums.size() == kJobs; }, 20000));
+    for (int n = 0; n < kJobs; ++n)
+        EXPECT_EQ(sums[static_cast<std::size_t>(n)], std::uint64_t{99999} * 100000 / 2 * static_cast<std::uint64_t>(n + 1))
+            << "job " << n;
 }
 
 }  // namespace

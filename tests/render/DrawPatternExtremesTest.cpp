@@ -1,3 +1,6 @@
+// drawPattern over designs and rectangles at the ends of their ranges:
+// every pattern stays within its count of strokes, and a rectangle without
+// area draws nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>

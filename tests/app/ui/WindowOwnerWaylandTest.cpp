@@ -116,7 +116,7 @@ bool showsTheConsolesColours(const QImage& shot) {
     return true;
 }
 
-TEST(WaylandSessionTest, TheConsoleShowsOnWaylandAndTheSessionsEndClosesItCleanly) {
+TEST(WindowOwnerWaylandTest, TheConsoleShowsOnWaylandAndTheSessionsEndClosesItCleanly) {
     const WestonSession weston;
     ASSERT_TRUE(weston.failure().empty()) << weston.failure();
     ASSERT_FALSE(showsTheConsolesColours(weston.screenshot())) << "the compositor shows the colours before the program";

@@ -23,9 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PictureCommandsTest : public ProgramTest {
+class DesignFileWindowsTest : public ProgramTest {
 protected:
-    PictureCommandsTest() {
+    DesignFileWindowsTest() {
         commands().fileChooser = [this](const FileDialogRequest& r) {
             requests.push_back(r);
             return answer;
@@ -58,7 +58,7 @@ protected:
     std::vector<std::string> messages;
 };
 
-TEST_F(PictureCommandsTest, ShowOnMainScreenShowsWhatTheRendererMakes) {
+TEST_F(DesignFileWindowsTest, ShowOnMainScreenShowsWhatTheRendererMakes) {
     click(in<QWidget>(console, QStringLiteral("imgButton(4)")));
     ASSERT_TRUE(picture().isVisible());
     EXPECT_TRUE(state.working.pictureWindowOpen);
@@ -68,7 +68,7 @@ TEST_F(PictureCommandsTest, ShowOnMainScreenShowsWhatTheRendererMakes) {
 }
 
 // The console's keys run the toolbar's commands as a click on the button does.
-TEST_F(PictureCommandsTest, ConsoleKeysRunTheirToolbarCommands) {
+TEST_F(DesignFileWindowsTest, ConsoleKeysRunTheirToolbarCommands) {
     console.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&console));
     QTest::keyClick(&console, Qt::Key_O, Qt::ControlModifier);
@@ -90,7 +90,7 @@ TEST_F(PictureCommandsTest, ConsoleKeysRunTheirToolbarCommands) {
     EXPECT_EQ(endRequests, 1);
 }
 
-TEST_F(PictureCommandsTest, CancelledOpenLeavesDesignPictureAndLabels) {
+TEST_F(DesignFileWindowsTest, CancelledOpenLeavesDesignPictureAndLabels) {
     click(in<QWidget>(console, QStringLiteral("imgButton(4)")));
     picture().applyTextItems();
     const Design before = state.design;
@@ -103,7 +103,7 @@ TEST_F(PictureCommandsTest, CancelledOpenLeavesDesignPictureAndLabels) {
     EXPECT_FALSE(state.working.loadingDesign);
 }
 
-TEST_F(PictureCommandsTest, OpenWithTheBorderDialogOpenShowsItAgainWithTheNewWidths) {
+TEST_F(DesignFileWindowsTest, OpenWithTheBorderDialogOpenShowsItAgainWithTheNewWidths) {
     Design saved = state.design;
     saved.borders[2].width = 17;
     std::ofstream(path("wide.lmv"), std::ios::binary) << encodeDesign(saved)->bytes;
@@ -123,7 +123,7 @@ TEST_F(PictureCommandsTest, OpenWithTheBorderDialogOpenShowsItAgainWithTheNewWid
     EXPECT_EQ(label(0), QStringLiteral("Tom & Jerry "));
 }
 
-TEST_F(PictureCommandsTest, ADamagedDesignIsReportedAndNothingChanges) {
+TEST_F(DesignFileWindowsTest, ADamagedDesignIsReportedAndNothingChanges) {
     click(in<QWidget>(console, QStringLiteral("imgButton(4)")));
     picture().applyTextItems();
     std::ofstream(path("short.lmv"), std::ios::binary) << encodeDesign(state.design)->bytes.substr(0, 40);
@@ -136,7 +136,7 @@ TEST_F(PictureCommandsTest, ADamagedDesignIsReportedAndNothingChanges) {
     EXPECT_EQ(label(0), QStringLiteral("Tom & Jerry "));
 }
 
-TEST_F(PictureCommandsTest, ADesignNamedOnTheCommandLineOpensInThePictureWindow) {
+TEST_F(DesignFileWindowsTest, ADesignNamedOnTheCommandLineOpensInThePictureWindow) {
     Design saved = state.design;
     saved.pattern = 7;
     saved.repeatX = 3;
@@ -149,7 +149,7 @@ TEST_F(PictureCommandsTest, ADesignNamedOnTheCommandLineOpensInThePictureWindow)
     EXPECT_EQ(label(0), QStringLiteral("Tom & Jerry "));
 }
 
-TEST_F(PictureCommandsTest, SaveWithYesWritesTheBitmapWithTheTextsBesideTheDesign) {
+TEST_F(DesignFileWindowsTest, SaveWithYesWritesTheBitmapWithTheTextsBesideTheDesign) {
     click(in<QWidget>(console, QStringLiteral("imgButton(4)")));
     picture().applyTextItems();
     answer = ChosenFile{path("sky.blue.lmv"), "sky.blue.lmv"};
@@ -163,7 +163,7 @@ TEST_F(PictureCommandsTest, SaveWithYesWritesTheBitmapWithTheTextsBesideTheDesig
     EXPECT_EQ(label(0), QString());
 }
 
-TEST_F(PictureCommandsTest, ABitmapThatCannotBeWrittenIsReported) {
+TEST_F(DesignFileWindowsTest, ABitmapThatCannotBeWrittenIsReported) {
     click(in<QWidget>(console, QStringLiteral("imgButton(4)")));
     // A folder that is gone by the time of the save, as a removed drive leaves it.
     answer = ChosenFile{path("gone/sky.lmv"), "sky.lmv"};
@@ -175,7 +175,7 @@ TEST_F(PictureCommandsTest, ABitmapThatCannotBeWrittenIsReported) {
     EXPECT_FALSE(fs::exists(path("gone")));
 }
 
-TEST_F(PictureCommandsTest, CopyPutsThePictureWithItsTextsOnTheClipboardTwice) {
+TEST_F(DesignFileWindowsTest, CopyPutsThePictureWithItsTextsOnTheClipboardTwice) {
     click(in<QWidget>(console, QStringLiteral("imgButton(4)")));
     picture().applyTextItems();
     click(in<QWidget>(console, QStringLiteral("imgButton(3)")));
@@ -199,7 +199,7 @@ TEST_F(PictureCommandsTest, CopyPutsThePictureWithItsTextsOnTheClipboardTwice) {
     EXPECT_EQ(label(0), QString());
 }
 
-TEST_F(PictureCommandsTest, ExitEndsTheProgramWithDialogsOpen) {
+TEST_F(DesignFileWindowsTest, ExitEndsTheProgramWithDialogsOpen) {
     click(in<QWidget>(console, QStringLiteral("imgButton(6)")));
     click(in<QWidget>(console, QStringLiteral("imgButton(7)")));
     click(in<QWidget>(console, QStringLiteral("imgButton(0)")));

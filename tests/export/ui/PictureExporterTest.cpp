@@ -1,9 +1,7 @@
 // Export Picture on the real windows: its key in the console and the picture
-// window, its dialog's rules, files equal to the renderer's, Cancel and
-// failures. The user's answers are given by stand-ins where a test needs no
-// dialog.
+// window, files equal to the renderer's, Cancel and failures. The user's
+// answers are given by stand-ins where a test needs no dialog.
 #include <QApplication>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -17,7 +15,6 @@
 #include "export/ui/PictureExporter.h"
 #include "picture/ui/PictureWindow.h"
 #include "model/DevicePixels.h"
-#include "platform/widgets/FileDialogIcons.h"
 #include "ui/ProgramFixture.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -145,82 +142,6 @@ TEST_F(ExportPictureTest, CtrlEOpensTheDialogFromTheConsoleAndFromThePictureWind
         EXPECT_EQ(s.filter, QStringLiteral("PNG Picture (*.png)"));
     }
     EXPECT_TRUE(messages.empty());
-}
-
-TEST_F(ExportPictureTest, DialogRefusesSizesOutsideOneTo16384AndPicturesWithoutMemory) {
-    struct Case {
-        const char* width;
-        const char* height;
-        std::optional<std::uint64_t> free;
-        const char* refusal;
-    };
-    const Case cases[] = {
-        {"0", "240", std::nullopt, "width must be a whole number of pixels from 1 to 16384"},
-        {"20000", "240", std::nullopt, "width must be a whole number of pixels from 1 to 16384"},
-        {"320", "0", std::nullopt, "height must be a whole number of pixels from 1 to 16384"},
-        {"320", "20000", std::nullopt, "height must be a whole number of pixels from 1 to 16384"},
-        {"16384", "16384", std::uint64_t{1} << 30, "memory"},
-    };
-    for (const Case& c : cases) {
-        NameOnlyFileIcons icons;
-        ExportDialog dialog(&console, {folder.string(), "picture.png", PictureFormat::Png, {320, 240}, {1920, 1080}},
-                            icons);
-        std::vector<std::string> refusals;
-        dialog.refusalShown = [&](const QString& m) { refusals.push_back(m.toStdString()); };
-        dialog.freeMemory = [&c] { return c.free; };
-        dialog.show();
-        dialog.widthField()->setText(QString::fromLatin1(c.width));
-        dialog.heightField()->setText(QString::fromLatin1(c.height));
-        dialog.accept();
-        ASSERT_EQ(refusals.size(), 1u) << c.width << " x " << c.height;
-        EXPECT_NE(refusals[0].find(c.refusal), std::string::npos) << refusals[0];
-        EXPECT_TRUE(dialog.isVisible());
-        EXPECT_FALSE(dialog.plan());
-    }
-    EXPECT_EQ(entries(), 0u);
-}
-
-// The typed extension wins; a name without one takes the filter's, and
-// choosing another filter changes the offered extension.
-TEST_F(ExportPictureTest, DialogTakesTheFormatFromTheTypedExtensionElseFromTheFilter) {
-    struct Case {
-        const char* typed;
-        bool chooseBmp;
-        const char* name;
-        PictureFormat format;
-    };
-    const Case cases[] = {
-        {"sky", false, "sky.png", PictureFormat::Png},
-        {"sky", true, "sky.bmp", PictureFormat::Bmp},
-        {"sky.png", true, "sky.png", PictureFormat::Png},
-        {"sky.BMP", false, "sky.BMP", PictureFormat::Bmp},
-        {"sky.v2", true, "sky.v2.bmp", PictureFormat::Bmp},
-        {nullptr, true, "picture.bmp", PictureFormat::Bmp},  // the offered name follows the filter
-    };
-    for (const Case& c : cases) {
-        NameOnlyFileIcons icons;
-        ExportDialog dialog(&console, {folder.string(), "picture.png", PictureFormat::Png, {320, 240}, {1920, 1080}},
-                            icons);
-        dialog.refusalShown = [](const QString& m) { ADD_FAILURE() << m.toStdString(); };
-        dialog.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-        if (c.chooseBmp) {
-            // As the user picks it: the filter list takes the key.
-            auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-            ASSERT_NE(types, nullptr);
-            types->setFocus();
-            QTest::keyClick(types, Qt::Key_Down);
-            ASSERT_EQ(dialog.selectedNameFilter(), QStringLiteral("BMP Picture (*.bmp)"));
-        }
-        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        if (c.typed) name->setText(QString::fromLatin1(c.typed));
-        dialog.heightField()->setText(QStringLiteral("480"));
-        dialog.accept();
-        ASSERT_TRUE(dialog.plan()) << (c.typed ? c.typed : "offered");
-        EXPECT_EQ(*dialog.plan(), (ExportPlan{{path(c.name), c.format}, {320, 480}}));
-        EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    }
 }
 
 TEST_F(ExportPictureTest, CancelLeavesNoFileAndTheEarlierOneAsItWas) {

@@ -1,6 +1,9 @@
-// Saved PNG files read back by Qt's own decoder: the same pixels as the
-// saved bitmap of the same picture, and the file replaces the earlier one whole.
+// Saved picture files read back by Qt's own decoders: a bitmap with the
+// bytes of Qt's writer, a PNG file with the same pixels as the saved bitmap
+// of the same picture, and the file replaces the earlier one whole.
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,6 +16,39 @@ namespace lumivane {
 namespace {
 
 QImage readBack(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
+
+// Every channel of every pixel different, so a swapped channel, row or column shows.
+QImage patterned(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb((x * 7 + y) & 255, (y * 13 + x * 3) & 255, (x ^ y) & 255));
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(5905);
+    return image;
+}
+
+QByteArray qtBitmap(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP"));
+    return bytes;
+}
+
+TEST(ImageFile, SavedBitmapAndPngReadBackAsThePicture) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QImage image = patterned(7, 5);
+    const std::string bmp = dir.filePath("p.bmp").toStdString();
+    ASSERT_TRUE(saveImageFile(image, bmp, PictureFormat::Bmp));
+    QFile file(QString::fromStdString(bmp));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == qtBitmap(image));
+    // Other formats still go through Qt's writers.
+    const std::string png = dir.filePath("p.png").toStdString();
+    ASSERT_TRUE(saveImageFile(image, png, PictureFormat::Png));
+    EXPECT_EQ(QImage(QString::fromStdString(png)).convertToFormat(QImage::Format_RGB32), image);
+}
 
 TEST(PngFile, DecodesToThePixelsOfTheBitmap) {
     struct Case {

@@ -1,4 +1,4 @@
-// Text printed on the image surface.
+// Qt's text printer, as the image surface prints through it.
 #include <gtest/gtest.h>
 
 #include <algorithm>

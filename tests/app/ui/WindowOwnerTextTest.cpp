@@ -1,3 +1,6 @@
+// The text and font dialogs as the owner of the windows opens, places,
+// hides and restores them beside the console, and the texts they hand to
+// the design and to the picture window's labels.
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>

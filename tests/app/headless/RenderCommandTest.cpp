@@ -1,9 +1,11 @@
-// lumivane-render: its exit statuses, messages and files.
+// lumivane-render: its exit statuses, messages and files. The command runs
+// in the test's own process without a text printer; what needs one, or the
+// program's own limits and libraries, runs the program itself. Its files are
+// read back by the test's own readers.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <QImage>
-#include <QProcess>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,8 +17,9 @@
 #include "model/Design.h"
 #include "picture/PicturePlace.h"
 #include "picture/TextCost.h"
-#include "platform/QtTextPrinter.h"
-#include "support/PixelProbe.h"
+#include "support/ImageFiles.h"
+#include "support/PixelScan.h"
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
 namespace lumivane {
@@ -30,15 +33,35 @@ struct RenderRun {
     std::string err;
 };
 
-// Texts are printed in Qt's fonts, as the program's text module prints them.
-RenderRun render(const std::vector<std::string>& args, bool canPrintText = true) {
+// The command in this process, with no text printer to be had.
+RenderRun render(const std::vector<std::string>& args) {
     std::ostringstream out, err;
     RenderRun run;
-    const TextPrinterSource qtText = [] { return Result<const TextPrinter*>(&QtTextPrinter::shared()); };
-    run.status = exitCode(runRenderCommand(args, out, err, canPrintText ? qtText : TextPrinterSource{}));
+    run.status = exitCode(runRenderCommand(args, out, err, TextPrinterSource{}));
     run.out = out.str();
     run.err = err.str();
     return run;
+}
+
+// The program itself, which prints texts in Qt's fonts through its text module.
+test::ProgramRun program(const std::vector<std::string>& args, const std::vector<std::string>& environment = {},
+                         const std::vector<test::ChildLimit>& limits = {}) {
+    return test::runProgram(LUMIVANE_RENDER_EXE, args, environment, limits);
+}
+
+// The picture size of a PNG or BMP file, 0 × 0 where it cannot be read.
+struct Size {
+    int width = 0, height = 0;
+    friend bool operator==(const Size&, const Size&) = default;
+    friend std::ostream& operator<<(std::ostream& o, const Size& s) { return o << s.width << "x" << s.height; }
+};
+test::ImageFile readPicture(const std::string& path) {
+    return path.ends_with(".bmp") ? test::readBmpFile(path) : test::readPngFile(path);
+}
+Size sizeOf(const std::string& path) {
+    const test::ImageFile f = readPicture(path);
+    EXPECT_TRUE(f.ok()) << path << ": " << f.problem;
+    return {f.width, f.height};
 }
 
 class RenderCommandTest : public ::testing::Test {
@@ -56,10 +79,10 @@ TEST_F(RenderCommandTest, WritesABitmapOfTheAskedSize) {
     const RenderRun run = render({"--size", "320x240", path("out.bmp")});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    QImage image;
-    ASSERT_TRUE(image.load(QString::fromStdString(path("out.bmp")), "BMP"));
-    EXPECT_EQ(image.width(), 320);
-    EXPECT_EQ(image.height(), 240);
+    const test::ImageFile image = test::readBmpFile(path("out.bmp"));
+    ASSERT_TRUE(image.ok()) << image.problem;
+    EXPECT_EQ(image.width, 320);
+    EXPECT_EQ(image.height, 240);
     // 24 bits a pixel: a 54-byte header and rows of 960 bytes.
     EXPECT_EQ(fs::file_size(path("out.bmp")), 54u + 240u * 960u);
     EXPECT_EQ(fileCount(), 1u);
@@ -69,18 +92,18 @@ TEST_F(RenderCommandTest, WritesABitmapOfTheAskedSize) {
 // give: inside its sizing border, grown as the window grows for many tiles.
 TEST_F(RenderCommandTest, DefaultSizeIsThePictureTheWindowMakesForTheDesign) {
     ASSERT_EQ(render({path("out.png")}).status, 0);
-    EXPECT_EQ(QImage(QString::fromStdString(path("out.png"))).size(), QSize(324, 164));
+    EXPECT_EQ(sizeOf(path("out.png")), (Size{324, 164}));
 
     struct Case {
         const char* what;
         std::int16_t width, height, repeatX;
-        QSize picture;
+        Size picture;
     };
     const Case cases[] = {
         // 100.47 × 1.47 pixels: the height grows to hold one 12-pixel tile and the frame.
-        {"small", 1507, 22, 1, QSize(100 - 8, 24 - 8)},
+        {"small", 1507, 22, 1, Size{100 - 8, 24 - 8}},
         // Thirty tiles across need (12 × 30 + 12) pixels of window.
-        {"many tiles", 332 * 15, 172 * 15, 30, QSize(372 - 8, 164)},
+        {"many tiles", 332 * 15, 172 * 15, 30, Size{372 - 8, 164}},
     };
     for (const Case& c : cases) {
         Design design;
@@ -90,7 +113,7 @@ TEST_F(RenderCommandTest, DefaultSizeIsThePictureTheWindowMakesForTheDesign) {
         design.pattern = 7;
         writeFile("d.lmv", encodeDesign(design)->bytes);
         ASSERT_EQ(render({"--design", path("d.lmv"), path("d.png")}).status, 0) << c.what;
-        EXPECT_EQ(QImage(QString::fromStdString(path("d.png"))).size(), c.picture) << c.what;
+        EXPECT_EQ(sizeOf(path("d.png")), c.picture) << c.what;
     }
 }
 
@@ -100,7 +123,9 @@ TEST_F(RenderCommandTest, DesignFileIsReadAndBroughtIntoRange) {
     design.colors[2] = {10, 300, 30};  // green out of range: the validity rule makes it 0
     writeFile("bg.lmv", encodeDesign(design)->bytes);
     ASSERT_EQ(render({"--design", path("bg.lmv"), "--size", "8x8", path("bg.png")}).status, 0);
-    EXPECT_EQ(QImage(QString::fromStdString(path("bg.png"))).pixel(4, 4), qRgb(10, 0, 30));
+    const test::ImageFile picture = test::readPngFile(path("bg.png"));
+    ASSERT_TRUE(picture.ok()) << picture.problem;
+    EXPECT_EQ(picture.at(4, 4), test::wordOf({10, 0, 30}));
 }
 
 TEST_F(RenderCommandTest, UnreadableDesignsExitOneWithTheStepMessageAndWriteNothing) {
@@ -163,21 +188,25 @@ TEST_F(RenderCommandTest, UsageErrorsExitTwoWithAReasonAndTheUsage) {
 
 // Mean colour of each of 4 × 4 blocks of an image, to compare a picture
 // with its thumbnail at a glance.
-std::vector<QColor> blockMeans(const QImage& image) {
-    std::vector<QColor> means;
+struct Mean {
+    int red = 0, green = 0, blue = 0;
+};
+std::vector<Mean> blockMeans(const test::ImageFile& image) {
+    std::vector<Mean> means;
     for (int by = 0; by < 4; ++by) {
         for (int bx = 0; bx < 4; ++bx) {
             double r = 0, g = 0, b = 0;
             int n = 0;
-            for (int y = by * image.height() / 4; y < (by + 1) * image.height() / 4; ++y) {
-                for (int x = bx * image.width() / 4; x < (bx + 1) * image.width() / 4; ++x, ++n) {
-                    const QRgb p = image.pixel(x, y);
-                    r += qRed(p);
-                    g += qGreen(p);
-                    b += qBlue(p);
+            for (int y = by * image.height / 4; y < (by + 1) * image.height / 4; ++y) {
+                for (int x = bx * image.width / 4; x < (bx + 1) * image.width / 4; ++x, ++n) {
+                    const std::uint32_t p = image.at(x, y);
+                    r += (p >> 16) & 0xff;
+                    g += (p >> 8) & 0xff;
+                    b += p & 0xff;
                 }
             }
-            means.push_back(QColor(qRound(r / n), qRound(g / n), qRound(b / n)));
+            means.push_back({static_cast<int>(std::lround(r / n)), static_cast<int>(std::lround(g / n)),
+                             static_cast<int>(std::lround(b / n))});
         }
     }
     return means;
@@ -189,15 +218,17 @@ TEST_F(RenderCommandTest, ThumbnailIsThePictureMadeSmallerToFitTheSquare) {
     const RenderRun run = render({"--thumbnail", "128", path("thumb.tmp")});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    QImage thumb;
-    ASSERT_TRUE(thumb.load(QString::fromStdString(path("thumb.tmp")), "PNG"));
-    EXPECT_EQ(thumb.size(), QSize(128, 65));  // 324 × 164 kept in proportion
-    const std::vector<QColor> want = blockMeans(QImage(QString::fromStdString(path("whole.png"))));
-    const std::vector<QColor> got = blockMeans(thumb);
+    const test::ImageFile thumb = test::readPngFile(path("thumb.tmp"));
+    ASSERT_TRUE(thumb.ok()) << thumb.problem;
+    EXPECT_EQ((Size{thumb.width, thumb.height}), (Size{128, 65}));  // 324 × 164 kept in proportion
+    const test::ImageFile whole = test::readPngFile(path("whole.png"));
+    ASSERT_TRUE(whole.ok()) << whole.problem;
+    const std::vector<Mean> want = blockMeans(whole);
+    const std::vector<Mean> got = blockMeans(thumb);
     for (std::size_t i = 0; i < want.size(); ++i) {
-        EXPECT_NEAR(got[i].red(), want[i].red(), 8) << "block " << i;
-        EXPECT_NEAR(got[i].green(), want[i].green(), 8) << "block " << i;
-        EXPECT_NEAR(got[i].blue(), want[i].blue(), 8) << "block " << i;
+        EXPECT_NEAR(got[i].red, want[i].red, 8) << "block " << i;
+        EXPECT_NEAR(got[i].green, want[i].green, 8) << "block " << i;
+        EXPECT_NEAR(got[i].blue, want[i].blue, 8) << "block " << i;
     }
 
     // A tall design keeps its proportions; a picture that fits keeps its size.
@@ -205,18 +236,18 @@ TEST_F(RenderCommandTest, ThumbnailIsThePictureMadeSmallerToFitTheSquare) {
     tall.pictureWidth = 100 * 15;
     tall.pictureHeight = 300 * 15;
     writeFile("tall.lmv", encodeDesign(tall)->bytes);
-    struct Case { std::string design; std::string side; QSize size; };
+    struct Case { std::string design; std::string side; Size size; };
     const Case cases[] = {
-        {path("tall.lmv"), "64", QSize(20, 64)},  // its window's picture is 92 × 292
-        {path("tall.lmv"), "256", QSize(81, 256)},
-        {"", "512", QSize(324, 164)},
-        {"", "1", QSize(1, 1)},
+        {path("tall.lmv"), "64", {20, 64}},  // its window's picture is 92 × 292
+        {path("tall.lmv"), "256", {81, 256}},
+        {"", "512", {324, 164}},
+        {"", "1", {1, 1}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"--thumbnail", c.side, path("t.png")};
         if (!c.design.empty()) args.insert(args.begin(), {"--design", c.design});
         ASSERT_EQ(render(args).status, 0) << c.side;
-        EXPECT_EQ(QImage(QString::fromStdString(path("t.png"))).size(), c.size) << c.design << " " << c.side;
+        EXPECT_EQ(sizeOf(path("t.png")), c.size) << c.design << " " << c.side;
     }
 }
 
@@ -225,10 +256,10 @@ TEST_F(RenderCommandTest, ThumbnailLeavesOutTextsItCannotPrint) {
     design.textItems[0] = {.text = "Hi", .fontName = "Arial", .fontSize = 12, .color = {200, 0, 0},
                            .bold = 0, .italic = 0, .underline = 0, .strikethrough = 0, .x = 5, .y = 5};
     writeFile("text.lmv", encodeDesign(design)->bytes);
-    const RenderRun run = render({"--design", path("text.lmv"), "--thumbnail", "64", path("t.png")}, false);
+    const RenderRun run = render({"--design", path("text.lmv"), "--thumbnail", "64", path("t.png")});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "lumivane-render: the texts are left out: no text printer\n");
-    EXPECT_EQ(QImage(QString::fromStdString(path("t.png"))).size(), QSize(64, 32));
+    EXPECT_EQ(sizeOf(path("t.png")), (Size{64, 32}));
 }
 
 // Glyphs above 64 pixels are filled from their outlines wherever they are
@@ -273,12 +304,19 @@ TEST_F(RenderCommandTest, AThumbnailWhoseTextsCostTooMuchGivesUpAndWritesNothing
     };
     for (const Case& c : cases) {
         fs::remove(path("t.png"));
-        const RenderRun run = render(c.args, c.canPrintText);
+        // Only the program itself has the fonts to print with.
+        RenderRun run;
+        if (c.canPrintText) {
+            const test::ProgramRun ran = program(c.args);
+            run = {ran.status, ran.out, ran.err};
+        } else {
+            run = render(c.args);
+        }
         EXPECT_EQ(run.status, c.status) << c.what;
         EXPECT_EQ(run.err, c.err) << c.what;
         EXPECT_EQ(fs::exists(path("t.png")), c.status == 0) << c.what;
         if (c.status == 0) {
-            EXPECT_EQ(QImage(QString::fromStdString(path("t.png"))).height(), picture.height) << c.what;
+            EXPECT_EQ(sizeOf(path("t.png")).height, picture.height) << c.what;
         }
     }
     EXPECT_NE(render({"--help"}).out.find("  4  no thumbnail"), std::string::npos);
@@ -329,42 +367,29 @@ TEST_F(RenderCommandTest, TextsWithoutAPrinterExitThreeAndWriteNothing) {
     design.textItems[0] = {.text = "Hi", .fontName = "Arial", .fontSize = 12, .color = {200, 0, 0},
                            .bold = 0, .italic = 0, .underline = 0, .strikethrough = 0, .x = 5, .y = 5};
     writeFile("text.lmv", encodeDesign(design)->bytes);
-    const RenderRun run = render({"--design", path("text.lmv"), "--size", "40x30", path("t.bmp")}, false);
+    const RenderRun run = render({"--design", path("text.lmv"), "--size", "40x30", path("t.bmp")});
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(run.err, "lumivane-render: cannot print the texts: no text printer\n");
     EXPECT_FALSE(fs::exists(path("t.bmp")));
     // Left out, the texts need no printer.
-    EXPECT_EQ(render({"--design", path("text.lmv"), "--size", "40x30", "--no-text", path("t.bmp")}, false).status, 0);
+    EXPECT_EQ(render({"--design", path("text.lmv"), "--size", "40x30", "--no-text", path("t.bmp")}).status, 0);
 }
 
 TEST_F(RenderCommandTest, TheProgramItselfExitsWithTheSameStatus) {
-    QProcess process;
-    process.start(QStringLiteral(LUMIVANE_RENDER_EXE), {"--size", "40x30", QString::fromStdString(path("p.bmp"))});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const test::ProgramRun made = program({"--size", "40x30", path("p.bmp")});
+    EXPECT_EQ(made.status, 0) << made.err;
     EXPECT_TRUE(fs::exists(path("p.bmp")));
-    process.start(QStringLiteral(LUMIVANE_RENDER_EXE), {"--design", QString::fromStdString(path("none.lmv")), "x.bmp"});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    EXPECT_EQ(process.exitCode(), 1);
-    EXPECT_EQ(process.readAllStandardError().toStdString(), "lumivane-render: " + path("none.lmv") +
-                                                                 ": Error at ReadData 001\n");
+    const test::ProgramRun missing = program({"--design", path("none.lmv"), "x.bmp"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "lumivane-render: " + path("none.lmv") + ": Error at ReadData 001\n");
 }
 
 TEST_F(RenderCommandTest, TheProgramOverTheFileSizeLimitExitsThreeAndLeavesOnlyTheEarlierFile) {
     writeFile("big.bmp", "earlier");
-    QProcess process;
-    process.setChildProcessModifier([] {
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = 4096;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    process.start(QStringLiteral(LUMIVANE_RENDER_EXE), {"--size", "200x200", QString::fromStdString(path("big.bmp"))});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 3);
-    EXPECT_EQ(process.readAllStandardError().toStdString(),
-              "lumivane-render: cannot write " + path("big.bmp") + ": File too large\n");
+    const test::ProgramRun run = program({"--size", "200x200", path("big.bmp")}, {}, {{RLIMIT_FSIZE, 4096}});
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "lumivane-render: cannot write " + path("big.bmp") + ": File too large\n");
     std::ifstream kept(path("big.bmp"));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "earlier");
     EXPECT_EQ(fileCount(), 1u);
@@ -377,20 +402,11 @@ TEST_F(RenderCommandTest, TheProgramWithoutMemoryForThePictureExitsThreeAndWrite
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the address and thread sanitizers reserve more address space than the limit leaves";
 #endif
-    QProcess process;
-    process.setChildProcessModifier([] {
-        rlimit limit{};
-        ::getrlimit(RLIMIT_AS, &limit);
-        limit.rlim_cur = rlim_t{1536} << 20;
-        ::setrlimit(RLIMIT_AS, &limit);
-    });
-    process.start(QStringLiteral(LUMIVANE_RENDER_EXE),
-                  {"--size", "16384x16384", "--threads", "1", QString::fromStdString(path("big.bmp"))});
-    ASSERT_TRUE(process.waitForFinished(120000));
-    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 3);
-    EXPECT_EQ(process.readAllStandardError().toStdString(),
-              "lumivane-render: cannot make a 16384x16384 picture: there is not enough memory for it\n");
+    const test::ProgramRun run =
+        program({"--size", "16384x16384", "--threads", "1", path("big.bmp")}, {}, {{RLIMIT_AS, rlim_t{1536} << 20}});
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err, "lumivane-render: cannot make a 16384x16384 picture: there is not enough memory for it\n");
     EXPECT_EQ(fileCount(), 0u);
 }
 
@@ -402,16 +418,12 @@ TEST_F(RenderCommandTest, TheProgramItselfPrintsTexts) {
     design.textItems[2] = {.text = "Lumivane", .fontName = "Arial", .fontSize = 20, .color = {200, 0, 0},
                            .bold = 1, .italic = 0, .underline = 0, .strikethrough = 0, .x = 5, .y = 5};
     writeFile("text.lmv", encodeDesign(design)->bytes);
-    QProcess process;
-    process.start(QStringLiteral(LUMIVANE_RENDER_EXE),
-                  {"--design", QString::fromStdString(path("text.lmv")), "--size", "160x50",
-                   QString::fromStdString(path("text.png"))});
-    ASSERT_TRUE(process.waitForFinished(60000));
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    const QImage image(QString::fromStdString(path("text.png")));
+    const test::ProgramRun run = program({"--design", path("text.lmv"), "--size", "160x50", path("text.png")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const test::ImageFile image = test::readPngFile(path("text.png"));
+    ASSERT_TRUE(image.ok()) << image.problem;
     int red = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) red += image.pixel(x, y) == qRgb(200, 0, 0);
+    for (const std::uint32_t p : image.words) red += p == test::wordOf({200, 0, 0});
     EXPECT_GT(red, 30);
 }
 
@@ -423,22 +435,28 @@ TEST_F(RenderCommandTest, DpiScalesTheTextsAndTheFilesResolution) {
                            .bold = 1, .italic = 0, .underline = 0, .strikethrough = 0, .x = 10, .y = 10};
     writeFile("text.lmv", encodeDesign(design)->bytes);
     struct Inked {
-        QRect box;
+        test::Extent box;
         int dotsPerMeter = 0;
+        int width() const { return box.right - box.left + 1; }
+        int height() const { return box.bottom - box.top + 1; }
     };
     const auto inked = [&](const std::string& dpi) {
         const std::string out = path("dpi" + dpi + ".bmp");
-        const RenderRun run = render({"--design", path("text.lmv"), "--size", "300x200", "--dpi", dpi, "--no-borders", out});
+        const test::ProgramRun run =
+            program({"--design", path("text.lmv"), "--size", "300x200", "--dpi", dpi, "--no-borders", out});
         EXPECT_EQ(run.status, 0) << run.err;
-        QImage image(QString::fromStdString(out));
-        return Inked{test::rectOf(test::extentOf(image, {255, 255, 255})), image.dotsPerMeterX()};
+        const test::ImageFile image = test::readBmpFile(out);
+        EXPECT_TRUE(image.ok()) << image.problem;
+        const test::Extent box = test::extentOfWord(image.width, image.height, test::wordOf({255, 255, 255}),
+                                                    [&](int x, int y) { return image.at(x, y); });
+        return Inked{box, image.dotsPerMeterX};
     };
     const Inked plain = inked("96");
     const Inked doubled = inked("192");
-    ASSERT_FALSE(plain.box.isEmpty());
-    EXPECT_NEAR(doubled.box.width(), 2 * plain.box.width(), 3);
-    EXPECT_NEAR(doubled.box.height(), 2 * plain.box.height(), 3);
-    EXPECT_NEAR(doubled.box.left() - 10, 2 * (plain.box.left() - 10), 2);
+    ASSERT_GT(plain.box.count, 0);
+    EXPECT_NEAR(doubled.width(), 2 * plain.width(), 3);
+    EXPECT_NEAR(doubled.height(), 2 * plain.height(), 3);
+    EXPECT_NEAR(doubled.box.left - 10, 2 * (plain.box.left - 10), 2);
     EXPECT_EQ(plain.dotsPerMeter, 3780);
     EXPECT_EQ(doubled.dotsPerMeter, 7559);
 }
@@ -448,18 +466,13 @@ TEST_F(RenderCommandTest, TheProgramLoadsQtOnlyForAPictureWithTexts) {
     design.textItems[1] = {.text = "Qt", .fontName = "Arial", .fontSize = 12, .color = {0, 0, 0},
                            .bold = 0, .italic = 0, .underline = 0, .strikethrough = 0, .x = 2, .y = 2};
     writeFile("text.lmv", encodeDesign(design)->bytes);
-    const auto loadsQt = [&](const QStringList& args) {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_DEBUG", "files");
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(LUMIVANE_RENDER_EXE), args);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        EXPECT_EQ(process.exitCode(), 0);
-        return process.readAllStandardError().contains("libQt6Gui");
+    const auto loadsQt = [&](const std::vector<std::string>& args) {
+        const test::ProgramRun run = program(args, {"LD_DEBUG=files"});
+        EXPECT_EQ(run.status, 0);
+        return run.err.find("libQt6Gui") != std::string::npos;
     };
-    const QString designFile = QString::fromStdString(path("text.lmv"));
-    const QString out = QString::fromStdString(path("q.png"));
+    const std::string designFile = path("text.lmv");
+    const std::string out = path("q.png");
     EXPECT_FALSE(loadsQt({"--size", "40x30", out}));
     EXPECT_FALSE(loadsQt({"--design", designFile, "--no-text", "--size", "40x30", out}));
     EXPECT_TRUE(loadsQt({"--design", designFile, "--size", "40x30", out}));

@@ -1,9 +1,9 @@
-// Patterns drawn on a real image surface, checked on pixels.
+// Patterns drawn on a real pixel surface, checked on pixels.
 #include <gtest/gtest.h>
 
-#include "platform/QImageSurface.h"
+#include "raster/RasterSurface.h"
 #include "render/Renderers.h"
-#include "support/PixelProbe.h"
+#include "support/RasterProbe.h"
 
 namespace lumivane {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using test::hasColor;
 
 struct Rendered {
-    QImageSurface surface{101, 61};
+    RasterSurface surface{101, 61};
     Design design;
     WorkingValues working;
 
@@ -26,23 +26,23 @@ TEST(RenderedPattern, BackgroundFillsTheSurfaceWithTheThirdColour) {
     Rendered r;
     r.draw(0);
     r.draw(5);
-    const QImage& image = r.surface.image();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) ASSERT_TRUE(hasColor(image, x, y, r.design.colors[2])) << x << "," << y;
+    const PixelImageView image = r.surface.view();
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) ASSERT_TRUE(hasColor(image, x, y, r.design.colors[2])) << x << "," << y;
 }
 
 TEST(RenderedPattern, FirstSphereBandColoursTheCentreWithTheFirstColour) {
     // H1 = 258 steps by 2, so the dot of the first band is the only stroke on the centre.
-    QImageSurface surface(516, 516);
+    RasterSurface surface(516, 516);
     Design design;
     design.pattern = 7;
     design.midPosition = 20;
     WorkingValues working;
     DrawContext ctx{surface, design, working};
     drawPattern(ctx, 0, 0, 516, 516);
-    EXPECT_TRUE(hasColor(surface.image(), 258, 258, design.colors[0]));
+    EXPECT_TRUE(hasColor(surface.view(), 258, 258, design.colors[0]));
     // The ground shows in the corners.
-    EXPECT_TRUE(hasColor(surface.image(), 1, 1, design.colors[2]));
+    EXPECT_TRUE(hasColor(surface.view(), 1, 1, design.colors[2]));
 }
 
 TEST(RenderedPattern, UndrawnSandglassTrianglesShowTheLastBackground) {
@@ -51,9 +51,9 @@ TEST(RenderedPattern, UndrawnSandglassTrianglesShowTheLastBackground) {
     r.draw(5);
     r.draw(8);
     // Upright: the fan fills the triangles above and below the centre; left and right stay.
-    EXPECT_TRUE(hasColor(r.surface.image(), 2, 30, {10, 20, 30}));
-    EXPECT_TRUE(hasColor(r.surface.image(), 98, 30, {10, 20, 30}));
-    EXPECT_FALSE(hasColor(r.surface.image(), 50, 5, {10, 20, 30}));
+    EXPECT_TRUE(hasColor(r.surface.view(), 2, 30, {10, 20, 30}));
+    EXPECT_TRUE(hasColor(r.surface.view(), 98, 30, {10, 20, 30}));
+    EXPECT_FALSE(hasColor(r.surface.view(), 50, 5, {10, 20, 30}));
 }
 
 TEST(RenderedPattern, EveryPatternColoursTheSurface) {
@@ -62,11 +62,11 @@ TEST(RenderedPattern, EveryPatternColoursTheSurface) {
         r.draw(pattern);
         // Black is no design colour: after drawing, only a few pixels may keep it.
         int black = 0;
-        const QImage& image = r.surface.image();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) black += image.pixel(x, y) == qRgb(0, 0, 0);
+        const PixelImageView image = r.surface.view();
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) black += image.row(y)[x] == test::wordOf({0, 0, 0});
         // The sandglass leaves its side triangles to the back colour.
-        const int allowed = pattern == 8 ? image.width() * image.height() / 2 : image.width() * image.height() / 50;
+        const int allowed = pattern == 8 ? image.width * image.height / 2 : image.width * image.height / 50;
         EXPECT_LE(black, allowed) << "pattern " << pattern;
     }
 }
