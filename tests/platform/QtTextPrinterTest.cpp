@@ -28,17 +28,8 @@ FontSpec arial(double size, bool bold = false) {
 // Where the text left any mark on the ground, its smoothed edges included.
 Extent markedExtent(const QImage& image) {
     const std::uint32_t ground = wordOf(kGround);
-    Extent e;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != ground) {
-                e.left = std::min(e.left, x);
-                e.top = std::min(e.top, y);
-                e.right = std::max(e.right, x);
-                e.bottom = std::max(e.bottom, y);
-                ++e.count;
-            }
-    return e;
+    return extentWhere(image.width(), image.height(), [&image](int x, int y) { return image.pixel(x, y); },
+                       [ground](std::uint32_t word) { return word != ground; });
 }
 
 // Prints one text at (x, y) on a fresh surface.

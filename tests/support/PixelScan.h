@@ -23,13 +23,14 @@ struct Extent {
     int count = 0;
 };
 
-// pixelAt(x, y) reads the word of the pixel at (x, y) of a width × height image.
-template <class PixelAt>
-Extent extentOfWord(int width, int height, std::uint32_t word, const PixelAt& pixelAt) {
+// The extent of the pixels whose word `wanted` takes; pixelAt(x, y) reads
+// the word of the pixel at (x, y) of a width × height image.
+template <class PixelAt, class Wanted>
+Extent extentWhere(int width, int height, const PixelAt& pixelAt, const Wanted& wanted) {
     Extent e;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            if (pixelAt(x, y) == word) {
+            if (wanted(pixelAt(x, y))) {
                 e.left = std::min(e.left, x);
                 e.right = std::max(e.right, x);
                 e.top = std::min(e.top, y);
@@ -37,6 +38,11 @@ Extent extentOfWord(int width, int height, std::uint32_t word, const PixelAt& pi
                 ++e.count;
             }
     return e;
+}
+
+template <class PixelAt>
+Extent extentOfWord(int width, int height, std::uint32_t word, const PixelAt& pixelAt) {
+    return extentWhere(width, height, pixelAt, [word](std::uint32_t w) { return w == word; });
 }
 
 // The image as rows of '#' (pixels holding word) and '.' (anything else).
