@@ -40,20 +40,21 @@ BackgroundReport noWayReport(const std::string& currentDesktop, const std::vecto
             "Lumivane knows no way to set the background of " + desktop + ".\n\n" + pictureList(pictures)};
 }
 
-BackgroundReport notTakenReport(BackgroundWay way, const WayResult& result, const std::vector<std::string>& pictures) {
+BackgroundReport notTakenReport(BackgroundWay way, const WayFailure& failure,
+                                const std::vector<std::string>& pictures) {
     std::string why;
-    switch (result.outcome) {
-        case WayOutcome::Cancelled: why = "The background was not set: the request was cancelled."; break;
-        case WayOutcome::Refused:
+    switch (failure.kind) {
+        case WayFailure::Cancelled: why = "The background was not set: the request was cancelled."; break;
+        case WayFailure::Refused:
             why = "The background was not set: " + std::string(wayName(way)) + " refused it.";
             break;
-        case WayOutcome::NoAnswer:
+        case WayFailure::NoAnswer:
             why = "The background was not set: " + std::string(wayName(way)) + " did not answer.";
             break;
         default: why = "The background could not be set through " + std::string(wayName(way)) + "."; break;
     }
-    if (!result.detail.empty() && result.outcome != WayOutcome::Cancelled && result.outcome != WayOutcome::Refused)
-        why += "\n" + result.detail;
+    if (!failure.detail.empty() && failure.kind != WayFailure::Cancelled && failure.kind != WayFailure::Refused)
+        why += "\n" + failure.detail;
     return {ExitStatus::NotTaken, true, why + "\n\n" + pictureList(pictures)};
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "background/DesktopWays.h"
-#include "background/WayResult.h"
+#include "background/WayStatus.h"
 #include "export/PictureExport.h"
 #include "model/ExitStatus.h"
 
@@ -32,7 +32,7 @@ BackgroundReport noScreenReport();
 // No way here: the pictures stay, for the user to set by hand.
 BackgroundReport noWayReport(const std::string& currentDesktop, const std::vector<std::string>& pictures);
 // The way the desktop took ended otherwise: why, and where the pictures are.
-BackgroundReport notTakenReport(BackgroundWay way, const WayResult& result, const std::vector<std::string>& pictures);
+BackgroundReport notTakenReport(BackgroundWay way, const WayFailure& failure, const std::vector<std::string>& pictures);
 
 // XFCE's settings hold the pictures but xfdesktop, which shows them, is not
 // running: what is said after the report of the way that came next.

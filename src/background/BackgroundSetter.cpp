@@ -139,10 +139,10 @@ void BackgroundSetter::tryWay(std::size_t index) {
         }
         case BackgroundWay::Xfce:
             desktop_.call(xfceBackdropQuery(), [this, way, index](BusReply listed) {
-                if (listed.result.outcome == WayOutcome::NotHere) return tryWay(index + 1);
-                if (listed.result.outcome == WayOutcome::Set) return choose(way, std::move(listed.names));
+                if (listed.status) return choose(way, std::move(listed.names));
+                if (listed.status.failure().kind == WayFailure::NotHere) return tryWay(index + 1);
                 if (xfceNothingSetUp(listed.errorName)) return choose(way, {});
-                choose(way, {}, listed.result);
+                choose(way, {}, listed.status.failure());
             });
             return;
         case BackgroundWay::RootWindow:
@@ -156,7 +156,7 @@ void BackgroundSetter::chooseNone() {
     makePictures();
 }
 
-void BackgroundSetter::choose(BackgroundWay way, std::vector<std::string> found, std::optional<WayResult> failure) {
+void BackgroundSetter::choose(BackgroundWay way, std::vector<std::string> found, std::optional<WayFailure> failure) {
     if (cancelled_) return finish(backgroundStoppedReport());
     way_ = way;
     found_ = std::move(found);
@@ -208,7 +208,7 @@ void BackgroundSetter::handTo(BackgroundWay way) {
     way_ = way;
     const std::vector<std::string> perScreen = picturePerScreen(plan_);
     const std::string& first = plan_.pictures.front().path;
-    const auto then = [this](WayResult result) { handed(result); };
+    const auto then = [this](WayStatus status) { handed(status); };
     switch (way) {
         case BackgroundWay::Plasma: return handPlasma(0);
         case BackgroundWay::GnomeSettings:
@@ -234,15 +234,15 @@ void BackgroundSetter::handTo(BackgroundWay way) {
 void BackgroundSetter::handPlasma(std::size_t index) {
     const std::vector<std::string> perScreen = picturePerScreen(plan_);
     const std::vector<BusCall> calls = plasmaWallpaperCalls(perScreen);
-    if (index >= calls.size()) return handed({WayOutcome::Set, {}});
-    if (cancelled_) return handed({WayOutcome::Cancelled, {}});
+    if (index >= calls.size()) return handed(WayStatus{});
+    if (cancelled_) return handed(WayFailure{WayFailure::Cancelled, {}});
     desktop_.call(calls[index], [this, index, perScreen](BusReply reply) {
         // A Plasma before setWallpaper takes a desktop script.
         if (reply.errorName == kUnknownMethod && !cancelled_) {
             reachedDesktop_ = true;
-            return desktop_.call(plasmaScriptCall(perScreen), [this](BusReply scripted) { handed(scripted.result); });
+            return desktop_.call(plasmaScriptCall(perScreen), [this](BusReply scripted) { handed(scripted.status); });
         }
-        if (reply.result.outcome != WayOutcome::Set) return handed(reply.result);
+        if (!reply.status) return handed(reply.status);
         reachedDesktop_ = true;
         handPlasma(index + 1);
     });
@@ -250,10 +250,10 @@ void BackgroundSetter::handPlasma(std::size_t index) {
 
 void BackgroundSetter::handXfce(std::vector<BusCall> calls, std::size_t index) {
     if (index >= calls.size()) return xfceHanded();
-    if (cancelled_) return handed({WayOutcome::Cancelled, {}});
+    if (cancelled_) return handed(WayFailure{WayFailure::Cancelled, {}});
     const BusCall call = calls[index];
     desktop_.call(call, [this, calls = std::move(calls), index](BusReply reply) mutable {
-        if (reply.result.outcome != WayOutcome::Set) return handed(reply.result);
+        if (!reply.status) return handed(reply.status);
         reachedDesktop_ = true;
         handXfce(std::move(calls), index + 1);
     });
@@ -262,22 +262,21 @@ void BackgroundSetter::handXfce(std::vector<BusCall> calls, std::size_t index) {
 // XFCE's settings hold the pictures; unless xfdesktop shows them, the next
 // way shows the same pictures now.
 void BackgroundSetter::xfceHanded() {
-    if (shownNow(BackgroundWay::Xfce, facts_)) return handed({WayOutcome::Set, {}});
+    if (shownNow(BackgroundWay::Xfce, facts_)) return handed(WayStatus{});
     heldForLater_ = true;
     note_ = xfdesktopAbsentNote();
-    if (cancelled_) return handed({WayOutcome::Cancelled, {}});
+    if (cancelled_) return handed(WayFailure{WayFailure::Cancelled, {}});
     if (wayIndex_ + 1 >= ways_.size()) return finish(xfdesktopAbsentReport(picturePaths()));
     handTo(ways_[wayIndex_ + 1]);
 }
 
-void BackgroundSetter::handed(const WayResult& result) {
+void BackgroundSetter::handed(const WayStatus& status) {
     if (cancelled_) {
         // The desktop holds none of the pictures: they go with the setting.
         if (!reachedDesktop_ || (*way_ == BackgroundWay::Portal && !heldForLater_)) removeAll(picturePaths());
         return finish(backgroundStoppedReport());
     }
-    if (result.outcome != WayOutcome::Set)
-        return finish(withNote(notTakenReport(*way_, result, picturePaths()), note_));
+    if (!status) return finish(withNote(notTakenReport(*way_, status.failure(), picturePaths()), note_));
     std::vector<std::string> earlier;
     for (const std::string& name : earlierPictures(folderNames_, setting_))
         earlier.push_back((fs::path(folder_) / name).string());

@@ -66,7 +66,7 @@ public:
 private:
     void learnBusNames();
     void tryWay(std::size_t index);
-    void choose(BackgroundWay way, std::vector<std::string> found, std::optional<WayResult> failure = std::nullopt);
+    void choose(BackgroundWay way, std::vector<std::string> found, std::optional<WayFailure> failure = std::nullopt);
     void chooseNone();
     void makePictures();
     void hand();
@@ -74,7 +74,7 @@ private:
     void handPlasma(std::size_t index);
     void handXfce(std::vector<BusCall> calls, std::size_t index);
     void xfceHanded();
-    void handed(const WayResult& result);
+    void handed(const WayStatus& status);
     void finish(const BackgroundReport& report);
     void enter(Stage stage);
     std::vector<std::string> picturePaths() const;
@@ -104,7 +104,7 @@ private:
     std::vector<std::string> found_;
     // The desktop's service is there but failed or gave no answer: that is
     // what the setting ends in, with the pictures made for setting by hand.
-    std::optional<WayResult> failure_;
+    std::optional<WayFailure> failure_;
 
     std::string folder_;
     std::vector<std::string> folderNames_;

@@ -8,14 +8,14 @@
 #include "background/BackgroundPictures.h"
 #include "background/PicturesWork.h"
 #include "background/RootTiles.h"
-#include "background/WayResult.h"
+#include "background/WayStatus.h"
 #include "export/PictureExport.h"
 
 namespace lumivane {
 
 // What a desktop's service answered to a method call.
 struct BusReply {
-    WayResult result;
+    WayStatus status;
     std::string errorName;  // the bus error's name, when there was one
     // The names of the dictionary the reply holds first (xfconf's
     // GetAllProperties), when it holds one.
@@ -50,13 +50,13 @@ public:
     // before the call is sent. A cancel closes the request, so the portal's
     // question leaves the screen.
     virtual void callPortal(const BusCall& call, const std::string& requestPath,
-                            std::function<void(WayResult)> done) = 0;
+                            std::function<void(WayStatus)> done) = 0;
     // gsettings command lines, one after another, stopping at the first that fails.
     virtual void runSettings(const std::vector<std::vector<std::string>>& commands,
-                             std::function<void(WayResult)> done) = 0;
+                             std::function<void(WayStatus)> done) = 0;
     // The root window's pixmap made of the tiles of `pictures`.
     virtual void setRoot(const std::string& display, const std::vector<RootTile>& tiles,
-                         const std::vector<std::string>& pictures, std::function<void(WayResult)> done) = 0;
+                         const std::vector<std::string>& pictures, std::function<void(WayStatus)> done) = 0;
 
     // The bus's unique name of this connection, for the portal's request path.
     virtual std::string uniqueBusName() const = 0;

@@ -22,12 +22,12 @@ std::string portalRequestPath(const std::string& uniqueName, const std::string& 
     return "/org/freedesktop/portal/desktop/request/" + sender + "/" + token;
 }
 
-WayResult portalOutcome(std::optional<std::uint32_t> response) {
-    if (!response) return {WayOutcome::NoAnswer, "the desktop portal did not answer"};
+WayStatus portalOutcome(std::optional<std::uint32_t> response) {
+    if (!response) return WayFailure{WayFailure::NoAnswer, "the desktop portal did not answer"};
     switch (*response) {
-        case 0: return {WayOutcome::Set, {}};
-        case 1: return {WayOutcome::Cancelled, "the request was cancelled"};
-        default: return {WayOutcome::Refused, "the desktop portal refused to set it"};
+        case 0: return {};
+        case 1: return WayFailure{WayFailure::Cancelled, "the request was cancelled"};
+        default: return WayFailure{WayFailure::Refused, "the desktop portal refused to set it"};
     }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "background/BusCall.h"
-#include "background/WayResult.h"
+#include "background/WayStatus.h"
 
 namespace lumivane {
 
@@ -24,6 +24,6 @@ inline constexpr const char* kPortalRequestInterface = "org.freedesktop.portal.R
 // What the Response means: 0 set, 1 cancelled by the user, anything else
 // refused (the user's permission withheld or the desktop unable); no
 // Response at all, no answer.
-WayResult portalOutcome(std::optional<std::uint32_t> response);
+WayStatus portalOutcome(std::optional<std::uint32_t> response);
 
 }  // namespace lumivane

@@ -30,7 +30,7 @@ public:
     std::vector<std::string> names;
     std::map<std::string, std::vector<std::string>> schemas;
     std::function<BusReply(const BusCall&)> reply = [](const BusCall&) { return BusReply{}; };
-    WayResult answer;  // of the portal, the settings tool and the root window
+    WayStatus answer;  // of the portal, the settings tool and the root window
     ExportResult made;
     // Requests of these kinds wait for `answerHeld`.
     std::set<std::string> held;
@@ -66,19 +66,23 @@ public:
         requests.push_back("call " + call.method);
         done(reply(call));
     }
-    void callPortal(const BusCall&, const std::string& requestPath, std::function<void(WayResult)> done) override {
+    void callPortal(const BusCall&, const std::string& requestPath, std::function<void(WayStatus)> done) override {
         requests.push_back("portal " + requestPath);
-        respond("portal", [this, done] { done(cancelled ? WayResult{WayOutcome::Cancelled, {}} : answer); });
+        respond("portal", [this, done] {
+            done(cancelled ? WayStatus(WayFailure{WayFailure::Cancelled, {}}) : answer);
+        });
     }
     void runSettings(const std::vector<std::vector<std::string>>& commands,
-                     std::function<void(WayResult)> done) override {
+                     std::function<void(WayStatus)> done) override {
         requests.push_back("settings " + std::to_string(commands.size()));
         done(answer);
     }
     void setRoot(const std::string&, const std::vector<RootTile>& tiles, const std::vector<std::string>&,
-                 std::function<void(WayResult)> done) override {
+                 std::function<void(WayStatus)> done) override {
         requests.push_back("set root " + std::to_string(tiles.size()));
-        respond("set root", [this, done] { done(cancelled ? WayResult{WayOutcome::Cancelled, {}} : answer); });
+        respond("set root", [this, done] {
+            done(cancelled ? WayStatus(WayFailure{WayFailure::Cancelled, {}}) : answer);
+        });
     }
     std::string uniqueBusName() const override { return ":1.42"; }
     void cancel() override {
@@ -143,7 +147,7 @@ std::set<std::string> joined(std::set<std::string> a, const std::set<std::string
 // earlier setting's pictures go once the new ones are taken, and nothing
 // but the program's own pictures is ever removed.
 TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
-    const BusReply unknownMethod{{WayOutcome::Failed, "no"}, "org.freedesktop.DBus.Error.UnknownMethod", {}};
+    const BusReply unknownMethod{WayFailure{WayFailure::Failed, "no"}, "org.freedesktop.DBus.Error.UnknownMethod", {}};
     struct Case {
         const char* name;
         std::function<void(SetterBench&)> arrange;
@@ -185,9 +189,8 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
              t.session.currentDesktop = "XFCE";
              t.desktop.names = {kXfconfService, kXfdesktopService};
              t.desktop.reply = [](const BusCall& c) {
-                 return c.method == "GetAllProperties"
-                            ? BusReply{{WayOutcome::Failed, "none"}, "org.xfce.Xfconf.Error.PropertyNotFound", {}}
-                            : BusReply{};
+                 if (c.method != "GetAllProperties") return BusReply{};
+                 return BusReply{WayFailure{WayFailure::Failed, "none"}, "org.xfce.Xfconf.Error.PropertyNotFound", {}};
              };
          },
          {"names", "call GetAllProperties", "pictures 320x200 160x120", "call SetProperty", "call SetProperty",
@@ -233,13 +236,15 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
          [](auto& t) {
              t.session.currentDesktop = "XFCE";
              t.desktop.names = {kXfconfService};
-             t.desktop.reply = [](const BusCall&) { return BusReply{{WayOutcome::Failed, "broken"}, "x.Error", {}}; };
+             t.desktop.reply = [](const BusCall&) {
+                 return BusReply{WayFailure{WayFailure::Failed, "broken"}, "x.Error", {}};
+             };
          },
          {"names", "call GetAllProperties", "pictures 320x200 160x120"}, ExitStatus::NotTaken, joined(kEarlier, kNew)},
         {"the portal refusing",
          [](auto& t) {
              t.desktop.names = {kPortalService};
-             t.desktop.answer = {WayOutcome::Refused, {}};
+             t.desktop.answer = WayFailure{WayFailure::Refused, {}};
          },
          {"names", "pictures 320x200", "portal " + portalPath}, ExitStatus::NotTaken,
          joined(kEarlier, {"background-7-1.png"})},

@@ -25,11 +25,13 @@ TEST(PortalCalls, ThePortalGetsTheFilesDescriptorAndAnswersOnTheRequestPathOfThe
 
     struct Case {
         std::optional<std::uint32_t> response;
-        WayOutcome outcome;
+        std::optional<WayFailure::Kind> failure;  // none: the portal set it
     };
-    for (const Case& c : {Case{0u, WayOutcome::Set}, Case{1u, WayOutcome::Cancelled}, Case{2u, WayOutcome::Refused},
-                          Case{7u, WayOutcome::Refused}, Case{std::nullopt, WayOutcome::NoAnswer}}) {
-        EXPECT_EQ(portalOutcome(c.response).outcome, c.outcome) << c.response.value_or(99);
+    for (const Case& c : {Case{0u, std::nullopt}, Case{1u, WayFailure::Cancelled}, Case{2u, WayFailure::Refused},
+                          Case{7u, WayFailure::Refused}, Case{std::nullopt, WayFailure::NoAnswer}}) {
+        const WayStatus status = portalOutcome(c.response);
+        const std::optional<WayFailure::Kind> failure = status ? std::nullopt : std::optional(status.failure().kind);
+        EXPECT_EQ(failure, c.failure) << c.response.value_or(99);
     }
 }
 

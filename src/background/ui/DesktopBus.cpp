@@ -82,14 +82,18 @@ std::vector<std::string> dictionaryNames(const QList<QVariant>& arguments) {
 }
 
 BusReply replyOf(const QDBusMessage& reply, const std::string& service, int timeoutMs) {
-    if (reply.type() == QDBusMessage::ReplyMessage) return {{WayOutcome::Set, {}}, {}, dictionaryNames(reply.arguments())};
+    if (reply.type() == QDBusMessage::ReplyMessage) return {WayStatus{}, {}, dictionaryNames(reply.arguments())};
     const std::string error = reply.errorName().toStdString();
     if (error == "org.freedesktop.DBus.Error.NoReply" || error == "org.freedesktop.DBus.Error.Timeout" ||
         error == "org.freedesktop.DBus.Error.TimedOut")
-        return {{WayOutcome::NoAnswer, service + " gave no answer within " + seconds(timeoutMs) + "."}, error, {}};
+        return {WayFailure{WayFailure::NoAnswer, service + " gave no answer within " + seconds(timeoutMs) + "."},
+                error,
+                {}};
     if (error == "org.freedesktop.DBus.Error.ServiceUnknown" || error == "org.freedesktop.DBus.Error.NameHasNoOwner")
-        return {{WayOutcome::NotHere, service + " is not on the session bus."}, error, {}};
-    return {{WayOutcome::Failed, service + ": " + reply.errorMessage().toStdString() + " (" + error + ")"}, error, {}};
+        return {WayFailure{WayFailure::NotHere, service + " is not on the session bus."}, error, {}};
+    return {WayFailure{WayFailure::Failed, service + ": " + reply.errorMessage().toStdString() + " (" + error + ")"},
+            error,
+            {}};
 }
 
 QStringList namesOf(const QDBusMessage& reply) {
@@ -110,7 +114,7 @@ DesktopBus::DesktopBus(QDBusConnection connection, int callTimeoutMs, int answer
     answerTimer_.setSingleShot(true);
     connect(&answerTimer_, &QTimer::timeout, this, [this] {
         closeRequest(requestPath_);
-        endPortal({WayOutcome::NoAnswer, "No answer came within " + seconds(answerTimeoutMs_) + "."});
+        endPortal(WayFailure{WayFailure::NoAnswer, "No answer came within " + seconds(answerTimeoutMs_) + "."});
     });
 }
 
@@ -141,9 +145,9 @@ void DesktopBus::sendMessage(const QDBusMessage& message, std::function<void(con
 
 void DesktopBus::call(const BusCall& call, std::function<void(BusReply)> done) {
     const Result<QDBusMessage> message = messageOf(call);
-    if (!message) return done({{WayOutcome::Failed, message.failure().reason}, {}, {}});
-    if (!connection_.isConnected()) return done({{WayOutcome::NotHere, "There is no session bus."}, {}, {}});
-    cancelled_ = [done] { done({{WayOutcome::Cancelled, {}}, {}, {}}); };
+    if (!message) return done({WayFailure{WayFailure::Failed, message.failure().reason}, {}, {}});
+    if (!connection_.isConnected()) return done({WayFailure{WayFailure::NotHere, "There is no session bus."}, {}, {}});
+    cancelled_ = [done] { done({WayFailure{WayFailure::Cancelled, {}}, {}, {}}); };
     sendMessage(*message, [this, service = call.service, done](const QDBusMessage& reply) {
         cancelled_ = nullptr;
         done(replyOf(reply, service, callTimeoutMs_));
@@ -167,10 +171,10 @@ void DesktopBus::answeringNames(const std::vector<std::string>& wanted,
     });
 }
 
-void DesktopBus::callPortal(const BusCall& call, const std::string& requestPath, std::function<void(WayResult)> done) {
+void DesktopBus::callPortal(const BusCall& call, const std::string& requestPath, std::function<void(WayStatus)> done) {
     const Result<QDBusMessage> message = messageOf(call);
-    if (!message) return done({WayOutcome::Failed, message.failure().reason});
-    if (!connection_.isConnected()) return done({WayOutcome::NotHere, "There is no session bus."});
+    if (!message) return done(WayFailure{WayFailure::Failed, message.failure().reason});
+    if (!connection_.isConnected()) return done(WayFailure{WayFailure::NotHere, "There is no session bus."});
     portalDone_ = std::move(done);
     requestPath_ = QString::fromStdString(requestPath);
     answer_ = std::make_unique<PortalAnswer>();
@@ -179,7 +183,7 @@ void DesktopBus::callPortal(const BusCall& call, const std::string& requestPath,
     answer_->listen(connection_, requestPath_);
     sendMessage(*message, [this, service = call.service](const QDBusMessage& reply) {
         const BusReply sent = replyOf(reply, service, callTimeoutMs_);
-        if (sent.result.outcome != WayOutcome::Set) return endPortal(sent.result);
+        if (!sent.status) return endPortal(sent.status);
         // An older portal may answer on a path of its own choosing.
         const QString handle =
             reply.arguments().isEmpty() ? QString() : reply.arguments().first().value<QDBusObjectPath>().path();
@@ -198,12 +202,12 @@ void DesktopBus::portalAnswered() {
     endPortal(portalOutcome(answer_->response()));
 }
 
-void DesktopBus::endPortal(WayResult result) {
+void DesktopBus::endPortal(WayStatus status) {
     answerTimer_.stop();
     auto done = std::move(portalDone_);
     portalDone_ = nullptr;
     if (answer_) answer_.release()->deleteLater();
-    if (done) done(std::move(result));
+    if (done) done(std::move(status));
 }
 
 void DesktopBus::closeRequest(const QString& path) {
@@ -220,7 +224,7 @@ void DesktopBus::cancel() {
     if (portalDone_) {
         closeRequest(requestPath_);
         cancelled_ = nullptr;
-        return endPortal({WayOutcome::Cancelled, {}});
+        return endPortal(WayFailure{WayFailure::Cancelled, {}});
     }
     auto cancelled = std::move(cancelled_);
     cancelled_ = nullptr;

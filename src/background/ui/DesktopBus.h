@@ -32,7 +32,7 @@ public:
     void call(const BusCall& call, std::function<void(BusReply)> done);
     // Listens on `requestPath` for the Response, then sends the call. No
     // answer within the time allowed closes the request.
-    void callPortal(const BusCall& call, const std::string& requestPath, std::function<void(WayResult)> done);
+    void callPortal(const BusCall& call, const std::string& requestPath, std::function<void(WayStatus)> done);
 
     // The request under way is withdrawn: its callback is told at once that
     // it was cancelled, and a portal request is closed.
@@ -43,7 +43,7 @@ public:
 private:
     void sendMessage(const QDBusMessage& message, std::function<void(const QDBusMessage&)> done);
     void portalAnswered();
-    void endPortal(WayResult result);
+    void endPortal(WayStatus status);
     void closeRequest(const QString& path);
 
     QDBusConnection connection_;
@@ -56,7 +56,7 @@ private:
     // The portal's request while its answer is awaited.
     std::unique_ptr<PortalAnswer> answer_;
     QString requestPath_;
-    std::function<void(WayResult)> portalDone_;
+    std::function<void(WayStatus)> portalDone_;
     QTimer answerTimer_;
 };
 

@@ -164,17 +164,18 @@ std::optional<RootFacts> inspectRootWindow(const std::string& display) {
                      randrMonitors(x)};
 }
 
-WayResult setRootPixmap(const std::string& display, const std::vector<RootTile>& tiles,
+WayStatus setRootPixmap(const std::string& display, const std::vector<RootTile>& tiles,
                         const std::vector<std::string>& pictures) {
     const Display x(display);
-    if (!x.screen()) return {WayOutcome::NotHere, "No X server answers."};
+    if (!x.screen()) return WayFailure{WayFailure::NotHere, "No X server answers."};
     if (!takesRgb32(x))
-        return {WayOutcome::Failed, "The X server's screen has a colour depth of " +
-                                        std::to_string(x.screen()->root_depth) + " bits, which Lumivane cannot draw."};
+        return WayFailure{WayFailure::Failed, "The X server's screen has a colour depth of " +
+                                                  std::to_string(x.screen()->root_depth) +
+                                                  " bits, which Lumivane cannot draw."};
     std::vector<QImage> images;
     for (const std::string& path : pictures) {
         QImage image(QString::fromStdString(path));
-        if (image.isNull()) return {WayOutcome::Failed, "The picture could not be read back: " + path};
+        if (image.isNull()) return WayFailure{WayFailure::Failed, "The picture could not be read back: " + path};
         images.push_back(image.convertToFormat(QImage::Format_RGB32));
     }
 
@@ -195,8 +196,8 @@ WayResult setRootPixmap(const std::string& display, const std::vector<RootTile>&
     if (const auto error = x.sync()) {
         xcb_free_pixmap(c, pixmap);
         x.sync();
-        return {WayOutcome::Failed,
-                "The X server could not make the background pixmap (X error " + std::to_string(*error) + ")."};
+        return WayFailure{WayFailure::Failed, "The X server could not make the background pixmap (X error " +
+                                                  std::to_string(*error) + ")."};
     }
 
     // The previous setter's pixmap, kept by its closed connection, is freed
@@ -215,9 +216,9 @@ WayResult setRootPixmap(const std::string& display, const std::vector<RootTile>&
     // A pixmap freed by KillClient and already gone is no failure of ours.
     const auto error = x.sync();
     if (error && *error != XCB_VALUE && *error != XCB_DRAWABLE)
-        return {WayOutcome::Failed,
-                "The X server did not take the background (X error " + std::to_string(*error) + ")."};
-    return {WayOutcome::Set, {}};
+        return WayFailure{WayFailure::Failed,
+                          "The X server did not take the background (X error " + std::to_string(*error) + ")."};
+    return {};
 }
 
 }  // namespace lumivane

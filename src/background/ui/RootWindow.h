@@ -6,7 +6,7 @@
 
 #include "background/RootTiles.h"
 #include "background/ScreenArea.h"
-#include "background/WayResult.h"
+#include "background/WayStatus.h"
 
 namespace lumivane {
 
@@ -20,7 +20,7 @@ std::optional<RootFacts> inspectRootWindow(const std::string& display);
 // _XROOTPMAP_ID and ESETROOT_PMAP_ID for pseudo-transparent programs, the
 // previous setter's pixmap is freed, and the new one outlives the program.
 // Nothing changes unless the whole pixmap could be made.
-WayResult setRootPixmap(const std::string& display, const std::vector<RootTile>& tiles,
+WayStatus setRootPixmap(const std::string& display, const std::vector<RootTile>& tiles,
                         const std::vector<std::string>& pictures);
 
 }  // namespace lumivane

@@ -46,20 +46,20 @@ void SessionDesktop::call(const BusCall& call, std::function<void(BusReply)> don
 }
 
 void SessionDesktop::callPortal(const BusCall& call, const std::string& requestPath,
-                                std::function<void(WayResult)> done) {
+                                std::function<void(WayStatus)> done) {
     bus_.callPortal(call, requestPath, std::move(done));
 }
 
 void SessionDesktop::runSettings(const std::vector<std::vector<std::string>>& commands,
-                                 std::function<void(WayResult)> done) {
+                                 std::function<void(WayStatus)> done) {
     tool_.run(commands, std::move(done));
 }
 
 void SessionDesktop::setRoot(const std::string& display, const std::vector<RootTile>& tiles,
-                             const std::vector<std::string>& pictures, std::function<void(WayResult)> done) {
-    auto result = std::make_shared<WayResult>();
-    thread_.start([result, display, tiles, pictures] { *result = setRootPixmap(display, tiles, pictures); },
-                  [result, done = std::move(done)] { done(std::move(*result)); });
+                             const std::vector<std::string>& pictures, std::function<void(WayStatus)> done) {
+    auto status = std::make_shared<WayStatus>();
+    thread_.start([status, display, tiles, pictures] { *status = setRootPixmap(display, tiles, pictures); },
+                  [status, done = std::move(done)] { done(std::move(*status)); });
 }
 
 std::string SessionDesktop::uniqueBusName() const { return bus_.uniqueName(); }

@@ -45,12 +45,11 @@ public:
                       std::function<void(std::optional<std::vector<std::string>>)> done) override;
     void makePictures(const std::vector<PictureJob>& jobs, std::function<void(ExportResult)> done) override;
     void call(const BusCall& call, std::function<void(BusReply)> done) override;
-    void callPortal(const BusCall& call, const std::string& requestPath,
-                    std::function<void(WayResult)> done) override;
+    void callPortal(const BusCall& call, const std::string& requestPath, std::function<void(WayStatus)> done) override;
     void runSettings(const std::vector<std::vector<std::string>>& commands,
-                     std::function<void(WayResult)> done) override;
+                     std::function<void(WayStatus)> done) override;
     void setRoot(const std::string& display, const std::vector<RootTile>& tiles,
-                 const std::vector<std::string>& pictures, std::function<void(WayResult)> done) override;
+                 const std::vector<std::string>& pictures, std::function<void(WayStatus)> done) override;
     std::string uniqueBusName() const override;
     void cancel() override;
 

@@ -62,25 +62,28 @@ void SettingsTool::keys(const std::string& schema, std::function<void(std::optio
     });
 }
 
-void SettingsTool::run(const std::vector<std::vector<std::string>>& commands, std::function<void(WayResult)> done) {
-    cancelled_ = [done] { done({WayOutcome::Cancelled, {}}); };
+void SettingsTool::run(const std::vector<std::vector<std::string>>& commands, std::function<void(WayStatus)> done) {
+    cancelled_ = [done] { done(WayFailure{WayFailure::Cancelled, {}}); };
     runFrom(commands, 0, std::move(done));
 }
 
 void SettingsTool::runFrom(std::vector<std::vector<std::string>> commands, std::size_t index,
-                           std::function<void(WayResult)> done) {
+                           std::function<void(WayStatus)> done) {
     if (index >= commands.size()) {
         cancelled_ = nullptr;
-        return done({WayOutcome::Set, {}});
+        return done(WayStatus{});
     }
     const std::vector<std::string> command = commands[index];
     runOnce(command, [this, commands = std::move(commands), index, done, command](const Ran& ran) mutable {
         const std::string what = program_.toStdString() + " " + (command.empty() ? "" : command.front());
-        std::optional<WayResult> failed;
-        if (!ran.started) failed = WayResult{WayOutcome::NotHere, what + " could not be started."};
-        else if (!ran.finished) failed = WayResult{WayOutcome::NoAnswer, what + " did not finish."};
+        std::optional<WayFailure> failed;
+        if (!ran.started)
+            failed = WayFailure{WayFailure::NotHere, what + " could not be started."};
+        else if (!ran.finished)
+            failed = WayFailure{WayFailure::NoAnswer, what + " did not finish."};
         else if (ran.status != 0)
-            failed = WayResult{WayOutcome::Failed, ran.errors.isEmpty() ? what + " failed." : ran.errors.toStdString()};
+            failed =
+                WayFailure{WayFailure::Failed, ran.errors.isEmpty() ? what + " failed." : ran.errors.toStdString()};
         if (failed) {
             cancelled_ = nullptr;
             return done(*failed);

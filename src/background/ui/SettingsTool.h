@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "background/WayResult.h"
+#include "background/WayStatus.h"
 
 namespace lumivane {
 
@@ -29,7 +29,7 @@ public:
     void keys(const std::string& schema, std::function<void(std::optional<std::vector<std::string>>)> done);
 
     // Runs each command line in turn, stopping at the first that fails.
-    void run(const std::vector<std::vector<std::string>>& commands, std::function<void(WayResult)> done);
+    void run(const std::vector<std::vector<std::string>>& commands, std::function<void(WayStatus)> done);
 
     // Ends the run under way; its caller is told it was cancelled.
     void cancel();
@@ -44,7 +44,7 @@ private:
     };
     void runOnce(const std::vector<std::string>& arguments, std::function<void(const Ran&)> done);
     void runFrom(std::vector<std::vector<std::string>> commands, std::size_t index,
-                 std::function<void(WayResult)> done);
+                 std::function<void(WayStatus)> done);
     void ended(const Ran& ran);
 
     QString program_;
