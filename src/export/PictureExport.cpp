@@ -20,8 +20,8 @@ ExportResult writeExportedPicture(AppState state, const ExportPlan& plan, const 
         const RasterSurface picture = renderPicture(state, options, printer);
         if (work.stopRequested()) return {ExportOutcome::Stopped, {}};
         if (!picture.hasPixels()) return {ExportOutcome::OutOfMemory, {}};
-        // A picture without texts is drawn band by band as its file is written.
-        work.beginPart(printsText(state.design, options) ? kPictureDrawnShare : kTileDrawnShare, 1.0f);
+        // The picture is drawn band by band as its file is written.
+        work.beginPart(kTileDrawnShare, 1.0f);
         if (auto why = writePictureFile(picture.bands(), plan.target.path, plan.target.format, threads, &work)) {
             if (work.stopRequested()) return {ExportOutcome::Stopped, {}};
             return {ExportOutcome::NotWritten, std::move(*why)};

@@ -16,6 +16,8 @@
 
 namespace lumivane {
 
+struct TextRows;
+
 // A drawing surface over 32-bit pixels in plain memory.
 //
 // How strokes become pixels:
@@ -138,6 +140,16 @@ public:
 
 private:
     using Stroke = std::function<void(const PixelRows&)>;
+    // A text printed among the waiting strokes, after the first `after` of
+    // them. Qt's glyphs depend a little on what its thread printed before, so
+    // waiting texts are printed in order on one thread, each once, onto the
+    // rows they may touch (firstRow..endRow - 1), never band by band.
+    struct PendingText {
+        std::size_t after = 0;
+        std::int64_t firstRow = 0;
+        std::int64_t endRow = 0;
+        Stroke print;
+    };
 
     // The pixels to write into, everything drawn so far in them; made this
     // surface's own first, so pixels handed out and the kept picture stay as
@@ -147,6 +159,20 @@ private:
     void stroke(Stroke draw);
     // Writes the deferred clear and the waiting strokes, if any, into the pixels.
     void settle() const;
+    // The deferred clear, strokes and texts in order into each area's rows
+    // (first()..end() - 1): the strokes band by band on up to `threads`
+    // threads, each text once on this thread, into the area that holds its
+    // rows. `watched`: the surface's work hears how far it is and may stop it.
+    void drawWaiting(const std::vector<PixelRows>& areas, const std::optional<std::uint32_t>& fill,
+                     const std::vector<Stroke>& strokes, const std::vector<PendingText>& texts, unsigned threads,
+                     bool watched) const;
+    // The rows the waiting texts touch, drawn whole into memory of their own
+    // for bands(); false when there is no memory for them.
+    bool drawTextRows(TextRows& rows, unsigned threads) const;
+    void dropWaiting() const {
+        strokes_.clear();
+        texts_.clear();
+    }
     void drawOval(Point centre, std::int32_t radius, double rx, double ry, RgbColor color);
     std::int64_t minBandRows() const;
 
@@ -157,6 +183,8 @@ private:
     mutable std::optional<std::uint32_t> pendingFill_;
     // Strokes drawn after that clear but not yet written, in order.
     mutable std::vector<Stroke> strokes_;
+    // Texts printed among them, not yet written.
+    mutable std::vector<PendingText> texts_;
     PixelBuffer picture_;
     bool hasPicture_ = false;
     int dpi_;
