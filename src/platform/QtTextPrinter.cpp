@@ -18,7 +18,7 @@ namespace {
 // million pixels out; a line starting farther away than this is not drawn.
 constexpr std::int64_t kTextReach = std::int64_t{1} << 22;
 
-// Rows past a glyph's box that its smoothed edges may still touch.
+// Rows past the line heights that smoothed edges may still touch.
 constexpr std::int64_t kInkMargin = 2;
 
 // Fonts take their point-to-pixel scale from the image they are drawn on.
@@ -90,18 +90,14 @@ TextPlace QtTextPrinter::place(int dpi, const FontSpec& fontSpec, Point at, std:
     const QStringList lines = linesOf(text);
     const QFontMetrics metrics(qFontFor(fontSpec), &standIn);
     const std::int64_t lineHeight = metrics.height();
-    const std::int64_t ascent = metrics.ascent();
-    // Each line's rows about its top: at least the line height either side
-    // that print() allows for; glyph boxes (accents, marks stacked over a
-    // letter) may reach farther.
-    std::int64_t above = lineHeight + kInkMargin;
-    std::int64_t below = 2 * lineHeight + kInkMargin;
-    for (const QString& line : lines) {
-        if (line.isEmpty()) continue;
-        const QRect ink = metrics.boundingRect(line);  // about the baseline
-        above = std::max<std::int64_t>(above, kInkMargin - (ascent + ink.top()));
-        below = std::max<std::int64_t>(below, ascent + ink.top() + ink.height() + kInkMargin);
-    }
+    // Each line's rows about its top: print() draws a line whose top lies
+    // within a line height of the picture, counting on no glyph reaching
+    // farther; one more line height either side leaves room for those that
+    // do (accents, marks stacked over a letter). Only the font's metrics are
+    // asked for: laying the glyphs out here would change how Qt draws some
+    // of them later on this thread.
+    const std::int64_t above = 2 * lineHeight + kInkMargin;
+    const std::int64_t below = 3 * lineHeight + kInkMargin;
     const std::int64_t lastTop = at.y + static_cast<std::int64_t>(lines.size() - 1) * lineHeight;
     TextPlace place;
     place.next = pointAt(at.x, lastTop + lineHeight);
