@@ -1,6 +1,7 @@
 #include "raster/RasterSurface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -218,11 +219,13 @@ void RasterSurface::settle() const {
                 true);
 }
 
-void RasterSurface::drawWaiting(const std::vector<PixelRows>& areas, const std::optional<std::uint32_t>& fill,
+bool RasterSurface::drawWaiting(const std::vector<PixelRows>& areas, const std::optional<std::uint32_t>& fill,
                                 const std::vector<Stroke>& strokes, const std::vector<PendingText>& texts,
                                 unsigned threads, bool watched) const {
-    if (areas.empty()) return;
+    if (areas.empty()) return true;
     WorkProgress* work = watched ? work_ : nullptr;
+    // Set by any thread whose band ran out of memory.
+    std::atomic<bool> shortOfMemory{false};
     const auto stopped = [work] { return work && work->stopRequested(); };
     // Bands of equal height fill and draw at about the same pace: each tells
     // how far it is, and the furthest shows. The fill counts for half the
@@ -242,11 +245,13 @@ void RasterSurface::drawWaiting(const std::vector<PixelRows>& areas, const std::
                 if (withFill)
                     fillRowsWatched(band, band.firstRow, band.endRow, *fill, work,
                                     [work, fillShare](float f) { work->report(f * fillShare); });
+                bandShortOfMemory = false;
                 for (std::size_t i = from; i < to; ++i) {
                     if (stopped()) return;
                     strokes[i](band);
                     if (work) work->report(fillShare + static_cast<float>(before + i - from + 1) * stepShare);
                 }
+                if (bandShortOfMemory) shortOfMemory = true;
             });
         }
     };
@@ -256,7 +261,7 @@ void RasterSurface::drawWaiting(const std::vector<PixelRows>& areas, const std::
         drawStrokes(done, texts[t].after, !filled, done + t);
         filled = true;
         done = texts[t].after;
-        if (stopped()) return;
+        if (stopped()) return !shortOfMemory;
         // Into the area that holds its rows; one that touches none still
         // prints (into nothing), as the whole picture prints every text.
         const PendingText& text = texts[t];
@@ -268,6 +273,7 @@ void RasterSurface::drawWaiting(const std::vector<PixelRows>& areas, const std::
         if (work) work->report(fillShare + static_cast<float>(done + t + 1) * stepShare);
     }
     drawStrokes(done, strokes.size(), !filled, done + texts.size());
+    return !shortOfMemory;
 }
 
 bool RasterSurface::drawTextRows(TextRows& rows, unsigned threads) const {
@@ -291,9 +297,7 @@ bool RasterSurface::drawTextRows(TextRows& rows, unsigned threads) const {
         if (rows.memory.back().isEmpty()) return false;
         a.bits = rows.memory.back().writable();
     }
-    bandShortOfMemory = false;
-    drawWaiting(rows.areas, pendingFill_, strokes_, texts_, threads, false);
-    return !bandShortOfMemory;
+    return drawWaiting(rows.areas, pendingFill_, strokes_, texts_, threads, false);
 }
 
 void RasterSurface::stroke(Stroke draw) {

@@ -163,7 +163,8 @@ private:
     // (first()..end() - 1): the strokes band by band on up to `threads`
     // threads, each text once on this thread, into the area that holds its
     // rows. `watched`: the surface's work hears how far it is and may stop it.
-    void drawWaiting(const std::vector<PixelRows>& areas, const std::optional<std::uint32_t>& fill,
+    // False when a band ran out of memory on the way.
+    bool drawWaiting(const std::vector<PixelRows>& areas, const std::optional<std::uint32_t>& fill,
                      const std::vector<Stroke>& strokes, const std::vector<PendingText>& texts, unsigned threads,
                      bool watched) const;
     // The rows the waiting texts touch, drawn whole into memory of their own
