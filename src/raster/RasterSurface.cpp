@@ -209,7 +209,9 @@ std::int64_t RasterSurface::minBandRows() const {
 
 void RasterSurface::settle() const {
     if (!pendingFill_ && strokes_.empty() && texts_.empty()) return;
-    const std::optional<std::uint32_t> fill = std::exchange(pendingFill_, std::nullopt);
+    const std::optional<std::uint32_t> fill = shownFill();
+    pendingFill_.reset();
+    fillHidden_ = false;
     const std::vector<Stroke> strokes = std::exchange(strokes_, {});
     const std::vector<PendingText> texts = std::exchange(texts_, {});
     if (buffer_.isEmpty()) return;
@@ -297,7 +299,7 @@ bool RasterSurface::drawTextRows(TextRows& rows, unsigned threads) const {
         if (rows.memory.back().isEmpty()) return false;
         a.bits = rows.memory.back().writable();
     }
-    return drawWaiting(rows.areas, pendingFill_, strokes_, texts_, threads, false);
+    return drawWaiting(rows.areas, shownFill(), strokes_, texts_, threads, false);
 }
 
 void RasterSurface::stroke(Stroke draw) {
@@ -335,7 +337,7 @@ PictureBands RasterSurface::bands() const {
             if (!pixels) return take(band, PixelImageView{});
             const PixelRows part{pixels, width, width, height, first, end, first};
             if (!texts.fill(part)) {
-                fillRows(part, first, end, *pendingFill_);
+                if (!fillHidden_) fillRows(part, first, end, *pendingFill_);
                 bandShortOfMemory = false;
                 for (const Stroke& draw : strokes_) draw(part);
                 if (bandShortOfMemory) return take(band, PixelImageView{});
@@ -387,10 +389,9 @@ void RasterSurface::copyBlocksFrom(const RasterSurface& source, const std::vecto
     if (strokesWait_ && source.pendingFill_ && source.texts_.empty()) {
         // Copied when the pixels are drawn, from the source's clear and
         // strokes: a band of this picture draws only the source rows it shows.
-        // The clear stays pending (hidden by the copies) so that bands() still
-        // draws band by band.
-        auto tile = std::make_shared<const TileSource>(
-            TileSource{*source.pendingFill_, source.strokes_, source.buffer_.height(), columns, std::move(clipped)});
+        if (coversAll) fillHidden_ = true;
+        auto tile = std::make_shared<const TileSource>(TileSource{
+            *source.pendingFill_, source.strokes_, source.buffer_.height(), columns, std::move(clipped)});
         strokes_.push_back([tile](const PixelRows& rows) { copyTileRows(*tile, rows); });
         return;
     }
@@ -418,6 +419,7 @@ bool RasterSurface::swapPixels(RasterSurface& other) {
     std::swap(pendingFill_, other.pendingFill_);
     std::swap(strokes_, other.strokes_);
     std::swap(texts_, other.texts_);
+    std::swap(fillHidden_, other.fillHidden_);
     return true;
 }
 

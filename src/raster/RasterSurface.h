@@ -173,7 +173,10 @@ private:
     void dropWaiting() const {
         strokes_.clear();
         texts_.clear();
+        fillHidden_ = false;
     }
+    // The clear the waiting strokes go over, unless copies hide it.
+    std::optional<std::uint32_t> shownFill() const { return fillHidden_ ? std::nullopt : pendingFill_; }
     void drawOval(Point centre, std::int32_t radius, double rx, double ry, RgbColor color);
     std::int64_t minBandRows() const;
 
@@ -182,6 +185,9 @@ private:
     mutable PixelBuffer buffer_;
     // The pixel every pixel shows but that is not yet written.
     mutable std::optional<std::uint32_t> pendingFill_;
+    // Waiting copies cover the whole image: the pending clear need not be
+    // written, though it stays pending so that bands() draws band by band.
+    mutable bool fillHidden_ = false;
     // Strokes drawn after that clear but not yet written, in order.
     mutable std::vector<Stroke> strokes_;
     // Texts printed among them, not yet written.
