@@ -99,13 +99,19 @@ public:
     bool hasPixels() const { return !buffer_.isEmpty(); }
     // Strokes wait until the pixels are needed whatever the thread count,
     // so that a picture only written to a file may be drawn band by band
-    // (bands()) and never whole.
+    // (bands()) and never whole. Texts then wait too, and so do block copies
+    // from a source whose strokes wait after a clear: they keep what the
+    // source held when copied.
     void setStrokesWait(bool wait) { strokesWait_ = wait; }
     // The finished pixels a band of rows at a time, for the file writers.
     // While the surface is a clear waiting to be written and the strokes
     // after it, each band is drawn on its own into memory of its thread's
-    // (the surface itself stays as it is); otherwise the bands are the
-    // surface's own rows. Valid while the surface is unchanged.
+    // (the surface itself stays as it is), a waiting copy drawing the source
+    // rows that band shows; the rows that waiting texts may touch are drawn
+    // first, in memory of their own, with the texts printed onto them in
+    // order on the calling thread, and the bands take those rows from there.
+    // Otherwise the bands are the surface's own rows. Valid while the surface
+    // is unchanged.
     PictureBands bands() const;
     // Exchanges the pixels of two surfaces of the same size, as a copy of the
     // whole image would leave this one but at no cost, for when the other's
