@@ -28,6 +28,11 @@ void drawStrokes(RasterSurface& s) {
     s.setBackColor({10, 20, 30});
     s.setDrawWidth(1);
     s.line({-20, 5}, {320, 250}, {255, 0, 0});
+    // Shallow thin lines, which a band steps over only where they cross it:
+    // long and nearly level, rising right to left, and starting far out.
+    s.line({0, 128}, {300, 131}, {255, 128, 0});
+    s.line({300, 30}, {0, 61}, {255, 128, 64});
+    s.line({-100000, 10}, {100000, 250}, {128, 255, 0});
     s.setDrawWidth(9);
     s.line({300, -10}, {4, 260}, {0, 255, 0});
     s.box({20, 30}, {200, 180}, {0, 0, 255});
