@@ -33,8 +33,8 @@ ExportResult writeExportedPicture(AppState state, const ExportPlan& plan, const 
         const RasterSurface picture = renderPicture(state, options, printer);
         if (work.stopRequested()) return failed(ExportFailure::Stopped);
         if (!picture.hasPixels()) return outOfMemory();
-        // A picture without texts is drawn band by band as its file is written.
-        work.beginPart(printsText(state.design, options) ? kPictureDrawnShare : kTileDrawnShare, 1.0f);
+        // The picture is drawn band by band as its file is written.
+        work.beginPart(kTileDrawnShare, 1.0f);
         const Status written = writePictureFile(picture.bands(), plan.target.path, plan.target.format, threads, &work);
         if (!written) {
             if (work.stopRequested()) return failed(ExportFailure::Stopped);

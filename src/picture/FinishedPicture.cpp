@@ -21,8 +21,8 @@ RasterSurface renderPicture(const AppState& state, const PictureOptions& options
     if (!display.hasPixels() || !source.hasPixels()) return RasterSurface(0, 0);
     display.setThreads(options.threads);
     source.setThreads(options.threads);
-    // A picture with no text is drawn only when read: a file writer may then
-    // draw it band by band.
+    // The picture is drawn only when read: a file writer may then draw it
+    // band by band, the tile's copies and the texts with the rest.
     display.setStrokesWait(true);
     source.setStrokesWait(true);
     WorkProgress* work = options.work;
@@ -33,14 +33,6 @@ RasterSurface renderPicture(const AppState& state, const PictureOptions& options
     buildTiles(source, display, state, area, work);
     if (work && work->stopRequested()) return display;
     if (options.withBorders) drawBorders(display, state.design);
-    if (work && printsText(state.design, options)) {
-        // Texts print onto the finished pixels: the strokes waiting for them
-        // are drawn here, where the work watches them. Without texts they
-        // wait for the file writer, which draws them band by band.
-        work->beginPart(kTileDrawnShare, kPictureDrawnShare);
-        display.pixels();
-        if (work->stopRequested()) return display;
-    }
     if (options.withText) printTextItems(display, state.design);
     return display;
 }

@@ -7,8 +7,9 @@
 
 namespace lumivane {
 
-// The largest side of a picture made whole in memory, by lumivane-render and
-// by Export Picture alike: two surfaces of 16384 × 16384 pixels take 2 GiB.
+// The largest side of a picture, by lumivane-render and by Export Picture
+// alike: its two surfaces of 16384 × 16384 pixels take 2 GiB of address
+// space, though a picture only written to a file touches little of it.
 inline constexpr std::int32_t maxPictureSide = 16384;
 
 struct PictureOptions {
@@ -25,13 +26,10 @@ struct PictureOptions {
     WorkProgress* work = nullptr;
 };
 
-// The shares of a watched picture's work that its drawing takes: the tile
-// with its strokes laid down, then the strokes drawn into the pixels (at
-// once on one thread, waiting for the second part on several). The file's
-// writing takes the rest: at 16384 × 16384 pixels about as long as the
-// drawing for a bitmap, several times as long for a PNG.
+// The share of a watched picture's work that laying down its strokes takes
+// (the tile's, the copies', the borders' and the texts'). The file's writing
+// takes the rest, as it draws the strokes band by band.
 inline constexpr float kTileDrawnShare = 0.1f;
-inline constexpr float kPictureDrawnShare = 0.35f;
 
 // Whether the picture prints any text: only then is a text printer needed.
 bool printsText(const Design& design, const PictureOptions& options);
@@ -40,7 +38,11 @@ bool printsText(const Design& design, const PictureOptions& options);
 // Screen" and an export's text printing: the source surface cleared to
 // black, the tiled pattern on the display surface (black, inside-solid pen),
 // the borders, then the texts through `printer` (none printed without one).
-// The tiles share out the whole picture. A picture too large for memory
+// The tiles share out the whole picture. Nothing is drawn yet: the surface
+// draws it when its pixels are read, or band by band through bands(), each
+// band of rows with the source rows its copies show and the texts that
+// cross it, so a file is written without the picture ever standing whole in
+// memory. A picture too large for memory
 // (either surface without pixels) comes back without pixels; one whose work
 // asked to stop comes back unfinished.
 RasterSurface renderPicture(const AppState& state, const PictureOptions& options, const TextPrinter* printer);

@@ -70,12 +70,29 @@ void drawThinLine(const PixelRows& rows, Point from, Point to, std::uint32_t pix
     const std::int64_t uBegin = steep ? rows.first() : 0;
     const std::int64_t uEnd = steep ? rows.end() : rows.width;
     const std::int64_t vSize = steep ? rows.width : rows.height;
-    const std::int64_t uFirst = std::max<std::int64_t>(u0, uBegin);
-    const std::int64_t uLast = std::min<std::int64_t>(u1, uEnd - 1);
+    std::int64_t uFirst = std::max<std::int64_t>(u0, uBegin);
+    std::int64_t uLast = std::min<std::int64_t>(u1, uEnd - 1);
     if (uFirst > uLast) return;
 
     const std::int64_t du = u1 - u0;
     const std::int64_t dv = v1 - v0;
+    if (!steep && du != 0) {
+        // A shallow line crosses a band of rows in a few of its columns:
+        // steps outside them would write nothing. The columns where the
+        // line lies within half a pixel of the rows, and two more either
+        // side for rounding; the steps themselves stay exact.
+        const std::int64_t vLo = rows.first();
+        const std::int64_t vHi = rows.end() - 1;
+        if (vHi < vLo || (dv == 0 && (v0 < vLo || v0 > vHi))) return;
+        if (dv != 0) {
+            const double slope = static_cast<double>(du) / static_cast<double>(dv);
+            const double a = static_cast<double>(u0) + (static_cast<double>(vLo - v0) - 0.5) * slope;
+            const double b = static_cast<double>(u0) + (static_cast<double>(vHi - v0) + 0.5) * slope;
+            uFirst = std::max(uFirst, clampedFloor(std::min(a, b), uFirst, uLast + 1) - 2);
+            uLast = std::min(uLast, clampedCeil(std::max(a, b), uFirst - 1, uLast) + 2);
+            if (uFirst > uLast) return;
+        }
+    }
     if (du == 0) {
         if (v0 >= 0 && v0 < vSize) rows.span(steep ? u0 : v0, steep ? v0 : u0, steep ? v0 : u0, pixel);
         return;

@@ -16,6 +16,8 @@
 
 namespace lumivane {
 
+struct TextRows;
+
 // A drawing surface over 32-bit pixels in plain memory.
 //
 // How strokes become pixels:
@@ -97,13 +99,19 @@ public:
     bool hasPixels() const { return !buffer_.isEmpty(); }
     // Strokes wait until the pixels are needed whatever the thread count,
     // so that a picture only written to a file may be drawn band by band
-    // (bands()) and never whole.
+    // (bands()) and never whole. Texts then wait too, and so do block copies
+    // from a source whose strokes wait after a clear: they keep what the
+    // source held when copied.
     void setStrokesWait(bool wait) { strokesWait_ = wait; }
     // The finished pixels a band of rows at a time, for the file writers.
     // While the surface is a clear waiting to be written and the strokes
     // after it, each band is drawn on its own into memory of its thread's
-    // (the surface itself stays as it is); otherwise the bands are the
-    // surface's own rows. Valid while the surface is unchanged.
+    // (the surface itself stays as it is), a waiting copy drawing the source
+    // rows that band shows; the rows that waiting texts may touch are drawn
+    // first, in memory of their own, with the texts printed onto them in
+    // order on the calling thread, and the bands take those rows from there.
+    // Otherwise the bands are the surface's own rows. Valid while the surface
+    // is unchanged.
     PictureBands bands() const;
     // Exchanges the pixels of two surfaces of the same size, as a copy of the
     // whole image would leave this one but at no cost, for when the other's
@@ -138,6 +146,16 @@ public:
 
 private:
     using Stroke = std::function<void(const PixelRows&)>;
+    // A text printed among the waiting strokes, after the first `after` of
+    // them. Qt's glyphs depend a little on what its thread printed before, so
+    // waiting texts are printed in order on one thread, each once, onto the
+    // rows they may touch (firstRow..endRow - 1), never band by band.
+    struct PendingText {
+        std::size_t after = 0;
+        std::int64_t firstRow = 0;
+        std::int64_t endRow = 0;
+        Stroke print;
+    };
 
     // The pixels to write into, everything drawn so far in them; made this
     // surface's own first, so pixels handed out and the kept picture stay as
@@ -147,6 +165,24 @@ private:
     void stroke(Stroke draw);
     // Writes the deferred clear and the waiting strokes, if any, into the pixels.
     void settle() const;
+    // The deferred clear, strokes and texts in order into each area's rows
+    // (first()..end() - 1): the strokes band by band on up to `threads`
+    // threads, each text once on this thread, into the area that holds its
+    // rows. `watched`: the surface's work hears how far it is and may stop it.
+    // False when a band ran out of memory on the way.
+    bool drawWaiting(const std::vector<PixelRows>& areas, const std::optional<std::uint32_t>& fill,
+                     const std::vector<Stroke>& strokes, const std::vector<PendingText>& texts, unsigned threads,
+                     bool watched) const;
+    // The rows the waiting texts touch, drawn whole into memory of their own
+    // for bands(); false when there is no memory for them.
+    bool drawTextRows(TextRows& rows, unsigned threads) const;
+    void dropWaiting() const {
+        strokes_.clear();
+        texts_.clear();
+        fillHidden_ = false;
+    }
+    // The clear the waiting strokes go over, unless copies hide it.
+    std::optional<std::uint32_t> shownFill() const { return fillHidden_ ? std::nullopt : pendingFill_; }
     void drawOval(Point centre, std::int32_t radius, double rx, double ry, RgbColor color);
     std::int64_t minBandRows() const;
 
@@ -155,8 +191,13 @@ private:
     mutable PixelBuffer buffer_;
     // The pixel every pixel shows but that is not yet written.
     mutable std::optional<std::uint32_t> pendingFill_;
+    // Waiting copies cover the whole image: the pending clear need not be
+    // written, though it stays pending so that bands() draws band by band.
+    mutable bool fillHidden_ = false;
     // Strokes drawn after that clear but not yet written, in order.
     mutable std::vector<Stroke> strokes_;
+    // Texts printed among them, not yet written.
+    mutable std::vector<PendingText> texts_;
     PixelBuffer picture_;
     bool hasPicture_ = false;
     int dpi_;

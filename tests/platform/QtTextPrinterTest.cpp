@@ -5,11 +5,15 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <cstring>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/PixelProbe.h"
 #include "platform/QImageSurface.h"
+#include "platform/QtTextPrinter.h"
 
 namespace lumivane::test {
 namespace {
@@ -200,6 +204,115 @@ TEST(QImageSurfaceText, CurrentPointSaturatesAfterTextAtTheBottomOfThePlane) {
     surface.setCurrentPoint({kMax - 3, kMax - 3});
     surface.print("a\nb\nc");
     EXPECT_EQ(surface.currentPoint(), (Point{kMax - 3, kMax}));
+}
+
+
+// A picture whose texts straddle the edges of small bands: large glyphs
+// (filled from their outlines) and small ones (from Qt's glyph cache) in
+// one face, the large one first as in the sample design, italic, underlined
+// and struck out, several lines, texts over one another and reaching past
+// the top and left edges, over strokes that wait with them, and a large one
+// lower down.
+void drawTextPicture(RasterSurface& s) {
+    s.setBackColor({10, 40, 80});
+    s.setDrawWidth(3);
+    s.filledBox({20, 20}, {200, 90}, {200, 200, 0});
+    s.line({0, 119}, {239, 0}, {0, 200, 200});
+    const auto item = [&s](const char* name, double size, bool bold, bool italic, bool lines, Point at, RgbColor c,
+                           const char* text) {
+        FontSpec f;
+        f.name = name;
+        f.size = size;
+        f.bold = bold;
+        f.italic = italic;
+        f.underline = lines;
+        f.strikethrough = lines;
+        s.setFont(f);
+        s.setForeColor(c);
+        s.setCurrentPoint(at);
+        s.print(text);
+    };
+    item("Times New Roman", 60, true, false, true, {30, 4}, {230, 60, 20}, "Item 13");
+    item("Courier New", 44, false, true, true, {-12, -25}, {90, 230, 60}, "Above\nit");
+    item("Times New Roman", 12, true, false, false, {5, 70}, {250, 250, 250}, "Line one\r\nLine two");
+    item("DejaVu Sans", 20, false, true, false, {110, 56}, {20, 20, 20}, "Gr\xc3\xbc\xc3\x9f" "e \xe2\x82\xac");
+    // Far enough down that its rows are drawn apart from the others'.
+    item("DejaVu Sans", 56, false, true, true, {15, 480}, {250, 120, 200}, "Low");
+}
+
+// Runs `work` on a thread of its own, whose fonts start afresh as a new
+// renderer's do: Qt's glyphs depend a little on what the thread printed before.
+void onFreshThread(const std::function<void()>& work) { std::thread(work).join(); }
+
+std::vector<std::uint32_t> rowsOf(const PixelImageView& v) {
+    std::vector<std::uint32_t> all(static_cast<std::size_t>(v.width) * v.height);
+    for (int y = 0; y < v.height; ++y)
+        std::memcpy(&all[static_cast<std::size_t>(y) * v.width], v.row(y), static_cast<std::size_t>(v.width) * 4);
+    return all;
+}
+
+// Drawn band by band for a file, the picture is the one printed whole: same
+// pixels for any band height, order and thread count.
+TEST(QImageSurfaceText, APictureDrawnInSmallBandsHasTheTextsOfTheWholePrint) {
+    std::vector<std::uint32_t> expected;
+    onFreshThread([&] {
+        QImageSurface whole(240, 600);
+        drawTextPicture(whole);
+        expected = rowsOf(whole.view());
+    });
+    for (const int bandRows : {1, 3, 7, 16}) {
+        for (const bool bottomUp : {false, true}) {
+            for (const unsigned threads : {1u, 4u}) {
+                std::vector<std::uint32_t> banded(expected.size(), 0);
+                onFreshThread([&] {
+                    QImageSurface s(240, 600);
+                    s.setStrokesWait(true);
+                    drawTextPicture(s);
+                    std::mutex m;
+                    s.bands().forEach(bandRows, bottomUp, threads, [&](std::size_t index, const PixelImageView& rows) {
+                        std::lock_guard lock(m);
+                        for (int r = 0; r < rows.height; ++r)
+                            std::memcpy(&banded[(index * static_cast<std::size_t>(bandRows) + static_cast<std::size_t>(r)) * 240],
+                                        rows.row(r), 240 * 4);
+                    });
+                });
+                EXPECT_TRUE(banded == expected) << bandRows << " rows, " << threads << " threads, bottom up " << bottomUp;
+            }
+        }
+    }
+}
+
+// The printer itself, given memory for a band of rows alone, leaves in it the
+// rows of the whole print, for bands whose edges cut through every line of a
+// large italic, underlined text and a small one.
+TEST(QImageSurfaceText, PrintingIntoABandsOwnMemoryGivesTheWholePrintsRows) {
+    onFreshThread([] {
+        constexpr int kWidth = 200, kHeight = 110;
+        FontSpec big;
+        big.name = "Times New Roman";
+        big.size = 72;
+        big.italic = true;
+        big.underline = true;
+        FontSpec small;
+        small.name = "DejaVu Sans";
+        small.size = 9;
+        const QtTextPrinter& printer = QtTextPrinter::shared();
+        const auto printBoth = [&](const PixelRows& rows) {
+            printer.print(rows, 96, big, kInk, {-7, -9}, "Qgy\nfj");
+            printer.print(rows, 96, small, kInk, {150, 40}, "small\nlines");
+        };
+        std::vector<std::uint32_t> whole(kWidth * kHeight, wordOf(kGround));
+        printBoth(PixelRows{whole.data(), kWidth, kWidth, kHeight});
+        for (const int bandRows : {1, 4, 13}) {
+            for (int first = 0; first < kHeight; first += bandRows) {
+                const int end = std::min(kHeight, first + bandRows);
+                std::vector<std::uint32_t> band(static_cast<std::size_t>(kWidth * (end - first)), wordOf(kGround));
+                printBoth(PixelRows{band.data(), kWidth, kWidth, kHeight, first, end, first});
+                EXPECT_TRUE(std::equal(band.begin(), band.end(), whole.begin() + first * kWidth))
+                    << "rows " << first << ".." << end - 1;
+            }
+        }
+    });
 }
 
 }  // namespace

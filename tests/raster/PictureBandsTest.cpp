@@ -7,13 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "raster/BmpWriter.h"
 #include "raster/PngWriter.h"
 #include "raster/RasterSurface.h"
+#include "raster/TextPrinter.h"
+#include "render/TiledPicture.h"
 
 namespace lumivane {
 namespace {
@@ -23,6 +28,11 @@ void drawStrokes(RasterSurface& s) {
     s.setBackColor({10, 20, 30});
     s.setDrawWidth(1);
     s.line({-20, 5}, {320, 250}, {255, 0, 0});
+    // Shallow thin lines, which a band steps over only where they cross it:
+    // long and nearly level, rising right to left, and starting far out.
+    s.line({0, 128}, {300, 131}, {255, 128, 0});
+    s.line({300, 30}, {0, 61}, {255, 128, 64});
+    s.line({-100000, 10}, {100000, 250}, {128, 255, 0});
     s.setDrawWidth(9);
     s.line({300, -10}, {4, 260}, {0, 255, 0});
     s.box({20, 30}, {200, 180}, {0, 0, 255});
@@ -129,6 +139,121 @@ TEST(PictureBands, ABandWithoutPixelsFailsBothWriters) {
         EXPECT_FALSE(writeBmp24Bands(missingOne, anywhere, threads)) << threads;
         EXPECT_FALSE(writePngBands(missingOne, anywhere, {.threads = threads})) << threads;
     }
+}
+
+
+// A tile drawn on a waiting source and copied across a waiting display: the
+// copies wait too, each band drawing only the source rows it shows, and give
+// the pixels of copies made at once. Blocks from the source's corner (as
+// tiles are), from inside it, overlapping and reaching past either image.
+TEST(PictureBands, TileCopiesWaitAndGiveThePixelsOfCopiesMadeAtOnce) {
+    std::vector<TileCopy> blocks = visibleTileCopies(301, 257, 70, 45, 5, 6);
+    blocks.push_back({30, 20, 100, 90, 120, 80});
+    blocks.push_back({0, 0, 250, 200, 200, 200});
+    blocks.push_back({-10, 240, -5, 3, 60, 40});
+    const auto build = [&blocks](RasterSurface& source, RasterSurface& display, bool wait) {
+        source.setStrokesWait(wait);
+        display.setStrokesWait(wait);
+        drawStrokes(source);
+        display.setBackColor({1, 2, 3});
+        display.copyBlocksFrom(source, blocks);
+        display.setDrawWidth(5);
+        display.line({0, 0}, {300, 256}, {9, 9, 9});  // a stroke after the copies
+    };
+    RasterSurface atOnceSource(301, 257), atOnce(301, 257);
+    build(atOnceSource, atOnce, false);
+    const auto expected = whole(atOnce);
+    RasterSurface source(301, 257), display(301, 257);
+    build(source, display, true);
+    source.setBackColor({200, 0, 0});  // the copies kept what the source held when copied
+    for (const int bandRows : {1, 7, 44, 300}) {
+        for (const unsigned threads : {1u, 4u}) {
+            EXPECT_TRUE(gathered(display.bands(), bandRows, true, threads) == expected)
+                << bandRows << " rows, " << threads << " threads";
+        }
+    }
+    display.setThreads(3);
+    EXPECT_TRUE(whole(display) == expected);  // and drawn whole on several threads
+}
+
+// Marks a text's rows the way a font system that remembers what it printed
+// would: each line is a bar whose shade counts the calls before it, so a
+// text printed twice, or out of order, shows. Writes only the rows it is
+// given, and tells which rows it may touch.
+struct CountingPrinter final : TextPrinter {
+    mutable int calls = 0;
+    mutable std::vector<std::thread::id> threads;
+    static constexpr int kLine = 6;
+
+    Point print(const PixelRows& rows, int, const FontSpec&, RgbColor fore, Point at, std::string_view text) const override {
+        const auto lines = static_cast<std::int32_t>(std::count(text.begin(), text.end(), '\n') + 1);
+        if (rows.bits) {
+            ++calls;
+            threads.push_back(std::this_thread::get_id());
+            const std::uint32_t ink = pixelOf({fore.red, fore.green, (fore.blue + 40 * calls) % 256});
+            for (std::int32_t l = 0; l < lines; ++l)
+                rows.rect(at.x, at.y + l * kLine, at.x + 8 * static_cast<std::int32_t>(text.size()), at.y + l * kLine + 3, ink);
+        }
+        return {at.x, at.y + lines * kLine};
+    }
+    TextPlace place(int, const FontSpec&, Point at, std::string_view text) const override {
+        const auto lines = static_cast<std::int32_t>(std::count(text.begin(), text.end(), '\n') + 1);
+        TextPlace p;
+        p.next = {at.x, at.y + lines * kLine};
+        p.firstRow = at.y;
+        p.endRow = at.y + lines * kLine;
+        return p;
+    }
+};
+
+// Texts among waiting strokes: the bands give the pixels of the texts
+// printed on the whole picture, each text printed once, in order, on the
+// thread that asked for the bands, whatever the band height, order and
+// thread count. Texts overlap, cross band edges, stand partly above the
+// picture and one lies wholly below it.
+TEST(PictureBands, TextsArePrintedOnceInOrderOnTheAskingThreadAndGiveTheWholePicture) {
+    const auto draw = [](RasterSurface& s) {
+        drawStrokes(s);
+        const std::vector<std::pair<Point, std::string>> texts = {
+            {{10, 3}, "one"}, {{20, 5}, "two\nlines"}, {{5, -4}, "above"}, {{40, 120}, "mid"},
+            {{44, 122}, "over"}, {{0, 251}, "edge\nbelow"}, {{0, 400}, "gone"}};
+        for (const auto& [at, text] : texts) {
+            s.setForeColor({at.x * 5, 100, 0});
+            s.setCurrentPoint(at);
+            s.print(text);
+        }
+        s.setDrawWidth(1);
+        s.line({0, 0}, {300, 256}, {9, 9, 9});  // a stroke after the texts covers them
+    };
+    const CountingPrinter atOncePrinter;
+    RasterSurface atOnce(301, 257, {}, PenStyle::Solid, 96, &atOncePrinter);
+    draw(atOnce);
+    const auto expected = whole(atOnce);
+    EXPECT_EQ(atOncePrinter.calls, 7);
+    for (const int bandRows : {1, 5, 64}) {
+        for (const bool bottomUp : {false, true}) {
+            for (const unsigned threads : {1u, 4u}) {
+                const CountingPrinter printer;
+                RasterSurface s(301, 257, {}, PenStyle::Solid, 96, &printer);
+                s.setStrokesWait(true);
+                draw(s);
+                EXPECT_EQ(s.currentPoint(), atOnce.currentPoint());
+                EXPECT_EQ(printer.calls, 0);  // nothing printed until the pixels are drawn
+                EXPECT_TRUE(gathered(s.bands(), bandRows, bottomUp, threads) == expected)
+                    << bandRows << " rows, " << threads << " threads, bottom up " << bottomUp;
+                EXPECT_EQ(printer.calls, 7);  // the one below the picture too, into rows it misses
+                EXPECT_TRUE(std::all_of(printer.threads.begin(), printer.threads.end(),
+                                        [](std::thread::id id) { return id == std::this_thread::get_id(); }));
+            }
+        }
+    }
+    // Drawn whole on several threads, the texts again print in order on this one.
+    const CountingPrinter printer;
+    RasterSurface s(301, 257, {}, PenStyle::Solid, 96, &printer);
+    s.setStrokesWait(true);
+    s.setThreads(4);
+    draw(s);
+    EXPECT_TRUE(whole(s) == expected);
 }
 
 }  // namespace
