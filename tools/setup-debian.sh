@@ -22,6 +22,9 @@ packages=(
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils openbox imagemagick
   # tools/compare-windows.sh finds the console with xwininfo.
   x11-utils
+  # The PNG writer's files are checked chunk by chunk and stream by stream
+  # (bench/png_designs.sh); the bench's peer writes them too.
+  pngcheck graphicsmagick
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -5,7 +5,8 @@
 
 namespace lumivane {
 
-// The threads the machine runs at once (at least 1).
+// The threads the machine runs at once for this process (at least 1): the
+// processors it may run on.
 unsigned hardwareThreads();
 
 // Calls work(i) once for every i in 0..count-1, spread over at most
