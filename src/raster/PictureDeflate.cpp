@@ -333,18 +333,23 @@ constexpr int kMinMatch = 3;
 constexpr int kMaxMatch = 258;
 // The places near above that are always looked at, nearest first, in
 // pixels either side: an edge that moves by a few pixels from row to row,
-// or by an odd number every other row.
-constexpr int kNearShift = 8;
+// or by an odd number every other row. Further ones come from the row
+// above's matches; looking as far as 8 or 12 pixels made files 0.5 % smaller
+// at a fifth more time.
+constexpr int kNearShift = 3;
+
 
 // Finds the longest match at a byte among the few places a picture's
-// matches are: the pixel to the left, the pixels near it one and two rows
-// up, the distances the last few matches took (an edge that moves further,
-// a tile's width along), and the last place the next four bytes were met.
+// matches are: the pixel to the left, the distances the row above's matches
+// took at this column (an edge keeps moving as it moved), the pixels near
+// it one and two rows up, the distances the last few matches took (a
+// tile's width along), and the last two places the next four bytes were met.
 // Matches run over pixel and row boundaries as deflate's do: a pixel that
 // differs from its source in one colour costs one literal byte.
 class MatchFinder {
 public:
-    MatchFinder(const unsigned char* bytes, std::size_t size, std::size_t rowBytes) : bytes_(bytes), size_(size) {
+    MatchFinder(const unsigned char* bytes, std::size_t size, std::size_t rowBytes)
+        : bytes_(bytes), size_(size), rowBytes_(rowBytes) {
         places_.assign(std::size_t{1} << kHashBits, -1);
         older_.assign(std::size_t{1} << kHashBits, -1);
         for (int shift = 0; shift <= kNearShift; ++shift)
@@ -356,9 +361,10 @@ public:
                 }
     }
 
-    // The longest match at a byte, or none (shorter than deflate's shortest).
-    Match best(std::size_t at) const {
-        const Match found = longest(at);
+    // The longest match at a byte, or none (shorter than deflate's
+    // shortest). Asked for bytes in order, never one before the last.
+    Match best(std::size_t at) {
+        const Match found = longest(at, fromAbove(at));
         return found.length >= kMinMatch ? found : Match{};
     }
 
@@ -383,7 +389,48 @@ public:
         for (; i < end; ++i)
             if (bytes_[i] != bytes_[i - 3]) note(hashAt(i), i);
     }
-    // Notes the distance a match took, among the recent ones.
+    // Notes a match made: its distance among the recent ones, and the
+    // columns it covers for the row below.
+    void matched(std::size_t at, int length, std::uint32_t d) {
+        std::size_t row = at / rowBytes_;
+        toRow(row);
+        const std::size_t column = at - row * rowBytes_;
+        const std::size_t end = column + static_cast<std::size_t>(length);
+        current_.push_back({static_cast<std::uint32_t>(std::min(end, rowBytes_)), d});
+        if (end > rowBytes_) {
+            toRow(row + 1);
+            current_.push_back({static_cast<std::uint32_t>(std::min(end - rowBytes_, rowBytes_)), d});
+        }
+        used(d);
+    }
+
+private:
+    // A match's columns in its row (up to `end`) and its distance.
+    struct Span {
+        std::uint32_t end;
+        std::uint32_t distance;
+    };
+
+    // The distances the row above's matches took at this column and the
+    // next: an edge moves from row to row much as it moved the row before.
+    std::array<std::uint32_t, 2> fromAbove(std::size_t at) {
+        const std::size_t row = at / rowBytes_;
+        toRow(row);
+        const std::size_t column = at - row * rowBytes_;
+        while (aboveNext_ < above_.size() && above_[aboveNext_].end <= column) ++aboveNext_;
+        std::array<std::uint32_t, 2> found{};
+        for (std::size_t i = 0; i < 2 && aboveNext_ + i < above_.size(); ++i) found[i] = above_[aboveNext_ + i].distance;
+        return found;
+    }
+    void toRow(std::size_t row) {
+        while (row_ < row) {
+            above_.swap(current_);
+            current_.clear();
+            aboveNext_ = 0;
+            ++row_;
+        }
+    }
+
     void used(std::uint32_t d) {
         if (d == 3 || std::find(near_.begin(), near_.end(), d) != near_.end()) return;  // looked at anyway
         const auto at = std::find(recent_.begin(), recent_.end(), d);
@@ -391,8 +438,7 @@ public:
         recent_[0] = d;
     }
 
-private:
-    Match longest(std::size_t at) const {
+    Match longest(std::size_t at, const std::array<std::uint32_t, 2>& above) const {
         const int most = static_cast<int>(std::min<std::size_t>(kMaxMatch, size_ - at));
         Match found;
         const unsigned char* here = bytes_ + at;
@@ -407,6 +453,10 @@ private:
         };
         consider(3);
         if (found.length == most) return found;
+        for (const std::uint32_t d : above) {
+            consider(d);
+            if (found.length == most) return found;
+        }
         for (const std::uint32_t d : near_) {
             consider(d);
             if (found.length == most) return found;
@@ -435,7 +485,12 @@ private:
 
     const unsigned char* bytes_;
     std::size_t size_;
+    std::size_t rowBytes_;
     std::vector<std::uint32_t> near_;
+    std::vector<Span> above_;    // the row above's matches, left to right
+    std::vector<Span> current_;  // this row's so far
+    std::size_t aboveNext_ = 0;  // the first of the row above's that ends after the last byte asked for
+    std::size_t row_ = 0;        // the row current_ is of
     std::vector<std::int64_t> places_;  // the last place of each hash of four bytes
     std::vector<std::int64_t> older_;   // the place before it
     std::array<std::uint32_t, 4> recent_{};
@@ -466,7 +521,7 @@ void deflatePackedRows(const PackedRows& rows, bool last, std::vector<unsigned c
         }
         if (match.length > 0) {
             block.match(match.length, match.distance);
-            finder.used(match.distance);
+            finder.matched(at, match.length, match.distance);
             finder.remember(at);
             finder.rememberEdges(at, match.length);
             at += static_cast<std::size_t>(match.length);

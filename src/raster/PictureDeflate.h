@@ -20,9 +20,9 @@ struct PackedRows {
 //
 // The pictures are runs of equal pixels whose edges move a little from row
 // to row, so matches are looked for only where such a picture has them:
-// the pixel to the left, the pixels near it one and two rows up, the
-// distances the last matches took and the last two places the next four
-// bytes were met. That packs such rows about as small as libdeflate's
+// the pixel to the left, the distances the row above's matches took at the
+// same column, the pixels near it one and two rows up, the distances the
+// last matches took and the last two places the next four bytes were met. That packs such rows about as small as libdeflate's
 // level 7, which searches every earlier place, in about two thirds of its
 // time; bytes are the same for any thread count, as each band is packed
 // on its own.
