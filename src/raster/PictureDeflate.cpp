@@ -372,23 +372,6 @@ public:
     void remember(std::size_t at) {
         if (at + 4 <= size_) note(hashAt(at), at);
     }
-    // Notes the edges inside a match (a byte unlike the one a pixel
-    // before), where the rows below will look for them.
-    void rememberEdges(std::size_t at, int length) {
-        const std::size_t end = std::min(at + static_cast<std::size_t>(length), size_ - std::min<std::size_t>(size_, 4));
-        std::size_t i = std::max<std::size_t>(at + 1, 3);
-        // Eight bytes at a time where they repeat the pixel before, as most do.
-        for (; i + 8 <= end; i += 8) {
-            std::uint64_t these, before;
-            std::memcpy(&these, bytes_ + i, 8);
-            std::memcpy(&before, bytes_ + i - 3, 8);
-            if (these == before) continue;
-            for (std::size_t k = i; k < i + 8; ++k)
-                if (bytes_[k] != bytes_[k - 3]) note(hashAt(k), k);
-        }
-        for (; i < end; ++i)
-            if (bytes_[i] != bytes_[i - 3]) note(hashAt(i), i);
-    }
     // Notes a match made: its distance among the recent ones, and the
     // columns it covers for the row below.
     void matched(std::size_t at, int length, std::uint32_t d) {
@@ -523,7 +506,6 @@ void deflatePackedRows(const PackedRows& rows, bool last, std::vector<unsigned c
             block.match(match.length, match.distance);
             finder.matched(at, match.length, match.distance);
             finder.remember(at);
-            finder.rememberEdges(at, match.length);
             at += static_cast<std::size_t>(match.length);
         } else {
             finder.remember(at);
