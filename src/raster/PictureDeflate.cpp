@@ -335,7 +335,8 @@ constexpr int kMaxMatch = 258;
 // pixels either side: an edge that moves by a few pixels from row to row,
 // or by an odd number every other row. Further ones come from the row
 // above's matches; looking as far as 8 or 12 pixels made files 0.5 % smaller
-// at a fifth more time.
+// at a fifth more time. Lazy matching below 32 bytes rather than 16 made them
+// 1 % smaller at a tenth more time.
 constexpr int kNearShift = 3;
 
 
@@ -356,6 +357,8 @@ public:
             for (std::size_t rowsBack = 1; rowsBack <= 2; ++rowsBack)
                 for (const int side : {1, -1}) {
                     if (shift == 0 && side < 0) continue;
+                    // Two rows up only the odd shifts: an even one is found a row up.
+                    if (rowsBack == 2 && shift % 2 == 0) continue;
                     const auto d = static_cast<std::int64_t>(rowsBack * rowBytes) - 3 * side * shift;
                     if (d > 3 && d <= static_cast<std::int64_t>(kWindowBytes)) near_.push_back(static_cast<std::uint32_t>(d));
                 }
@@ -488,7 +491,7 @@ void deflatePackedRows(const PackedRows& rows, bool last, std::vector<unsigned c
     MatchFinder finder(rows.bytes, size, rowBytes);
     // A short match is put off by a byte when the next byte begins a
     // longer one (deflate's lazy matching).
-    constexpr int kLazyBelow = 32;
+    constexpr int kLazyBelow = 16;
     std::size_t at = 0;
     Match match = finder.best(0);
     while (at < size) {

@@ -22,10 +22,10 @@ struct PackedRows {
 // to row, so matches are looked for only where such a picture has them:
 // the pixel to the left, the distances the row above's matches took at the
 // same column, the pixels near it one and two rows up, the distances the
-// last matches took and the last two places the next four bytes were met. That packs such rows about as small as libdeflate's
-// level 7, which searches every earlier place, in about two thirds of its
-// time; bytes are the same for any thread count, as each band is packed
-// on its own.
+// last matches took and the last two places the next four bytes were met.
+// That packs such rows within a few per cent of libdeflate's level 7, which
+// searches every earlier place, in about a third of its time. The bytes
+// depend on the rows alone.
 void deflatePackedRows(const PackedRows& rows, bool last, std::vector<unsigned char>& out);
 
 }  // namespace lumivane
