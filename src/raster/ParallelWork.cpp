@@ -28,8 +28,8 @@ unsigned hardwareThreads() {
 }
 
 void forEachIndex(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work) {
-    const std::size_t helpers = std::min<std::size_t>(threads > 1 ? threads - 1 : 0, count > 1 ? count - 1 : 0);
-    if (helpers == 0) {
+    const std::size_t workers = std::min<std::size_t>(threads, count);
+    if (workers <= 1) {
         for (std::size_t i = 0; i < count; ++i) work(i);
         return;
     }
@@ -38,14 +38,19 @@ void forEachIndex(std::size_t count, unsigned threads, const std::function<void(
     const auto drain = [&] {
         for (std::size_t i = next++; i < count; i = next++) work(i);
     };
+    // Every index on a thread of its own while this one waits: a thread
+    // started beside one that keeps busy was seen to share that one's
+    // processor for tens of milliseconds (two threads on two processors
+    // took as long as one), while threads started by one that then waits
+    // spread at once.
     std::vector<std::jthread> pool;
-    pool.reserve(helpers);
+    pool.reserve(workers);
     try {
-        for (std::size_t t = 0; t < helpers; ++t) pool.emplace_back(drain);
+        for (std::size_t t = 0; t < workers; ++t) pool.emplace_back(drain);
     } catch (const std::system_error&) {
-        // No more threads to be had: those started and this one do the rest.
+        // No more threads to be had: those started do the rest, or this one.
     }
-    drain();
+    if (pool.empty()) drain();
 }
 
 void forEachRowBand(std::int64_t rows, std::int64_t minRows, unsigned threads,
