@@ -333,11 +333,11 @@ constexpr int kMinMatch = 3;
 constexpr int kMaxMatch = 258;
 // The places near above that are always looked at, nearest first, in
 // pixels either side: an edge that moves by a few pixels from row to row,
-// or by an odd number every other row. Further ones come from the row
-// above's matches; looking as far as 8 or 12 pixels made files 0.5 % smaller
-// at a fifth more time. Lazy matching below 32 bytes rather than 16 made them
-// 1 % smaller at a tenth more time.
-constexpr int kNearShift = 3;
+// or by an odd number every other row (two rows up only the odd shifts: an
+// even one is found a row up). Held to 3 pixels, the search took a fifth
+// less time for files 1 % larger; lazy matching below 16 bytes rather than
+// 32, a tenth less for 1 % larger.
+constexpr int kNearShift = 8;
 
 
 // Finds the longest match at a byte among the few places a picture's
@@ -357,7 +357,6 @@ public:
             for (std::size_t rowsBack = 1; rowsBack <= 2; ++rowsBack)
                 for (const int side : {1, -1}) {
                     if (shift == 0 && side < 0) continue;
-                    // Two rows up only the odd shifts: an even one is found a row up.
                     if (rowsBack == 2 && shift % 2 == 0) continue;
                     const auto d = static_cast<std::int64_t>(rowsBack * rowBytes) - 3 * side * shift;
                     if (d > 3 && d <= static_cast<std::int64_t>(kWindowBytes)) near_.push_back(static_cast<std::uint32_t>(d));
@@ -491,7 +490,7 @@ void deflatePackedRows(const PackedRows& rows, bool last, std::vector<unsigned c
     MatchFinder finder(rows.bytes, size, rowBytes);
     // A short match is put off by a byte when the next byte begins a
     // longer one (deflate's lazy matching).
-    constexpr int kLazyBelow = 16;
+    constexpr int kLazyBelow = 32;
     std::size_t at = 0;
     Match match = finder.best(0);
     while (at < size) {
