@@ -10,7 +10,9 @@
 #
 # The pattern designs: pattern K, slant 3, mid position 10, one tile for
 # the even patterns and 3 x 2 for the odd ones, rainbow colours on for
-# patterns 2, 3, 6, 7, 10 and 11; no texts, no borders.
+# patterns 2, 3, 6, 7, 10 and 11; no texts, no borders. Beside the start-up
+# design runs the floor of bench/compare_render.sh (cp of a file of the
+# bitmap's size), and each build's BMP is given as times it (aim: 1.3).
 #
 # usage: bench/png_designs.sh [RUNS]     (default 5 runs of each)
 #   LUMIVANE_RENDER  the lumivane-render to time (as bench/compare_render.sh finds it)
@@ -52,6 +54,7 @@ for k in $(seq 0 11); do
   } >"pattern-$k.lmv"
 done
 designs=(startup sampler $(seq -f "pattern-%g" 0 11))
+floor="" floor_line=""
 design_args() {
   case "$1" in
     startup) ;;
@@ -85,11 +88,25 @@ for d in "${designs[@]}"; do
       : >"$b.$f.ms"
     done
   done
+  # Beside the start-up design, the floor under any bitmap writer, as
+  # bench/compare_render.sh takes it: cp of a file of the bitmap's size,
+  # in the page cache, over its copy before.
+  if [[ "$d" == startup ]]; then
+    cp after.bmp same-size.bmp
+    cat same-size.bmp >/dev/null
+    run_ms cp same-size.bmp copy.bmp >/dev/null
+    : >floor.ms
+  fi
   for ((i = 0; i < runs; i++)); do
     for b in "${builds[@]}"; do
       for f in bmp png; do run_ms "$(render_of "$b")" "${args[@]}" --size "$size" "$b.$f" >>"$b.$f.ms"; done
     done
+    [[ "$d" != startup ]] || run_ms cp same-size.bmp copy.bmp >>floor.ms
   done
+  if [[ "$d" == startup ]]; then
+    floor=$(median <floor.ms)
+    for b in "${builds[@]}"; do floor_line+="$b BMP $(awk -v m="$(median <"$b.bmp.ms")" -v f="$floor" 'BEGIN { printf "%.2f", m / f }') times it; "; done
+  fi
   printf '%-11s' "$d"
   for b in "${builds[@]}"; do
     pngcheck -q "$b.png" >/dev/null || { echo "pngcheck failed on $d ($b)" >&2; exit 1; }
@@ -105,4 +122,5 @@ for d in "${designs[@]}"; do
   fi
   echo
 done
+echo "floor (cp of the start-up BMP's bytes): median $floor ms; $floor_line(aim: at most 1.3)"
 echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
