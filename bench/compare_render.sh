@@ -164,12 +164,12 @@ for view in wall CPU; do
   if [[ "$view" == wall ]]; then
     awk -v b="${t[ours.bmp]}" -v f="${t[floor.cp]}" 'BEGIN {
       r = (f > 0) ? b / f : 0
-      printf "%-32s %5.2f times cp of the same bytes (aim: at most 2 with one fill of the picture added to cp)\n", "  BMP, against the floor:", r
+      printf "%-32s %5.2f times cp of the same bytes (aim: at most 1.3): %s\n", "  BMP, against the floor:", r, (r <= 1.3) ? "met" : "missed"
     }'
   fi
   awk -v p="${t[ours.png]}" -v b="${t[ours.bmp]}" 'BEGIN {
     r = (b > 0) ? p / b : 0
-    printf "%-32s %5.2f times our BMP time (aim: at most 2): %s\n", "  PNG, against our own BMP:", r, (r <= 2) ? "met" : "missed"
+    printf "%-32s %5.2f times our BMP time (aim: at most 1.5): %s\n", "  PNG, against our own BMP:", r, (r <= 1.5) ? "met" : "missed"
   }'
   unset -n t
 done

@@ -3,7 +3,12 @@
 # the files byte for byte: a change that should keep every picture as it was
 # (a reshaping, a faster writer) shows here whether it did.
 #
-# usage: tools/compare-pictures.sh BEFORE_RENDER AFTER_RENDER [FOLDER]
+# usage: tools/compare-pictures.sh [--png-pixels] BEFORE_RENDER AFTER_RENDER [FOLDER]
+#
+# --png-pixels: PNG files that differ byte for byte count as the same when
+# they decode to the same pixels (ImageMagick's compare finds no pixel
+# apart) and pngcheck finds them valid: for a change of the PNG writer's
+# compression, which may pack the same pixels differently.
 #
 # The designs: every pattern at mid positions 0, 7 and 20, both
 # orientations, rainbow colours off, 1 and 3, one tile and three by two, the
@@ -18,8 +23,13 @@ set -euo pipefail
 export LC_ALL=C
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+png_pixels=no
+if [ "${1:-}" = --png-pixels ]; then
+  png_pixels=yes
+  shift
+fi
 if [ $# -lt 2 ] || [ ! -x "$1" ] || [ ! -x "$2" ]; then
-  echo "usage: $0 BEFORE_RENDER AFTER_RENDER [FOLDER]" >&2
+  echo "usage: $0 [--png-pixels] BEFORE_RENDER AFTER_RENDER [FOLDER]" >&2
   exit 2
 fi
 before="$1" after="$2"
@@ -82,6 +92,10 @@ for f in "$folder"/before/*; do
   name="$(basename "$f")"
   if cmp -s "$f" "$folder/after/$name"; then
     same=$((same + 1))
+  elif [ "$png_pixels" = yes ] && [ "${name##*.}" = png ] && pngcheck -q "$folder/after/$name" >/dev/null &&
+    [ "$(compare -metric AE "$f" "$folder/after/$name" null: 2>&1)" = 0 ]; then
+    same=$((same + 1))
+    echo "same pixels: $name"
   else
     differ=$((differ + 1))
     echo "differs: $name"

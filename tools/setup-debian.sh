@@ -28,6 +28,9 @@ packages=(
   # Qt's Wayland platform, which the program falls back to where the X
   # server turns it away, and a headless compositor to test that on.
   qt6-wayland weston
+  # The PNG writer's files are checked chunk by chunk and stream by stream
+  # (bench/png_designs.sh); the bench's peer writes them too.
+  pngcheck graphicsmagick
 )
 missing=()
 for p in "${packages[@]}"; do

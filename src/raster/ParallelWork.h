@@ -5,13 +5,15 @@
 
 namespace lumivane {
 
-// The threads the machine runs at once (at least 1).
+// The threads the machine runs at once for this process (at least 1): the
+// processors it may run on.
 unsigned hardwareThreads();
 
 // Calls work(i) once for every i in 0..count-1, spread over at most
-// `threads` threads, the calling one among them, and returns when all are
-// done. Which thread takes which i varies, so each call must write only
-// what belongs to its i. A thread count of 0 or 1 runs every call here, in order.
+// `threads` threads started for it while the calling one waits, and returns
+// when all are done. Which thread takes which i varies, so each call must
+// write only what belongs to its i. A thread count of 0 or 1, or a single
+// call, runs here, in order.
 void forEachIndex(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work);
 
 // Splits rows 0..rows-1 into as many bands as there are threads, each of at

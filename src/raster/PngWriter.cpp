@@ -8,13 +8,12 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
-#include <memory>
 #include <new>
 #include <string_view>
 #include <vector>
 
 #include "raster/BandMemory.h"
-#include "raster/DeflateJoin.h"
+#include "raster/PictureDeflate.h"
 #include "raster/RowPacking.h"
 
 namespace lumivane {
@@ -24,12 +23,6 @@ namespace {
 // and a band's rows stay in cache, large enough that restarting the
 // compressor's window at each band costs little.
 constexpr std::size_t kBandBytes = std::size_t{1} << 20;
-// The pictures are runs of equal pixels along diagonal, curved or straight
-// band edges. Unfiltered, libdeflate's level 7 packs them about as small as
-// Qt's writer does (which tries every filter) in two thirds of the time
-// zlib's level 6 takes for the same size; lower levels give up much of
-// that (level 6 makes up to a third more, level 5 half as much again).
-constexpr int kLevel = 7;
 
 constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
@@ -87,25 +80,15 @@ struct Band {
     bool ok = false;
 };
 
-struct CompressorRelease {
-    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
-};
-
 void compressBand(const PixelImageView& rowsOfBand, Band& band, bool last) {
     // Reused by each thread from band to band: fresh memory for every band
     // would cost a page fault every few kilobytes.
     thread_local BandMemory rowMemory;
-    thread_local BandMemory outMemory;
-    thread_local std::unique_ptr<libdeflate_compressor, CompressorRelease> compressor(
-        libdeflate_alloc_compressor(kLevel));
-    if (!compressor) return;
     // Each row: its filter type (0, none), then its pixels.
     const std::size_t rowBytes = static_cast<std::size_t>(rowsOfBand.width) * 3 + 1;
     const std::size_t rawBytes = rowBytes * static_cast<std::size_t>(band.rows);
     auto* rows = static_cast<unsigned char*>(rowMemory.bytes(rawBytes));
-    const std::size_t bound = libdeflate_deflate_compress_bound(compressor.get(), rawBytes);
-    auto* out = static_cast<unsigned char*>(outMemory.bytes(bound));
-    if (!rows || !out) return;
+    if (!rows) return;
     for (std::int32_t r = 0; r < band.rows; ++r) {
         unsigned char* to = rows + static_cast<std::size_t>(r) * rowBytes;
         to[0] = 0;
@@ -113,12 +96,9 @@ void compressBand(const PixelImageView& rowsOfBand, Band& band, bool last) {
     }
     band.rawBytes = rawBytes;
     band.adler = libdeflate_adler32(1, rows, rawBytes);
-
-    const std::size_t size = libdeflate_deflate_compress(compressor.get(), rows, rawBytes, out, bound);
-    band.deflated.assign(out, out + size);
-    // Every band is a whole stream of its own; all but the last are opened
-    // at their end so that the next follows them as one stream.
-    band.ok = size > 0 && (last || openDeflateEnd(band.deflated));
+    band.deflated.clear();
+    deflatePackedRows({rows, rowsOfBand.width, band.rows}, last, band.deflated);
+    band.ok = true;
 }
 
 }  // namespace
