@@ -42,6 +42,9 @@ else
   export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1"
   export LSAN_OPTIONS="suppressions=$here/tools/lsan-third-party.supp:print_suppressions=0"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+  # On Wayland the windows draw without EGL: Mesa's EGL driver leaves a leak
+  # at exit from a library it has unloaded by then, which no suppression can name.
+  export QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none
 fi
 
 # --- build -----------------------------------------------------------------
