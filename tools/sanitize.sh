@@ -50,8 +50,14 @@ fi
 # --- build -----------------------------------------------------------------
 # GCC's may-be-uninitialised analysis misfires on instrumented code (inside
 # the standard library's std::function, for one); the plain build keeps it.
+# The program's code at -O1, the tests' own at -Og: the tests are most of
+# the compile time and little of the run; -Og compiles them nearly as fast
+# as -O0, yet the suite runs as fast as at -O1 (at -O0, twice as long). -g1
+# gives the reports every frame's function, file and line, inlined frames
+# too, without the variables' descriptions, which no report prints.
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DLUMIVANE_BUILD_BENCH=OFF \
   -DCMAKE_CXX_FLAGS="$sanitize -fno-omit-frame-pointer -O1 -Wno-maybe-uninitialized" \
+  -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DLUMIVANE_TEST_COMPILE_OPTIONS="-Og" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" \
   -DCMAKE_MODULE_LINKER_FLAGS="$sanitize" >/dev/null
 cmake --build "$build" -j "$jobs"
