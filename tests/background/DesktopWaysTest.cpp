@@ -63,7 +63,7 @@ TEST(DesktopWays, XfceShowsItsSettingsOnlyWhileXfdesktopRuns) {
     facts.busNames = {"org.xfce.Xfconf"};
     EXPECT_FALSE(shownNow(W::Xfce, facts));
     for (const W way : {W::Plasma, W::GnomeSettings, W::Portal, W::RootWindow}) EXPECT_TRUE(shownNow(way, facts));
-    facts.busNames.push_back("org.xfce.xfdesktop");
+    facts.busNames = {"org.xfce.Xfconf", "org.xfce.xfdesktop"};
     EXPECT_TRUE(shownNow(W::Xfce, facts));
 }
 
