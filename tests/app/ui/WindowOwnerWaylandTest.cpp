@@ -117,6 +117,11 @@ bool showsTheConsolesColours(const QImage& shot) {
 }
 
 TEST(WindowOwnerWaylandTest, TheConsoleShowsOnWaylandAndTheSessionsEndClosesItCleanly) {
+#if defined(__SANITIZE_THREAD__)
+    // The program's own threads are the X11 run's; Qt's Wayland platform hands
+    // events and memory between its threads in ways the sanitizer cannot follow.
+    GTEST_SKIP() << "Qt's Wayland platform is not built for the thread sanitizer";
+#endif
     const WestonSession weston;
     ASSERT_TRUE(weston.failure().empty()) << weston.failure();
     ASSERT_FALSE(showsTheConsolesColours(weston.screenshot())) << "the compositor shows the colours before the program";
