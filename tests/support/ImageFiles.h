@@ -43,7 +43,7 @@ inline ImageFile failed(std::string problem) {
     return f;
 }
 
-// The Paeth predictor of the PNG specification.
+// The Paeth predictor, as PNG files use it for their fifth row filter.
 inline int paeth(int a, int b, int c) {
     const int p = a + b - c;
     const int pa = p > a ? p - a : a - p, pb = p > b ? p - b : b - p, pc = p > c ? p - c : c - p;
