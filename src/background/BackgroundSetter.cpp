@@ -185,6 +185,8 @@ void BackgroundSetter::makePictures() {
     folderNames_ = fileNames(folder_);
     setting_ = newSettingName(clock_(), folderNames_);
     plan_ = planPictures(screens_, pictureShapeOf(way_), folder_, setting_);
+    // The root window's pixmap is filled as the pictures are drawn.
+    if (showingWay() == BackgroundWay::RootWindow) desktop_.prepareRoot(session_.display.value_or(""), tilesOnRoot());
 
     enter(Stage::Making);
     desktop_.makePictures(plan_.pictures, [this](ExportResult made) {
@@ -225,10 +227,21 @@ void BackgroundSetter::handTo(BackgroundWay way) {
         }
         case BackgroundWay::RootWindow:
             reachedDesktop_ = true;
-            return desktop_.setRoot(session_.display.value_or(""),
-                                    rootTiles(screens_, plan_.pictureOfScreen, root_->width, root_->height),
-                                    picturePaths(), then);
+            return desktop_.setRoot(session_.display.value_or(""), tilesOnRoot(), picturePaths(), then);
     }
+}
+
+std::optional<BackgroundWay> BackgroundSetter::showingWay() const {
+    if (!way_ || failure_) return std::nullopt;
+    if (!shownNow(*way_, facts_)) {
+        if (wayIndex_ + 1 >= ways_.size()) return std::nullopt;
+        return ways_[wayIndex_ + 1];
+    }
+    return way_;
+}
+
+std::vector<RootTile> BackgroundSetter::tilesOnRoot() const {
+    return rootTiles(screens_, plan_.pictureOfScreen, root_->width, root_->height);
 }
 
 void BackgroundSetter::handPlasma(std::size_t index) {

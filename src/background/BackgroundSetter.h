@@ -78,6 +78,10 @@ private:
     void finish(const BackgroundReport& report);
     void enter(Stage stage);
     std::vector<std::string> picturePaths() const;
+    // The way that shows the pictures once they are handed over: the one
+    // chosen, or the next after settings that show them only later.
+    std::optional<BackgroundWay> showingWay() const;
+    std::vector<RootTile> tilesOnRoot() const;
 
     DesktopAccess& desktop_;
     BackgroundSession session_;

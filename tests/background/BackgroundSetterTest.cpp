@@ -51,6 +51,9 @@ public:
         const auto found = schemas.find(schema);
         done(found == schemas.end() ? std::nullopt : std::optional(found->second));
     }
+    void prepareRoot(const std::string& display, const std::vector<RootTile>& tiles) override {
+        requests.push_back("prepare root " + display + " " + std::to_string(tiles.size()));
+    }
     void makePictures(const std::vector<PictureJob>& jobs, std::function<void(ExportResult)> done) override {
         std::string line = "pictures";
         for (const PictureJob& job : jobs) {
@@ -174,7 +177,8 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
              t.session.display = ":5";
              t.desktop.root = RootFacts{480, 200, false, {}};
          },
-         {"root :5", "names", "keys org.gnome.desktop.background", "pictures 320x200 160x120", "set root 2"},
+         {"root :5", "names", "keys org.gnome.desktop.background", "prepare root :5 2", "pictures 320x200 160x120",
+          "set root 2"},
          ExitStatus::Done, joined({"notes.txt"}, kNew)},
         {"XFCE: its workspaces listed, then each set",
          [](auto& t) {
@@ -203,7 +207,7 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
              t.desktop.root = RootFacts{480, 200, false, {}};
              t.desktop.names = {kXfconfService, kPortalService};
          },
-         {"root :5", "names", "call GetAllProperties", "pictures 320x200 160x120", "call SetProperty",
+         {"root :5", "names", "call GetAllProperties", "prepare root :5 2", "pictures 320x200 160x120", "call SetProperty",
           "call SetProperty", "call SetProperty", "call SetProperty", "set root 2"},
          ExitStatus::Done, joined({"notes.txt"}, kNew)},
         {"XFCE without xfdesktop on Wayland: its settings, then the portal",
