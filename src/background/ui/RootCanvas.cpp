@@ -84,10 +84,9 @@ RootCanvas::RootCanvas(const std::string& display, const std::vector<RootTile>& 
 RootCanvas::~RootCanvas() { releaseMemory(); }
 
 void RootCanvas::releaseMemory() {
-    if (shared_) {
+    if (shared_ && pixels_) {
         xcb_shm_detach(x_.connection(), segment_);
         ::shmdt(pixels_);
-        shared_ = false;
     }
     ownMemory_.reset();
     pixels_ = nullptr;
@@ -150,9 +149,8 @@ void RootCanvas::finishDrawing() {
     }
     xcb_free_gc(x_.connection(), gc_);
     const auto error = x_.sync();
-    // The server has read every pixel: the memory may go.
-    releaseMemory();
     if (error) {
+        releaseMemory();
         xcb_free_pixmap(x_.connection(), pixmap_);
         x_.sync();
         status_ = WayFailure{WayFailure::Failed, "The X server could not make the background pixmap (X error " +
@@ -180,6 +178,11 @@ WayStatus RootCanvas::show() {
     xcb_set_close_down_mode(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT);
     // A pixmap freed by KillClient and already gone is no failure of ours.
     const auto error = x_.sync();
+    // The shared memory goes before the connection, which keeps nothing
+    // else: the server lets go of it (freeing its pages, some milliseconds
+    // at 4K) once the background is already shown.
+    releaseMemory();
+    xcb_flush(c);
     if (error && *error != XCB_VALUE && *error != XCB_DRAWABLE)
         return WayFailure{WayFailure::Failed,
                           "The X server did not take the background (X error " + std::to_string(*error) + ")."};

@@ -36,8 +36,7 @@ public:
     // Rows of picture `picture` from row `top` on: their part of each tile
     // that shows them. Several threads may draw different rows at once.
     void draw(std::size_t picture, int top, const PixelImageView& rows);
-    // Every row drawn: waits until the server holds all of them, and lets go
-    // of the shared memory.
+    // Every row drawn: waits until the server holds all of them.
     void finishDrawing();
     // Makes the pixmap the root window's background, as the classic root
     // setters do (see setRootPixmap); finishes the drawing first if needed.
