@@ -163,13 +163,13 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
         {"the portal, one picture at the largest size",
          [](auto& t) { t.desktop.names = {kPortalService}; },
          {"names", "pictures 320x200", "portal " + portalPath}, ExitStatus::Done, {"background-7-1.png", "notes.txt"}},
-        {"GNOME's settings",
+        {"GNOME's settings, the bus never asked",
          [](auto& t) {
              t.session.currentDesktop = "ubuntu:GNOME";
              t.desktop.schemas["org.gnome.desktop.background"] = {"picture-uri", "picture-uri-dark",
                                                                   "picture-options"};
          },
-         {"names", "keys org.gnome.desktop.background", "pictures 320x200", "settings 3"}, ExitStatus::Done,
+         {"keys org.gnome.desktop.background", "pictures 320x200", "settings 3"}, ExitStatus::Done,
          {"background-7-1.png", "notes.txt"}},
         {"GNOME without its schema, on bare X11: the root window, each monitor its picture",
          [](auto& t) {
@@ -177,8 +177,7 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
              t.session.display = ":5";
              t.desktop.root = RootFacts{480, 200, false, {}};
          },
-         {"root :5", "names", "keys org.gnome.desktop.background", "prepare root :5 2", "pictures 320x200 160x120",
-          "set root 2"},
+         {"root :5", "keys org.gnome.desktop.background", "prepare root :5 2", "pictures 320x200 160x120", "set root 2"},
          ExitStatus::Done, joined({"notes.txt"}, kNew)},
         {"XFCE: its workspaces listed, then each set",
          [](auto& t) {

@@ -8,7 +8,7 @@ namespace lumivane {
 SessionDesktop::SessionDesktop(const DesktopLink& link, BackgroundPicturesMaker makePictures, QObject* parent)
     : QObject(parent),
       makePictures_(std::move(makePictures)),
-      bus_(link.bus ? *link.bus : QDBusConnection::sessionBus(), link.callTimeoutMs, link.portalAnswerTimeoutMs),
+      bus_(link.bus, link.callTimeoutMs, link.portalAnswerTimeoutMs),
       tool_(link.settingsTool, link.settingsEnvironment, link.callTimeoutMs) {}
 
 SessionDesktop::~SessionDesktop() {
