@@ -101,6 +101,23 @@ TEST(RootCanvas, TheRootShowsEachTilesPixelsWithAndWithoutSharedMemory) {
     }
 }
 
+// Bands larger than all the shared slots together, on one thread and on
+// several: each slot is used again once the server has read it.
+TEST(RootCanvas, BandsLargerThanTheSharedSlotsTakeThemInTurn) {
+    const auto session = XSession::oneScreen(1600, 1200);
+    ASSERT_TRUE(session->failure().empty()) << session->failure();
+    for (const int bandRows : {1200, 500}) {
+        const QImage picture = pattern(1600, 1200, static_cast<std::uint32_t>(bandRows));
+        {
+            RootCanvas canvas(session->display().toStdString(), {{0, 0, 1600, 1200, 0, 0, 0}}, {{1600, 1200}});
+            drawInBands(canvas, 0, picture, bandRows);
+            ASSERT_TRUE(canvas.show()) << bandRows;
+            EXPECT_TRUE(canvas.sharedWithServer());
+        }
+        EXPECT_TRUE(session->shown({0, 0, 1600, 1200}) == picture) << bandRows;
+    }
+}
+
 TEST(RootCanvas, NoXServerIsNotHere) {
     RootCanvas canvas(":99999", {{0, 0, 640, 400, 0, 0, 0}}, {{640, 400}});
     const QImage first = pattern(640, 400, 1);
