@@ -228,8 +228,8 @@ void RootCanvas::finishDrawing() {
     }
     xcb_free_gc(c, gc_);
     const auto error = x_.sync();
-    // The slots' replies have all come by now.
-    for (const auto& [slot, read] : readSlots_) xcb_discard_reply(c, read.sequence);
+    // The slots' replies have all come by now: taken, they wait no longer.
+    for (const auto& [slot, read] : readSlots_) std::free(xcb_get_input_focus_reply(c, read, nullptr));
     readSlots_.clear();
     if (error) {
         releaseMemory();
