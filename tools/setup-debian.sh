@@ -14,11 +14,12 @@ packages=(
   bubblewrap
   xvfb xdotool
   # Set as Desktop Background: the X protocol library with its RandR part
-  # (the monitors' own rectangles) and the settings tool and schemas it
+  # (the monitors' own rectangles) and its MIT-SHM part (the pixels handed
+  # to the server in shared memory), and the settings tool and schemas it
   # drives; for its tests the session bus daemon, an X server with two
   # monitors side by side (the dummy video driver, its outputs placed by
   # xrandr), a window manager, and import for screenshots.
-  libxcb1-dev libxcb-randr0-dev libglib2.0-bin gsettings-desktop-schemas dbus-daemon
+  libxcb1-dev libxcb-randr0-dev libxcb-shm0-dev libglib2.0-bin gsettings-desktop-schemas dbus-daemon
   xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils openbox imagemagick
   # tools/compare-windows.sh finds the console with xwininfo.
   x11-utils

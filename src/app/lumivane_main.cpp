@@ -3,6 +3,8 @@
 // named on it is opened once the console's start-up is done.
 // --set-background starts Qt without a window for the screens and the fonts.
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -25,6 +27,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeaksChecked = true;
+#else
+constexpr bool kLeaksChecked = false;
+#endif
+
 std::string currentFolder() {
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::current_path(ec);
@@ -42,9 +50,19 @@ int setBackground(char* program, const lumivane::ProgramArguments& arguments) {
     QGuiApplication app(qtArgc, qtArgv.data());
     const bool chosen = environment.qtPlatform && !environment.qtPlatform->empty();
     const bool display = chosen || QGuiApplication::platformName() != QLatin1String("offscreen");
-    return lumivane::exitCode(lumivane::runSetBackground(
+    const int status = lumivane::exitCode(lumivane::runSetBackground(
         arguments.designPath, display ? lumivane::windowSystemScreens() : std::vector<lumivane::ScreenArea>{},
         std::cout, std::cerr));
+    // Everything is done and said: Qt's teardown (which loads the whole
+    // font configuration only to free it) is left to the end of the process,
+    // except where the leak checker looks at what the teardown leaves.
+    if (!kLeaksChecked) {
+        std::cout.flush();
+        std::cerr.flush();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "background/DesktopWays.h"
 #include "background/ScreenArea.h"
 #include "picture/PicturePlace.h"
+#include "raster/PixelImageView.h"
 
 namespace lumivane {
 
@@ -42,6 +44,11 @@ struct PicturePlan {
 // is held to the sizes a picture can have.
 PicturePlan planPictures(const std::vector<ScreenArea>& screens, PictureShape shape, const std::string& folder,
                          const std::string& setting);
+
+// The rows of the plan's picture `picture` from row `top` on, as they are
+// drawn for its file; valid only during the call, and on the drawing's
+// threads, several at once.
+using PictureRowsSeen = std::function<void(std::size_t picture, int top, const PixelImageView& rows)>;
 
 // The picture each screen shows, in the screens' order.
 std::vector<std::string> picturePerScreen(const PicturePlan& plan);

@@ -96,7 +96,7 @@ void BackgroundSetter::start(const std::vector<ScreenArea>& screens,
     facts_.sandboxed = fs::exists(session_.sandboxMarker, ec);
     // Under a Wayland compositor an X server's root window shows nowhere.
     const bool wayland = isSet(session_.waylandDisplay) || session_.sessionType == "wayland";
-    if (!isSet(session_.display) || wayland) return learnBusNames();
+    if (!isSet(session_.display) || wayland) return listWays();
     desktop_.inspectRoot(*session_.display, [this](std::optional<RootFacts> root) {
         if (cancelled_) return finish(backgroundStoppedReport());
         if (root) {
@@ -104,17 +104,25 @@ void BackgroundSetter::start(const std::vector<ScreenArea>& screens,
             facts_.desktopWindowShown = root->desktopWindowShown;
             root_ = std::move(root);
         }
-        learnBusNames();
+        listWays();
     });
 }
 
-void BackgroundSetter::learnBusNames() {
+void BackgroundSetter::listWays() {
+    // The bus is asked only once a way to try needs its answer.
+    ways_ = waysIfAllAnswer(facts_);
+    tryWay(0);
+}
+
+void BackgroundSetter::learnBusNames(std::size_t index) {
     const std::vector<std::string> wanted = {kPlasmaService, kXfconfService, kXfdesktopService, kPortalService};
-    desktop_.answeringNames(wanted, [this](std::vector<std::string> names) {
+    desktop_.answeringNames(wanted, [this, index](std::vector<std::string> names) {
         if (cancelled_) return finish(backgroundStoppedReport());
         facts_.busNames = std::move(names);
+        namesLearned_ = true;
+        // The ways before `index` need no bus name: they stand as they were.
         ways_ = waysToTry(facts_);
-        tryWay(0);
+        tryWay(index);
     });
 }
 
@@ -123,6 +131,7 @@ void BackgroundSetter::tryWay(std::size_t index) {
     if (cancelled_) return finish(backgroundStoppedReport());
     if (index >= ways_.size()) return chooseNone();
     const BackgroundWay way = ways_[index];
+    if (busNameNeeded(way, facts_) && !namesLearned_) return learnBusNames(index);
     wayIndex_ = index;
     switch (way) {
         case BackgroundWay::Plasma:
@@ -185,6 +194,8 @@ void BackgroundSetter::makePictures() {
     folderNames_ = fileNames(folder_);
     setting_ = newSettingName(clock_(), folderNames_);
     plan_ = planPictures(screens_, pictureShapeOf(way_), folder_, setting_);
+    // The root window's pixmap is filled as the pictures are drawn.
+    if (showingWay() == BackgroundWay::RootWindow) desktop_.prepareRoot(session_.display.value_or(""), tilesOnRoot());
 
     enter(Stage::Making);
     desktop_.makePictures(plan_.pictures, [this](ExportResult made) {
@@ -225,10 +236,21 @@ void BackgroundSetter::handTo(BackgroundWay way) {
         }
         case BackgroundWay::RootWindow:
             reachedDesktop_ = true;
-            return desktop_.setRoot(session_.display.value_or(""),
-                                    rootTiles(screens_, plan_.pictureOfScreen, root_->width, root_->height),
-                                    picturePaths(), then);
+            return desktop_.setRoot(session_.display.value_or(""), tilesOnRoot(), picturePaths(), then);
     }
+}
+
+std::optional<BackgroundWay> BackgroundSetter::showingWay() const {
+    if (!way_ || failure_) return std::nullopt;
+    if (!shownNow(*way_, facts_)) {
+        if (wayIndex_ + 1 >= ways_.size()) return std::nullopt;
+        return ways_[wayIndex_ + 1];
+    }
+    return way_;
+}
+
+std::vector<RootTile> BackgroundSetter::tilesOnRoot() const {
+    return rootTiles(screens_, plan_.pictureOfScreen, root_->width, root_->height);
 }
 
 void BackgroundSetter::handPlasma(std::size_t index) {

@@ -64,7 +64,8 @@ public:
     std::optional<BackgroundWay> way() const { return way_; }
 
 private:
-    void learnBusNames();
+    void listWays();
+    void learnBusNames(std::size_t index);
     void tryWay(std::size_t index);
     void choose(BackgroundWay way, std::vector<std::string> found, std::optional<WayFailure> failure = std::nullopt);
     void chooseNone();
@@ -78,6 +79,10 @@ private:
     void finish(const BackgroundReport& report);
     void enter(Stage stage);
     std::vector<std::string> picturePaths() const;
+    // The way that shows the pictures once they are handed over: the one
+    // chosen, or the next after settings that show them only later.
+    std::optional<BackgroundWay> showingWay() const;
+    std::vector<RootTile> tilesOnRoot() const;
 
     DesktopAccess& desktop_;
     BackgroundSession session_;
@@ -93,6 +98,8 @@ private:
     DesktopFacts facts_;
     std::optional<RootFacts> root_;
     std::vector<BackgroundWay> ways_;
+    // The bus was asked which names answer: facts_.busNames holds them.
+    bool namesLearned_ = false;
     // The way chosen, and its place among ways_.
     std::optional<BackgroundWay> way_;
     std::size_t wayIndex_ = 0;

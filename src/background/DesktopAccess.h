@@ -41,6 +41,10 @@ public:
     virtual void settingsKeys(const std::string& schema,
                               std::function<void(std::optional<std::vector<std::string>>)> done) = 0;
 
+    // The root window at `display` is to show the pictures about to be
+    // made, as `tiles` of them: their pixels go into its next pixmap as they
+    // are drawn, which setRoot then shows. A making that fails drops it.
+    virtual void prepareRoot(const std::string& display, const std::vector<RootTile>& tiles) = 0;
     // Writes the pictures; how it ended, with the first that was not written.
     virtual void makePictures(const std::vector<PictureJob>& jobs, std::function<void(ExportResult)> done) = 0;
 
@@ -54,7 +58,9 @@ public:
     // gsettings command lines, one after another, stopping at the first that fails.
     virtual void runSettings(const std::vector<std::vector<std::string>>& commands,
                              std::function<void(WayStatus)> done) = 0;
-    // The root window's pixmap made of the tiles of `pictures`.
+    // The root window's pixmap made of the tiles of `pictures`: the one
+    // filled as they were made when prepareRoot asked for it, else from
+    // their files.
     virtual void setRoot(const std::string& display, const std::vector<RootTile>& tiles,
                          const std::vector<std::string>& pictures, std::function<void(WayStatus)> done) = 0;
 

@@ -50,6 +50,21 @@ std::vector<BackgroundWay> waysToTry(const DesktopFacts& facts) {
     return ways;
 }
 
+const char* busNameNeeded(BackgroundWay way, const DesktopFacts& facts) {
+    switch (way) {
+        case BackgroundWay::Plasma: return kPlasmaService;
+        case BackgroundWay::Xfce: return kXfconfService;
+        // Inside a sandbox the portal is tried whether it answers or not.
+        case BackgroundWay::Portal: return facts.sandboxed ? nullptr : kPortalService;
+        default: return nullptr;
+    }
+}
+
+std::vector<BackgroundWay> waysIfAllAnswer(DesktopFacts facts) {
+    facts.busNames = {kPlasmaService, kXfconfService, kXfdesktopService, kPortalService};
+    return waysToTry(facts);
+}
+
 bool shownNow(BackgroundWay way, const DesktopFacts& facts) {
     return way != BackgroundWay::Xfce || answers(facts, kXfdesktopService);
 }

@@ -39,6 +39,15 @@ struct DesktopFacts {
 // answers, before the root pixmap. Inside a sandbox, the portal alone.
 std::vector<BackgroundWay> waysToTry(const DesktopFacts& facts);
 
+// The bus name that must answer for `way` to be among waysToTry; none for
+// a way that does without the bus.
+const char* busNameNeeded(BackgroundWay way, const DesktopFacts& facts);
+
+// The ways waysToTry would give if every bus name answered: before the bus
+// is asked, the ways in their order, of which those busNameNeeded names go
+// once it is known that their name does not answer.
+std::vector<BackgroundWay> waysIfAllAnswer(DesktopFacts facts);
+
 // Whether what the way hands over shows now. XFCE's settings show only
 // while its desktop, xfdesktop, runs (it takes them up when it starts):
 // without it the setting goes on to the next way to try, which shows the

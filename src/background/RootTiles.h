@@ -1,9 +1,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "background/ScreenArea.h"
+#include "picture/PicturePlace.h"
 
 namespace lumivane {
 
@@ -44,5 +46,26 @@ std::vector<RootTile> rootTiles(const std::vector<ScreenArea>& screens, const st
 // name where there is one: Qt gives a scaled screen's size from its logical
 // size, which at a ratio like 1.5 may be a pixel off the monitor's.
 std::vector<ScreenArea> onMonitors(std::vector<ScreenArea> screens, const std::vector<ScreenArea>& monitors);
+
+// The tiles, each held to the part of its picture there is (pictureSizes,
+// by picture index): beyond it, as where no screen is, the root stays
+// black. A tile left with no pixels, or naming no picture, goes.
+std::vector<RootTile> withinPictures(std::vector<RootTile> tiles, const std::vector<PictureSizePixels>& pictureSizes);
+
+// Whether the tiles together cover every pixel of a root of width × height,
+// so that nothing need be painted black first.
+bool coverRoot(const std::vector<RootTile>& tiles, std::int32_t width, std::int32_t height);
+
+// Whether two of the tiles share a pixel: then they must be drawn in their
+// order, the later over the earlier.
+bool anyOverlap(const std::vector<RootTile>& tiles);
+
+// Of the rows [top, top + count) of the tile's picture, those the tile shows.
+struct TileRows {
+    std::int32_t first = 0;  // a row of the picture
+    std::int32_t count = 0;
+    friend bool operator==(const TileRows&, const TileRows&) = default;
+};
+std::optional<TileRows> tileRowsOf(const RootTile& tile, std::int32_t top, std::int32_t count);
 
 }  // namespace lumivane

@@ -14,7 +14,7 @@ std::string exportFailureMessage(const ExportFailure& failure) {
 }
 
 ExportResult writeExportedPicture(AppState state, const ExportPlan& plan, const TextPrinter* printer,
-                                  WorkProgress& work, unsigned threads) {
+                                  WorkProgress& work, unsigned threads, const RowsSeen& seen) {
     const auto failed = [&](ExportFailure::Kind kind, std::string reason = {}) {
         return ExportFailure{kind, plan.target.path, std::move(reason)};
     };
@@ -35,7 +35,8 @@ ExportResult writeExportedPicture(AppState state, const ExportPlan& plan, const 
         if (!picture.hasPixels()) return outOfMemory();
         // The picture is drawn band by band as its file is written.
         work.beginPart(kTileDrawnShare, 1.0f);
-        const Status written = writePictureFile(picture.bands(), plan.target.path, plan.target.format, threads, &work);
+        const Status written =
+            writePictureFile(seenAsDrawn(picture.bands(), seen), plan.target.path, plan.target.format, threads, &work);
         if (!written) {
             if (work.stopRequested()) return failed(ExportFailure::Stopped);
             return failed(ExportFailure::NotWritten, written.failure().reason);

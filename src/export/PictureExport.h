@@ -5,6 +5,7 @@
 #include "model/AppState.h"
 #include "model/Result.h"
 #include "raster/ParallelWork.h"
+#include "raster/PictureBands.h"
 #include "raster/TextPrinter.h"
 #include "render/WorkProgress.h"
 
@@ -38,8 +39,10 @@ std::string exportFailureMessage(const ExportFailure& failure);
 // `threads` threads. The state is
 // a copy of its own: the design and working values it came from stay as
 // they are. Safe to run off the window thread; `work` watches it from there
-// and may stop it between pieces.
+// and may stop it between pieces. `seen`, when given, is shown the
+// picture's rows as they are drawn for the file (seenAsDrawn).
 ExportResult writeExportedPicture(AppState state, const ExportPlan& plan, const TextPrinter* printer,
-                                  WorkProgress& work, unsigned threads = hardwareThreads());
+                                  WorkProgress& work, unsigned threads = hardwareThreads(),
+                                  const RowsSeen& seen = {});
 
 }  // namespace lumivane

@@ -28,4 +28,17 @@ PictureBands bandsOf(const PixelImageView& picture) {
     return bands;
 }
 
+PictureBands seenAsDrawn(PictureBands picture, RowsSeen seen) {
+    if (picture.isEmpty() || !seen) return picture;
+    picture.forEach = [drawn = std::move(picture.forEach), seen = std::move(seen)](
+                          int bandRows, bool bottomUp, unsigned threads, const BandTaker& take) {
+        const int rows = std::max(bandRows, 1);
+        drawn(rows, bottomUp, threads, [&](std::size_t band, const PixelImageView& part) {
+            if (part.pixels) seen(static_cast<int>(band) * rows, part);
+            take(band, part);
+        });
+    };
+    return picture;
+}
+
 }  // namespace lumivane

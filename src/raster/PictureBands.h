@@ -33,6 +33,14 @@ struct PictureBands {
 // The bands of pixels already in memory; the view must outlive the bands.
 PictureBands bandsOf(const PixelImageView& picture);
 
+// The rows of a picture from row `top` on, valid only during the call.
+using RowsSeen = std::function<void(int top, const PixelImageView& rows)>;
+
+// The same bands, each also shown to `seen` as it is drawn, before its
+// taker has it: on the band's own thread, so several bands may be seen at
+// once. A band that could not be drawn is not seen.
+PictureBands seenAsDrawn(PictureBands picture, RowsSeen seen);
+
 // Runs `work(band)` for bands 0..count-1 on up to `threads` threads, begun
 // in order, from the last band when `backwards` is set.
 void forEachBandIndex(std::size_t count, bool backwards, unsigned threads, const std::function<void(std::size_t)>& work);

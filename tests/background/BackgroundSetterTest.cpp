@@ -51,6 +51,9 @@ public:
         const auto found = schemas.find(schema);
         done(found == schemas.end() ? std::nullopt : std::optional(found->second));
     }
+    void prepareRoot(const std::string& display, const std::vector<RootTile>& tiles) override {
+        requests.push_back("prepare root " + display + " " + std::to_string(tiles.size()));
+    }
     void makePictures(const std::vector<PictureJob>& jobs, std::function<void(ExportResult)> done) override {
         std::string line = "pictures";
         for (const PictureJob& job : jobs) {
@@ -160,13 +163,13 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
         {"the portal, one picture at the largest size",
          [](auto& t) { t.desktop.names = {kPortalService}; },
          {"names", "pictures 320x200", "portal " + portalPath}, ExitStatus::Done, {"background-7-1.png", "notes.txt"}},
-        {"GNOME's settings",
+        {"GNOME's settings, the bus never asked",
          [](auto& t) {
              t.session.currentDesktop = "ubuntu:GNOME";
              t.desktop.schemas["org.gnome.desktop.background"] = {"picture-uri", "picture-uri-dark",
                                                                   "picture-options"};
          },
-         {"names", "keys org.gnome.desktop.background", "pictures 320x200", "settings 3"}, ExitStatus::Done,
+         {"keys org.gnome.desktop.background", "pictures 320x200", "settings 3"}, ExitStatus::Done,
          {"background-7-1.png", "notes.txt"}},
         {"GNOME without its schema, on bare X11: the root window, each monitor its picture",
          [](auto& t) {
@@ -174,7 +177,7 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
              t.session.display = ":5";
              t.desktop.root = RootFacts{480, 200, false, {}};
          },
-         {"root :5", "names", "keys org.gnome.desktop.background", "pictures 320x200 160x120", "set root 2"},
+         {"root :5", "keys org.gnome.desktop.background", "prepare root :5 2", "pictures 320x200 160x120", "set root 2"},
          ExitStatus::Done, joined({"notes.txt"}, kNew)},
         {"XFCE: its workspaces listed, then each set",
          [](auto& t) {
@@ -203,7 +206,7 @@ TEST(BackgroundSetterTest, EachDesktopIsAskedInTurnAndHandedItsPictures) {
              t.desktop.root = RootFacts{480, 200, false, {}};
              t.desktop.names = {kXfconfService, kPortalService};
          },
-         {"root :5", "names", "call GetAllProperties", "pictures 320x200 160x120", "call SetProperty",
+         {"root :5", "names", "call GetAllProperties", "prepare root :5 2", "pictures 320x200 160x120", "call SetProperty",
           "call SetProperty", "call SetProperty", "call SetProperty", "set root 2"},
          ExitStatus::Done, joined({"notes.txt"}, kNew)},
         {"XFCE without xfdesktop on Wayland: its settings, then the portal",

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace lumivane {
 namespace {
 
@@ -52,6 +54,14 @@ TEST(DesktopWays, EachDesktopItsOwnWayThenTheRootPixmapOrThePortal) {
         facts.busNames = c.bus;
         EXPECT_EQ(waysToTry(facts), c.ways) << "\"" << c.desktop << "\" x11 " << c.bareX11 << " covered "
                                             << c.desktopWindow << " names " << c.bus.size();
+        // Before the bus is asked: the same ways once those whose name does not answer go.
+        std::vector<W> kept;
+        for (const W way : waysIfAllAnswer(facts)) {
+            const char* name = busNameNeeded(way, facts);
+            if (!name || std::find(c.bus.begin(), c.bus.end(), name) != c.bus.end()) kept.push_back(way);
+        }
+        EXPECT_EQ(kept, c.ways) << "before the bus is asked: \"" << c.desktop << "\" x11 " << c.bareX11
+                                << " covered " << c.desktopWindow << " names " << c.bus.size();
     }
 }
 
@@ -74,6 +84,9 @@ TEST(DesktopWays, InsideASandboxOnlyThePortal) {
     facts.bareX11 = true;
     facts.busNames = {"org.kde.plasmashell"};
     EXPECT_EQ(waysToTry(facts), std::vector<W>{W::Portal});
+    // Tried whether it answers or not: the bus need not be asked.
+    EXPECT_EQ(waysIfAllAnswer(facts), std::vector<W>{W::Portal});
+    EXPECT_EQ(busNameNeeded(W::Portal, facts), nullptr);
 }
 
 }  // namespace

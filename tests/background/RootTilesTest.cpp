@@ -47,5 +47,50 @@ TEST(RootTiles, ScreensTakeTheirMonitorsOwnRectanglesByName) {
     EXPECT_EQ(onMonitors(screens, {}), screens);
 }
 
+// Each tile held to its picture's pixels; whether the root needs black
+// under them; whether their order counts; which of a band's rows a tile shows.
+TEST(RootTiles, HeldToTheirPicturesCoveringOverlappingAndTheRowsOfABand) {
+    const std::vector<PictureSizePixels> sizes = {{1280, 1024}, {1024, 768}};
+    // A picture smaller than its screen (a side held to what a picture can
+    // be), a tile from inside its picture, one naming no picture, one left empty.
+    EXPECT_EQ(withinPictures({{0, 0, 1500, 1100, 0, 0, 0}, {1280, 0, 1024, 768, 1, 100, 50},
+                              {0, 0, 10, 10, 2, 0, 0}, {0, 0, 10, 10, 1, 1024, 0}},
+                             sizes),
+              (std::vector<RootTile>{{0, 0, 1280, 1024, 0, 0, 0}, {1280, 0, 924, 718, 1, 100, 50}}));
+
+    struct Case {
+        const char* what;
+        std::vector<RootTile> tiles;
+        bool covers;
+        bool overlap;
+    };
+    const Case cases[] = {
+        {"one screen, the whole root", {{0, 0, 800, 600, 0, 0, 0}}, true, false},
+        {"two side by side filling it", {{0, 0, 500, 600, 0, 0, 0}, {500, 0, 300, 600, 1, 0, 0}}, true, false},
+        {"side by side, one shorter", {{0, 0, 500, 600, 0, 0, 0}, {500, 0, 300, 400, 1, 0, 0}}, false, false},
+        {"four quarters", {{0, 0, 400, 300, 0, 0, 0}, {400, 0, 400, 300, 0, 0, 0}, {0, 300, 400, 300, 0, 0, 0},
+                           {400, 300, 400, 300, 0, 0, 0}}, true, false},
+        {"three quarters", {{0, 0, 400, 300, 0, 0, 0}, {400, 0, 400, 300, 0, 0, 0}, {0, 300, 400, 300, 0, 0, 0}},
+         false, false},
+        {"a gap of one column", {{0, 0, 399, 600, 0, 0, 0}, {400, 0, 400, 600, 1, 0, 0}}, false, false},
+        {"a mirror over a larger one", {{0, 0, 800, 600, 0, 0, 0}, {0, 0, 640, 480, 1, 0, 0}}, true, true},
+        {"overlapping by one pixel", {{0, 0, 401, 600, 0, 0, 0}, {400, 0, 400, 600, 1, 0, 0}}, true, true},
+        {"none", {}, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(coverRoot(c.tiles, 800, 600), c.covers) << c.what;
+        EXPECT_EQ(anyOverlap(c.tiles), c.overlap) << c.what;
+    }
+
+    // A tile showing its picture's rows 50..767.
+    const RootTile tile{1280, 0, 924, 718, 1, 100, 50};
+    EXPECT_EQ(tileRowsOf(tile, 0, 64), (TileRows{50, 14}));
+    EXPECT_EQ(tileRowsOf(tile, 64, 64), (TileRows{64, 64}));
+    EXPECT_EQ(tileRowsOf(tile, 704, 64), (TileRows{704, 64}));
+    EXPECT_EQ(tileRowsOf(tile, 760, 20), (TileRows{760, 8}));
+    EXPECT_EQ(tileRowsOf(tile, 0, 50), std::nullopt);
+    EXPECT_EQ(tileRowsOf(tile, 768, 64), std::nullopt);
+}
+
 }  // namespace
 }  // namespace lumivane

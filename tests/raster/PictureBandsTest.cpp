@@ -142,6 +142,60 @@ TEST(PictureBands, ABandWithoutPixelsFailsBothWriters) {
 }
 
 
+// The rows shown to a watcher as the bands are drawn, on any thread count:
+// every row once, from the row its band starts at, with the pixels the file
+// writer takes; a band that could not be drawn is not shown, and the
+// writer's own result stands.
+TEST(PictureBands, SeenAsDrawnShowsEveryRowOnceAtItsPlace) {
+    RasterSurface s(301, 257, {}, PenStyle::Solid);
+    s.setStrokesWait(true);
+    drawStrokes(s);
+    RasterSurface reference = s;
+    const auto expected = whole(reference);
+    for (const int bandRows : {1, 7, 64, 300}) {
+        for (const unsigned threads : {1u, 4u}) {
+            std::vector<std::uint32_t> seenPixels(expected.size(), 0);
+            std::vector<int> timesSeen(257, 0);
+            std::mutex m;
+            const PictureBands watched = seenAsDrawn(s.bands(), [&](int top, const PixelImageView& rows) {
+                std::lock_guard lock(m);
+                for (int r = 0; r < rows.height; ++r) {
+                    ++timesSeen[static_cast<std::size_t>(top + r)];
+                    std::memcpy(&seenPixels[static_cast<std::size_t>(top + r) * 301], rows.row(r), 301 * 4);
+                }
+            });
+            EXPECT_TRUE(gathered(watched, bandRows, true, threads) == expected) << bandRows << " rows";
+            EXPECT_TRUE(seenPixels == expected) << bandRows << " rows, " << threads << " threads";
+            EXPECT_TRUE(std::all_of(timesSeen.begin(), timesSeen.end(), [](int n) { return n == 1; }))
+                << bandRows << " rows, " << threads << " threads";
+        }
+    }
+    const PictureBands drawn = s.bands();
+    PictureBands missingOne = drawn;
+    missingOne.forEach = [&drawn](int bandRows, bool bottomUp, unsigned threads, const BandTaker& take) {
+        drawn.forEach(bandRows, bottomUp, threads, [&](std::size_t index, const PixelImageView& rows) {
+            take(index, index == 1 ? PixelImageView{} : rows);
+        });
+    };
+    std::vector<int> tops;
+    std::mutex m;
+    const PictureBands watched = seenAsDrawn(missingOne, [&](int top, const PixelImageView&) {
+        std::lock_guard lock(m);
+        tops.push_back(top);
+    });
+    std::vector<bool> taken;
+    watched.forEach(16, false, 3, [&](std::size_t, const PixelImageView& rows) {
+        std::lock_guard lock(m);
+        taken.push_back(rows.pixels != nullptr);
+    });
+    std::sort(tops.begin(), tops.end());
+    std::vector<int> expectedTops;
+    for (int top = 0; top < 257; top += 16)
+        if (top != 16) expectedTops.push_back(top);
+    EXPECT_EQ(tops, expectedTops) << "the band without pixels is not shown, every other is";
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), false), 1) << "the taker still has every band";
+}
+
 // A tile drawn on a waiting source and copied across a waiting display: the
 // copies wait too, each band drawing only the source rows it shows, and give
 // the pixels of copies made at once. Blocks from the source's corner (as

@@ -35,8 +35,9 @@ void BackgroundCommand::run(QWidget* parent) {
     // The pictures are made of the design as it is now.
     desktop_ = std::make_unique<SessionDesktop>(
         link ? link() : DesktopLink{},
-        [design = state_, threads = threads](const std::vector<PictureJob>& jobs, PicturesWork& work) {
-            return makeBackgroundPictures(design, jobs, work, threads);
+        [design = state_, threads = threads](const std::vector<PictureJob>& jobs, PicturesWork& work,
+                                             const PictureRowsSeen& seen) {
+            return makeBackgroundPictures(design, jobs, work, threads, seen);
         });
     setter_ = std::make_unique<BackgroundSetter>(*desktop_, std::move(chosen));
     setter_->stageChanged = [this](BackgroundSetter::Stage stage) { follow(stage); };

@@ -24,8 +24,9 @@ ExitStatus runSetBackground(const std::optional<std::string>& designPath, const 
         }
         clampDesign(state.design);
     }
-    SessionDesktop desktop(DesktopLink{}, [&state](const std::vector<PictureJob>& jobs, PicturesWork& work) {
-        return makeBackgroundPictures(state, jobs, work);
+    SessionDesktop desktop(DesktopLink{}, [&state](const std::vector<PictureJob>& jobs, PicturesWork& work,
+                                                   const PictureRowsSeen& seen) {
+        return makeBackgroundPictures(state, jobs, work, hardwareThreads(), seen);
     });
     BackgroundSetter setter(desktop, BackgroundSession::current());
     // The answers come through the program's own event loop, which ends with the setting.

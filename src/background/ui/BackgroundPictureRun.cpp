@@ -8,13 +8,17 @@
 namespace lumivane {
 
 ExportResult makeBackgroundPictures(const AppState& state, const std::vector<PictureJob>& jobs, PicturesWork& work,
-                                    unsigned threads) {
+                                    unsigned threads, const PictureRowsSeen& seen) {
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         if (work.stopRequested()) return ExportFailure{ExportFailure::Stopped, jobs[i].path, {}};
         const ExportPlan plan{{jobs[i].path, PictureFormat::Png}, jobs[i].size, jobs[i].dpi};
         WorkProgress& part = work.begin(i);
         ExportResult result;
-        const auto make = [&] { result = writeExportedPicture(state, plan, &QtTextPrinter::shared(), part, threads); };
+        RowsSeen rowsSeen;
+        if (seen) rowsSeen = [&seen, i](int top, const PixelImageView& rows) { seen(i, top, rows); };
+        const auto make = [&] {
+            result = writeExportedPicture(state, plan, &QtTextPrinter::shared(), part, threads, rowsSeen);
+        };
         try {
             std::thread(make).join();
         } catch (const std::system_error&) {

@@ -13,8 +13,9 @@ namespace lumivane {
 // Picture makes its file (writeExportedPicture: the renderer's picture,
 // whole or not at all), one after another, each on a thread of its own so
 // its texts print as lumivane-render prints them. Stops at the first that
-// is not written, or when the work is asked to stop.
+// is not written, or when the work is asked to stop. `seen`, when given,
+// is shown each picture's rows as they are drawn for its file.
 ExportResult makeBackgroundPictures(const AppState& state, const std::vector<PictureJob>& jobs, PicturesWork& work,
-                                    unsigned threads = hardwareThreads());
+                                    unsigned threads = hardwareThreads(), const PictureRowsSeen& seen = {});
 
 }  // namespace lumivane

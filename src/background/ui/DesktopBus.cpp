@@ -108,7 +108,8 @@ QDBusMessage busDaemonCall(const char* method) {
 
 }  // namespace
 
-DesktopBus::DesktopBus(QDBusConnection connection, int callTimeoutMs, int answerTimeoutMs, QObject* parent)
+DesktopBus::DesktopBus(std::optional<QDBusConnection> connection, int callTimeoutMs, int answerTimeoutMs,
+                       QObject* parent)
     : QObject(parent), connection_(std::move(connection)), callTimeoutMs_(callTimeoutMs),
       answerTimeoutMs_(answerTimeoutMs) {
     answerTimer_.setSingleShot(true);
@@ -124,13 +125,18 @@ DesktopBus::~DesktopBus() {
     delete pending_;
 }
 
+QDBusConnection& DesktopBus::bus() const {
+    if (!connection_) connection_ = QDBusConnection::sessionBus();
+    return *connection_;
+}
+
 std::string DesktopBus::uniqueName() const {
-    return connection_.isConnected() ? connection_.baseService().toStdString() : std::string();
+    return bus().isConnected() ? bus().baseService().toStdString() : std::string();
 }
 
 void DesktopBus::sendMessage(const QDBusMessage& message, std::function<void(const QDBusMessage&)> done) {
     delete pending_;
-    pending_ = new QDBusPendingCallWatcher(connection_.asyncCall(message, callTimeoutMs_), this);
+    pending_ = new QDBusPendingCallWatcher(bus().asyncCall(message, callTimeoutMs_), this);
     replied_ = std::move(done);
     connect(pending_, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* watcher) {
         const QDBusMessage reply = watcher->reply();
@@ -146,7 +152,7 @@ void DesktopBus::sendMessage(const QDBusMessage& message, std::function<void(con
 void DesktopBus::call(const BusCall& call, std::function<void(BusReply)> done) {
     const Result<QDBusMessage> message = messageOf(call);
     if (!message) return done({WayFailure{WayFailure::Failed, message.failure().reason}, {}, {}});
-    if (!connection_.isConnected()) return done({WayFailure{WayFailure::NotHere, "There is no session bus."}, {}, {}});
+    if (!bus().isConnected()) return done({WayFailure{WayFailure::NotHere, "There is no session bus."}, {}, {}});
     cancelled_ = [done] { done({WayFailure{WayFailure::Cancelled, {}}, {}, {}}); };
     sendMessage(*message, [this, service = call.service, done](const QDBusMessage& reply) {
         cancelled_ = nullptr;
@@ -156,7 +162,7 @@ void DesktopBus::call(const BusCall& call, std::function<void(BusReply)> done) {
 
 void DesktopBus::answeringNames(const std::vector<std::string>& wanted,
                                 std::function<void(std::vector<std::string>)> done) {
-    if (!connection_.isConnected()) return done({});
+    if (!bus().isConnected()) return done({});
     // The owned names, then those the bus can start; a name in either answers.
     cancelled_ = [done] { done({}); };
     sendMessage(busDaemonCall("ListNames"), [this, wanted, done](const QDBusMessage& owned) {
@@ -174,13 +180,13 @@ void DesktopBus::answeringNames(const std::vector<std::string>& wanted,
 void DesktopBus::callPortal(const BusCall& call, const std::string& requestPath, std::function<void(WayStatus)> done) {
     const Result<QDBusMessage> message = messageOf(call);
     if (!message) return done(WayFailure{WayFailure::Failed, message.failure().reason});
-    if (!connection_.isConnected()) return done(WayFailure{WayFailure::NotHere, "There is no session bus."});
+    if (!bus().isConnected()) return done(WayFailure{WayFailure::NotHere, "There is no session bus."});
     portalDone_ = std::move(done);
     requestPath_ = QString::fromStdString(requestPath);
     answer_ = std::make_unique<PortalAnswer>();
     connect(answer_.get(), &PortalAnswer::answered, this, &DesktopBus::portalAnswered);
     // Any sender: the path holds this connection's own name and token.
-    answer_->listen(connection_, requestPath_);
+    answer_->listen(bus(), requestPath_);
     sendMessage(*message, [this, service = call.service](const QDBusMessage& reply) {
         const BusReply sent = replyOf(reply, service, callTimeoutMs_);
         if (!sent.status) return endPortal(sent.status);
@@ -189,7 +195,7 @@ void DesktopBus::callPortal(const BusCall& call, const std::string& requestPath,
             reply.arguments().isEmpty() ? QString() : reply.arguments().first().value<QDBusObjectPath>().path();
         if (!handle.isEmpty() && handle != requestPath_) {
             requestPath_ = handle;
-            answer_->listen(connection_, handle);
+            answer_->listen(bus(), handle);
         }
         if (answer_->response()) return portalAnswered();
         answerTimer_.start(answerTimeoutMs_);
@@ -211,8 +217,9 @@ void DesktopBus::endPortal(WayStatus status) {
 }
 
 void DesktopBus::closeRequest(const QString& path) {
-    if (path.isEmpty() || !connection_.isConnected()) return;
-    connection_.send(QDBusMessage::createMethodCall(QString::fromLatin1(kPortalService), path,
+    // Never connects only to close: a request was sent on the connection there is.
+    if (path.isEmpty() || !connection_ || !connection_->isConnected()) return;
+    connection_->send(QDBusMessage::createMethodCall(QString::fromLatin1(kPortalService), path,
                                                    QString::fromLatin1(kPortalRequestInterface),
                                                    QStringLiteral("Close")));
 }

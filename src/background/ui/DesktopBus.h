@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,11 @@ class DesktopBus : public QObject {
     Q_OBJECT
 public:
     // Replies wait callTimeoutMs at most; the portal's answer, which may wait
-    // for the user, answerTimeoutMs.
-    DesktopBus(QDBusConnection connection, int callTimeoutMs, int answerTimeoutMs, QObject* parent = nullptr);
+    // for the user, answerTimeoutMs. Without a connection given, the session
+    // bus is connected to when first needed: a desktop reached another way
+    // never starts the bus's thread or connects to it.
+    DesktopBus(std::optional<QDBusConnection> connection, int callTimeoutMs, int answerTimeoutMs,
+               QObject* parent = nullptr);
     ~DesktopBus() override;
 
     // Of `wanted`, the names that have an owner or can be started.
@@ -46,7 +50,9 @@ private:
     void endPortal(WayStatus status);
     void closeRequest(const QString& path);
 
-    QDBusConnection connection_;
+    QDBusConnection& bus() const;
+
+    mutable std::optional<QDBusConnection> connection_;
     int callTimeoutMs_;
     int answerTimeoutMs_;
     QDBusPendingCallWatcher* pending_ = nullptr;

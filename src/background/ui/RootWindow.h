@@ -15,7 +15,8 @@ namespace lumivane {
 std::optional<RootFacts> inspectRootWindow(const std::string& display);
 
 // Makes the root window's background a new pixmap of its size with each
-// tile's part of its picture (the PNG files in `pictures`), black where no
+// tile's part of its picture (the PNG files in `pictures`, read back where
+// no RootCanvas took their pixels as they were drawn), black where no
 // screen is, as the classic root setters do: the pixmap is named by
 // _XROOTPMAP_ID and ESETROOT_PMAP_ID for pseudo-transparent programs, the
 // previous setter's pixmap is freed, and the new one outlives the program.

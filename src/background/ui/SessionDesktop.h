@@ -14,6 +14,8 @@
 
 namespace lumivane {
 
+class RootCanvas;
+
 // How the desktop is reached: the session bus unless a test gives its own,
 // the gsettings tool and its environment, and how long answers may take.
 struct DesktopLink {
@@ -25,8 +27,10 @@ struct DesktopLink {
     int portalAnswerTimeoutMs = 120000;
 };
 
-// Makes a setting's pictures, off the window thread; `work` follows and stops it.
-using BackgroundPicturesMaker = std::function<ExportResult(const std::vector<PictureJob>&, PicturesWork& work)>;
+// Makes a setting's pictures, off the window thread; `work` follows and
+// stops it, `seen` is shown their rows as they are drawn.
+using BackgroundPicturesMaker =
+    std::function<ExportResult(const std::vector<PictureJob>&, PicturesWork& work, const PictureRowsSeen& seen)>;
 
 // The desktop of this session, as the background's setter speaks to it: the
 // session bus, the gsettings tool, and the X server and the pictures on a
@@ -43,6 +47,7 @@ public:
     void inspectRoot(const std::string& display, std::function<void(std::optional<RootFacts>)> done) override;
     void settingsKeys(const std::string& schema,
                       std::function<void(std::optional<std::vector<std::string>>)> done) override;
+    void prepareRoot(const std::string& display, const std::vector<RootTile>& tiles) override;
     void makePictures(const std::vector<PictureJob>& jobs, std::function<void(ExportResult)> done) override;
     void call(const BusCall& call, std::function<void(BusReply)> done) override;
     void callPortal(const BusCall& call, const std::string& requestPath, std::function<void(WayStatus)> done) override;
@@ -62,6 +67,14 @@ private:
     SettingsTool tool_;
     // The pictures' work outlives the thread that does it.
     std::unique_ptr<PicturesWork> work_;
+    // The root window prepareRoot asked for, and its pixmap once the
+    // pictures were drawn into it.
+    struct RootAsked {
+        std::string display;
+        std::vector<RootTile> tiles;
+    };
+    std::optional<RootAsked> rootAsked_;
+    std::unique_ptr<RootCanvas> canvas_;
     ThreadJob thread_;
 };
 

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "background/ui/XSession.h"
+#include "support/FileBytes.h"
 
 namespace lumivane::test {
 namespace {
@@ -145,6 +146,25 @@ TEST_F(RootPixmapTest, AFullDiskLeavesTheEarlierBackgroundAndItsPictures) {
     EXPECT_EQ(session->rootPixmap("_XROOTPMAP_ID"), pixmap);
     EXPECT_TRUE(session->pixmapSize(*pixmap));
     EXPECT_TRUE(session->shown(session->monitors().front()) == shown);
+}
+
+// The root's pixels come from the picture as it is drawn, not from its
+// file, with the server's shared memory or without: the file is still the
+// renderer's, whole, by the time the command has ended.
+TEST_F(RootPixmapTest, ThePictureFileIsTheRenderersWithOrWithoutSharedMemory) {
+    for (const bool shared : {true, false}) {
+        const auto session = XSession::oneScreen(1000, 700, shared ? QStringList{} : QStringList{"-extension", "MIT-SHM"});
+        ASSERT_TRUE(session->failure().empty()) << session->failure();
+        const Ran ran = setBackground(session->environment(home.path()), {kSampler});
+        ASSERT_EQ(ran.status, 0) << ran.err;
+        EXPECT_EQ(ran.out, "The design is the desktop background now, on 1 screen.\n");
+        EXPECT_TRUE(showsRendered(*session, session->monitors().front(), home.path())) << shared;
+        const std::vector<std::string> made = pictures(home.path());
+        ASSERT_EQ(made.size(), 1u);
+        const std::string file = (home.path() + "/.local/share/lumivane/backgrounds/").toStdString() + made.front();
+        EXPECT_EQ(readBytes(file), readBytes(home.filePath(QStringLiteral("rendered-1000x700.png")).toStdString()))
+            << shared;
+    }
 }
 
 // On a scaled screen the picture has a pixel for each pixel of the screen

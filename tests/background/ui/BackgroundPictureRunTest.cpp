@@ -4,6 +4,7 @@
 // half made; the share done runs over all of them.
 #include "background/ui/BackgroundPictureRun.h"
 
+#include <QImage>
 #include <QProcess>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -59,6 +61,42 @@ protected:
     std::string path(const std::string& name) const { return temp.path(name); }
     TempFolder temp{"lumivane-background-run"};
 };
+
+// What the root window takes as the pictures are drawn: every row of each
+// picture once, on several threads, the very pixels of its file.
+TEST_F(BackgroundPictureRunTest, TheRowsSeenAsDrawnAreEachFilesPixels) {
+    const std::vector<PictureJob> jobs = {{path("a.png"), {333, 250}, 96}, {path("b.png"), {120, 200}, 192}};
+    std::vector<std::vector<std::uint32_t>> seenPixels;
+    std::vector<std::vector<int>> timesSeen;
+    for (const PictureJob& job : jobs) {
+        seenPixels.emplace_back(static_cast<std::size_t>(job.size.width) * job.size.height, 0);
+        timesSeen.emplace_back(job.size.height, 0);
+    }
+    std::mutex m;
+    PicturesWork work(jobs.size());
+    const ExportResult made =
+        makeBackgroundPictures(withText(), jobs, work, 3, [&](std::size_t picture, int top, const PixelImageView& rows) {
+            std::lock_guard lock(m);
+            for (int r = 0; r < rows.height; ++r) {
+                ++timesSeen[picture][static_cast<std::size_t>(top + r)];
+                std::copy(rows.row(r), rows.row(r) + rows.width,
+                          seenPixels[picture].begin() + static_cast<std::ptrdiff_t>(top + r) * rows.width);
+            }
+        });
+    ASSERT_TRUE(made) << made.failure().path << ": " << made.failure().reason;
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const QImage file = QImage(QString::fromStdString(jobs[i].path)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(file.size(), QSize(jobs[i].size.width, jobs[i].size.height)) << jobs[i].path;
+        std::vector<std::uint32_t> words;
+        for (int y = 0; y < file.height(); ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(file.constScanLine(y));
+            words.insert(words.end(), row, row + file.width());
+        }
+        EXPECT_TRUE(words == seenPixels[i]) << jobs[i].path;
+        EXPECT_TRUE(std::all_of(timesSeen[i].begin(), timesSeen[i].end(), [](int n) { return n == 1; }))
+            << jobs[i].path;
+    }
+}
 
 TEST_F(BackgroundPictureRunTest, EachFileIsTheRenderersPictureAtItsScreensSizeAndResolution) {
     const AppState state = withText();

@@ -26,9 +26,10 @@ struct TestSession {
 inline BackgroundReport setAndWait(const TestSession& s, const std::vector<ScreenArea>& screens,
                                    const std::function<void(const std::vector<PictureJob>&)>& picturesAsked = {}) {
     const AppState state = startupState();
-    SessionDesktop desktop(s.link, [&](const std::vector<PictureJob>& jobs, PicturesWork& work) {
+    SessionDesktop desktop(s.link, [&](const std::vector<PictureJob>& jobs, PicturesWork& work,
+                                       const PictureRowsSeen& seen) {
         if (picturesAsked) picturesAsked(jobs);
-        return makeBackgroundPictures(state, jobs, work);
+        return makeBackgroundPictures(state, jobs, work, hardwareThreads(), seen);
     });
     BackgroundSetter setter(desktop, s.session);
     BackgroundReport report;

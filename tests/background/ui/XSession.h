@@ -63,11 +63,14 @@ public:
         return session;
     }
 
-    // Xvfb with one screen of width × height.
-    static std::unique_ptr<XSession> oneScreen(int width, int height) {
+    // Xvfb with one screen of width × height, and any other arguments of the
+    // server's (`-extension MIT-SHM` takes its shared memory away).
+    static std::unique_ptr<XSession> oneScreen(int width, int height, const QStringList& serverArguments = {}) {
         auto session = std::unique_ptr<XSession>(new XSession);
         const QString screen = QStringLiteral("%1x%2x24").arg(width).arg(height);
-        if (!session->startServer(QStringLiteral("Xvfb"), {"-screen", "0", screen, "-nolisten", "tcp"})) return session;
+        if (!session->startServer(QStringLiteral("Xvfb"),
+                                  QStringList{"-screen", "0", screen, "-nolisten", "tcp"} + serverArguments))
+            return session;
         session->monitors_ = {{0, 0, width, height}};
         session->withWindowManager();
         return session;
