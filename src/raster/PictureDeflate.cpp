@@ -338,6 +338,13 @@ constexpr int kMaxMatch = 258;
 // less time for files 1 % larger; lazy matching below 16 bytes rather than
 // 32, a tenth less for 1 % larger.
 constexpr int kNearShift = 8;
+// The places of a hash looked at, newest first. With the last two alone, a
+// vague ellipse in tiles came out 12 % larger than a full search made it.
+constexpr int kChainSteps = 16;
+// Inside a match, every so many bytes' places are noted too: an edge that
+// moved further than the near places reach is found there a row later.
+// Every byte's would make the 4K ellipse 2 % smaller again at 60 % more time.
+constexpr int kNotedInsideEvery = 8;
 
 
 // Finds the longest match at a byte among the few places a picture's
@@ -351,8 +358,8 @@ class MatchFinder {
 public:
     MatchFinder(const unsigned char* bytes, std::size_t size, std::size_t rowBytes)
         : bytes_(bytes), size_(size), rowBytes_(rowBytes) {
-        places_.assign(std::size_t{1} << kHashBits, -1);
-        older_.assign(std::size_t{1} << kHashBits, -1);
+        heads_.assign(std::size_t{1} << kHashBits, -1);
+        chain_.assign(kWindowBytes, -1);
         for (int shift = 0; shift <= kNearShift; ++shift)
             for (std::size_t rowsBack = 1; rowsBack <= 2; ++rowsBack)
                 for (const int side : {1, -1}) {
@@ -448,18 +455,22 @@ private:
         }
         for (const std::uint32_t d : recent_) consider(d);
         if (most >= 4) {
-            const std::size_t h = hashAt(at);
-            for (const std::int64_t place : {places_[h], older_[h]})
-                if (place >= 0 && at - static_cast<std::size_t>(place) <= kWindowBytes)
-                    consider(static_cast<std::uint32_t>(at - static_cast<std::size_t>(place)));
+            std::int64_t place = heads_[hashAt(at)];
+            for (int step = 0; step < kChainSteps && place >= 0 && at - static_cast<std::size_t>(place) <= kWindowBytes; ++step) {
+                consider(static_cast<std::uint32_t>(at - static_cast<std::size_t>(place)));
+                if (found.length == most) break;
+                const std::int64_t before = chain_[static_cast<std::size_t>(place) & (kWindowBytes - 1)];
+                if (before >= place) break;  // its slot was taken by a newer place: the chain ends
+                place = before;
+            }
         }
         return found;
     }
 
-    // The last two places of a hash: the older one is often a tile's width back.
+    // A place of a hash, chained to the one before it.
     void note(std::size_t h, std::size_t at) {
-        older_[h] = places_[h];
-        places_[h] = static_cast<std::int64_t>(at);
+        chain_[at & (kWindowBytes - 1)] = heads_[h];
+        heads_[h] = static_cast<std::int64_t>(at);
     }
 
     std::size_t hashAt(std::size_t at) const {
@@ -476,8 +487,8 @@ private:
     std::vector<Span> current_;  // this row's so far
     std::size_t aboveNext_ = 0;  // the first of the row above's that ends after the last byte asked for
     std::size_t row_ = 0;        // the row current_ is of
-    std::vector<std::int64_t> places_;  // the last place of each hash of four bytes
-    std::vector<std::int64_t> older_;   // the place before it
+    std::vector<std::int64_t> heads_;  // the last place of each hash of four bytes
+    std::vector<std::int64_t> chain_;  // for each place in the window, the place before it of its hash
     std::array<std::uint32_t, 4> recent_{};
 };
 
@@ -508,6 +519,7 @@ void deflatePackedRows(const PackedRows& rows, bool last, std::vector<unsigned c
             block.match(match.length, match.distance);
             finder.matched(at, match.length, match.distance);
             finder.remember(at);
+            for (int i = kNotedInsideEvery; i < match.length; i += kNotedInsideEvery) finder.remember(at + static_cast<std::size_t>(i));
             at += static_cast<std::size_t>(match.length);
         } else {
             finder.remember(at);
