@@ -7,9 +7,11 @@
 
 #include "background/BackgroundPictures.h"
 #include "background/BackgroundReport.h"
+#include "background/DarkMode.h"
 #include "background/DesktopAccess.h"
 #include "background/DesktopWays.h"
 #include "background/ScreenArea.h"
+#include "background/SettingsCommands.h"
 
 namespace lumivane {
 
@@ -58,6 +60,9 @@ public:
     bool running() const { return started_ && !done_; }
 
     std::function<void(Stage)> stageChanged;
+    // Which backgrounds the setting sets, given before the start; with a
+    // dark-mode picture, its jobs are marked `dark`.
+    BackgroundModes modes = BackgroundModes::Both;
 
     // What the session was found to be, and the way that served it.
     const DesktopFacts& facts() const { return facts_; }
@@ -78,6 +83,8 @@ private:
     void finish(const BackgroundReport& report);
     void enter(Stage stage);
     std::vector<std::string> picturePaths() const;
+    void planDarkPicture();
+    BackgroundReport setReport() const;
 
     DesktopAccess& desktop_;
     BackgroundSession session_;
@@ -110,6 +117,10 @@ private:
     std::vector<std::string> folderNames_;
     std::string setting_;
     PicturePlan plan_;
+    // The settings' pictures for light and dark mode, when they differ.
+    SettingsPictures modePictures_;
+    // LightAndDark where the desktop keeps one background: the light one alone.
+    bool darkNotSet_ = false;
 };
 
 }  // namespace lumivane

@@ -8,13 +8,14 @@
 namespace lumivane {
 
 ExportResult makeBackgroundPictures(const AppState& state, const std::vector<PictureJob>& jobs, PicturesWork& work,
-                                    unsigned threads) {
+                                    unsigned threads, const AppState* dark) {
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         if (work.stopRequested()) return ExportFailure{ExportFailure::Stopped, jobs[i].path, {}};
         const ExportPlan plan{{jobs[i].path, PictureFormat::Png}, jobs[i].size, jobs[i].dpi};
         WorkProgress& part = work.begin(i);
         ExportResult result;
-        const auto make = [&] { result = writeExportedPicture(state, plan, &QtTextPrinter::shared(), part, threads); };
+        const AppState& design = jobs[i].dark && dark ? *dark : state;
+        const auto make = [&] { result = writeExportedPicture(design, plan, &QtTextPrinter::shared(), part, threads); };
         try {
             std::thread(make).join();
         } catch (const std::system_error&) {

@@ -13,8 +13,9 @@ namespace lumivane {
 // Picture makes its file (writeExportedPicture: the renderer's picture,
 // whole or not at all), one after another, each on a thread of its own so
 // its texts print as lumivane-render prints them. Stops at the first that
-// is not written, or when the work is asked to stop.
+// is not written, or when the work is asked to stop. A job marked `dark` is
+// made of `dark` when given.
 ExportResult makeBackgroundPictures(const AppState& state, const std::vector<PictureJob>& jobs, PicturesWork& work,
-                                    unsigned threads = hardwareThreads());
+                                    unsigned threads = hardwareThreads(), const AppState* dark = nullptr);
 
 }  // namespace lumivane
