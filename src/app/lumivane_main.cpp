@@ -44,7 +44,7 @@ int setBackground(char* program, const lumivane::ProgramArguments& arguments) {
     const bool display = chosen || QGuiApplication::platformName() != QLatin1String("offscreen");
     return lumivane::exitCode(lumivane::runSetBackground(
         arguments.designPath, display ? lumivane::windowSystemScreens() : std::vector<lumivane::ScreenArea>{},
-        std::cout, std::cerr));
+        std::cout, std::cerr, arguments.darkDesignPath));
 }
 
 }  // namespace
