@@ -75,11 +75,17 @@ TEST_F(DesignsWindowTest, EveryControlHasItsObjectAndAccessibleName) {
 // replaces its own, at the screen's pixels; the damaged design shows the
 // design files' icon.
 TEST_F(DesignsWindowTest, PlaceholdersFirstThenEachThumbnailTheDamagedOneAnIcon) {
+    // Filled afresh: nothing has come before the event loop turns.
+    window.showEntries(entries);
     ASSERT_EQ(grid()->count(), 7);
-    const qint64 placeholder = grid()->item(0)->icon().cacheKey();
-    for (int i = 0; i < grid()->count(); ++i) EXPECT_FALSE(grid()->item(i)->icon().isNull()) << i;
+    EXPECT_EQ(window.thumbnailsShown(), 0);
+    std::vector<qint64> placeholders;
+    for (int i = 0; i < grid()->count(); ++i) {
+        EXPECT_FALSE(grid()->item(i)->icon().isNull()) << i;
+        placeholders.push_back(grid()->item(i)->icon().cacheKey());
+    }
     waitForThumbnails();
-    for (int i = 0; i < grid()->count(); ++i) EXPECT_NE(grid()->item(i)->icon().cacheKey(), placeholder) << i;
+    for (int i = 0; i < grid()->count(); ++i) EXPECT_NE(grid()->item(i)->icon().cacheKey(), placeholders[i]) << i;
     EXPECT_EQ(grid()->item(2)->data(Qt::AccessibleDescriptionRole).toString(),
               QStringLiteral("Design without a picture"));
     const qreal ratio = window.devicePixelRatioF();
