@@ -5,8 +5,11 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "background/BackgroundKeys.h"
@@ -19,19 +22,51 @@ namespace {
 
 // Room for a thumbnail and two lines of its name under it.
 constexpr int kCellWidth = DesignsWindow::kThumbnailSide + 24;
-constexpr int kCellHeight = DesignsWindow::kThumbnailSide + 44;
+// Pictures stand in a box five eighths as high as wide: designs are mostly
+// about twice as wide as high, and a square would leave a gap over most.
+constexpr int kBoxHeight = DesignsWindow::kThumbnailSide * 5 / 8;
+constexpr int kCellHeight = kBoxHeight + 44;
 constexpr int kColumns = 4;
 constexpr int kRows = 3;
 
-// What a cell shows until its thumbnail comes: a pale frame of the
-// thumbnail's size, so the grid does not move when it arrives.
-QPixmap placeholder(int deviceSide, qreal ratio, const QPalette& palette) {
-    QPixmap box(deviceSide, deviceSide / 2);
-    box.setDevicePixelRatio(ratio);
+// Every cell's picture stands at the foot of its box, so names line up
+// right under thumbnails of any proportions; one higher than the box is
+// made smaller to fit. The selected cell's picture wears a frame in the
+// highlight colour.
+QIcon inBox(QImage picture, int deviceSide, qreal ratio, const QColor& highlight) {
+    const int boxHeight = deviceSide * 5 / 8;
+    if (picture.height() > boxHeight)
+        picture = picture.scaled(deviceSide, boxHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QRect at((deviceSide - picture.width()) / 2, boxHeight - picture.height(), picture.width(),
+                   picture.height());
+    const int frame = static_cast<int>(std::lround(3 * ratio));
+    QIcon icon;
+    for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Selected}) {
+        QPixmap square(deviceSide, boxHeight);
+        square.fill(Qt::transparent);
+        QPainter painter(&square);
+        painter.drawImage(at.topLeft(), picture);
+        if (mode == QIcon::Selected) {
+            painter.setPen(QPen(highlight, frame, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.setBrush(Qt::NoBrush);
+            const int half = frame / 2;
+            painter.drawRect(at.adjusted(half, half, -half - (frame % 2 ? 0 : 1), -half - (frame % 2 ? 0 : 1)));
+        }
+        painter.end();
+        square.setDevicePixelRatio(ratio);
+        icon.addPixmap(square, mode);
+    }
+    return icon;
+}
+
+// What a cell shows until its thumbnail comes: a pale frame where a
+// thumbnail of the usual proportions will stand.
+QImage placeholder(int deviceSide, const QPalette& palette) {
+    QImage box(deviceSide, deviceSide / 2, QImage::Format_ARGB32_Premultiplied);
     box.fill(palette.color(QPalette::Base));
     QPainter painter(&box);
     painter.setPen(palette.color(QPalette::Mid));
-    painter.drawRect(QRectF(0.5, 0.5, box.width() / ratio - 1, box.height() / ratio - 1));
+    painter.drawRect(box.rect().adjusted(0, 0, -1, -1));
     return box;
 }
 
@@ -55,13 +90,11 @@ DesignsWindow::DesignsWindow(std::string cacheFolder, QWidget* parent)
     grid_->setUniformItemSizes(true);
     grid_->setWordWrap(true);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->setIconSize(QSize(kThumbnailSide, kThumbnailSide));
+    grid_->setIconSize(QSize(kThumbnailSide, kBoxHeight));
     grid_->setGridSize(QSize(kCellWidth, kCellHeight));
     grid_->setSpacing(4);
     const int frame = 2 * grid_->frameWidth() + 8;
     grid_->setMinimumSize(kCellWidth + frame, kCellHeight + frame);
-    // Four columns and three rows at first, and a scroll bar's room.
-    grid_->resize(kColumns * kCellWidth + frame + 16, kRows * kCellHeight + frame);
 
     openButton_ = new QPushButton(QStringLiteral("&Open"), this);
     openButton_->setObjectName(QStringLiteral("cmdOpen"));
@@ -92,7 +125,17 @@ DesignsWindow::DesignsWindow(std::string cacheFolder, QWidget* parent)
     setTabOrder(openButton_, backgroundButton_);
     setTabOrder(backgroundButton_, darkButton_);
     setTabOrder(darkButton_, closeButton_);
-    resize(kColumns * kCellWidth + frame + 40, kRows * kCellHeight + frame + 60);
+    // Whole columns and rows, four by three where the screen has room, fewer
+    // where it has not, so the buttons always show.
+    const QMargins margins = layout->contentsMargins();
+    const int chromeWidth = margins.left() + margins.right() + frame + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int chromeHeight =
+        margins.top() + margins.bottom() + layout->spacing() + buttons->sizeHint().height() + frame;
+    const QSize room = screen() ? screen()->availableGeometry().size() * 0.9 : QSize(1 << 16, 1 << 16);
+    const int columns = std::clamp((room.width() - chromeWidth) / kCellWidth, 1, kColumns);
+    const int rows = std::clamp((room.height() - chromeHeight) / kCellHeight, 1, kRows);
+    resize(std::max(columns * kCellWidth + chromeWidth, minimumSizeHint().width()),
+           rows * kCellHeight + chromeHeight);
 
     connect(grid_, &QListWidget::itemActivated, this, [this] { act(&DesignsWindow::openRequested); });
     connect(grid_, &QListWidget::currentRowChanged, this, [this] { updateButtons(); });
@@ -115,9 +158,10 @@ void DesignsWindow::showEntries(std::vector<GalleryEntry> entries) {
     entries_ = std::move(entries);
     grid_->clear();
     ratio_ = devicePixelRatioF();
-    const QPixmap waiting = placeholder(deviceSide(), ratio_, palette());
+    const QIcon waiting =
+        inBox(placeholder(deviceSide(), palette()), deviceSide(), ratio_, palette().color(QPalette::Highlight));
     for (const GalleryEntry& entry : entries_) {
-        auto* item = new QListWidgetItem(QIcon(waiting), QString::fromStdString(entry.title), grid_);
+        auto* item = new QListWidgetItem(waiting, QString::fromStdString(entry.title), grid_);
         const QString path = QString::fromStdString(entry.path);
         item->setToolTip(entry.recent ? QStringLiteral("Recently used: %1").arg(path) : path);
         item->setData(Qt::AccessibleTextRole, QString::fromStdString(entry.title));
@@ -140,9 +184,8 @@ void DesignsWindow::requestThumbnails() {
 void DesignsWindow::showThumbnail(int index, const QImage& thumbnail) {
     QListWidgetItem* item = grid_->item(index);
     if (!item) return;
-    QImage shown = thumbnail.isNull() ? designFileIconImage(deviceSide() / 2) : thumbnail;
-    shown.setDevicePixelRatio(ratio_);
-    item->setIcon(QIcon(QPixmap::fromImage(shown)));
+    const QImage shown = thumbnail.isNull() ? designFileIconImage(deviceSide() / 2) : thumbnail;
+    item->setIcon(inBox(shown, deviceSide(), ratio_, palette().color(QPalette::Highlight)));
     if (thumbnail.isNull()) item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("Design without a picture"));
     ++shown_;
 }

@@ -89,9 +89,11 @@ TEST_F(DesignsWindowTest, PlaceholdersFirstThenEachThumbnailTheDamagedOneAnIcon)
     EXPECT_EQ(grid()->item(2)->data(Qt::AccessibleDescriptionRole).toString(),
               QStringLiteral("Design without a picture"));
     const qreal ratio = window.devicePixelRatioF();
-    const QSize side(DesignsWindow::kThumbnailSide, DesignsWindow::kThumbnailSide);
-    const QPixmap shown = grid()->item(0)->icon().pixmap(side, ratio);
-    EXPECT_EQ(std::max(shown.width(), shown.height()), qRound(DesignsWindow::kThumbnailSide * ratio));
+    // The thumbnail at the screen's own pixels: as wide as the cell's box.
+    const QPixmap shown = grid()->item(0)->icon().pixmap(grid()->iconSize(), ratio);
+    EXPECT_EQ(shown.width(), qRound(DesignsWindow::kThumbnailSide * ratio));
+    const QImage pixels = shown.toImage();
+    EXPECT_EQ(qAlpha(pixels.pixel(1, pixels.height() - 2)), 255);
 }
 
 // Arrow keys move through the grid, Tab goes on to the buttons, Enter opens.
