@@ -29,7 +29,7 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/lumivane-look.XXXXXX")"
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
+  [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
 
@@ -43,7 +43,7 @@ export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" QT_S
 if [ -n "$designs" ]; then
   mkdir -p "$work/share/lumivane"
   ln -s "$designs" "$work/share/lumivane/designs"
-  export XDG_DATA_DIRS="$work/share"
+  export XDG_DATA_DIRS="$work/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
 fi
 unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
