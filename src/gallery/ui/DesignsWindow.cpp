@@ -193,8 +193,10 @@ void DesignsWindow::showThumbnail(int index, const QImage& thumbnail) {
 // A window moved to a screen of another ratio asks for its thumbnails anew.
 void DesignsWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ScreenChangeInternal && ratio_ != 0 && devicePixelRatioF() != ratio_)
-        showEntries(entries_);
+    if (event->type() != QEvent::ScreenChangeInternal || ratio_ == 0 || devicePixelRatioF() == ratio_) return;
+    const int selected = grid_->currentRow();
+    showEntries(entries_);
+    grid_->setCurrentRow(selected);
 }
 
 std::optional<std::string> DesignsWindow::selectedDesign() const {
