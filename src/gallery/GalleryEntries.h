@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,10 @@ struct GalleryEntry {
     bool recent = false;  // among the recently used designs
     friend bool operator==(const GalleryEntry&, const GalleryEntry&) = default;
 };
+
+// How many of the recently used designs the window shows: the designs a
+// user comes back to, without pushing the built-in ones far down.
+inline constexpr std::size_t kRecentDesignsShown = 12;
 
 // What the Designs window shows, in its order: the recently used designs
 // first, the most recent first, as they are what the user comes back to;

@@ -10,7 +10,7 @@ namespace lumivane {
 struct RecentBookmark {
     std::string path;  // absolute; empty for an entry that is not a local file
     std::string mimeType;
-    std::int64_t modified = 0;  // seconds since the epoch
+    std::int64_t modified = 0;  // microseconds since the epoch: designs used within a second stay in order
 };
 
 // The designs among the list's entries (the design type, or a name ending in

@@ -112,8 +112,7 @@ void WindowOwner::openDesignsWindow() {
         const char* dataDirs = std::getenv("XDG_DATA_DIRS");
         folders = builtInDesignFolders(appFolder(), dataDirs ? std::optional<std::string>(dataDirs) : std::nullopt);
     }
-    constexpr std::size_t kRecentShown = 12;
-    designs_->showEntries(galleryEntries(recent_.recentDesigns(kRecentShown), builtInDesigns(folders)));
+    designs_->showEntries(galleryEntries(recent_.recentDesigns(kRecentDesignsShown), builtInDesigns(folders)));
     designs_->show();
     designs_->activateWindow();
 }

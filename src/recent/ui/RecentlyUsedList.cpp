@@ -80,7 +80,7 @@ std::vector<RecentBookmark> readRecentlyUsed(const std::string& listPath) {
         if (type) entry.mimeType = type.get();
         // Owned by the list.
         if (GDateTime* modified = g_bookmark_file_get_modified_date_time(bookmarks.get(), uris[i], nullptr))
-            entry.modified = g_date_time_to_unix(modified);
+            entry.modified = g_date_time_to_unix(modified) * 1000000 + g_date_time_get_microsecond(modified);
         entries.push_back(std::move(entry));
     }
     g_strfreev(uris);

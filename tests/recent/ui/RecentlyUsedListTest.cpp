@@ -116,13 +116,13 @@ TEST_F(RecentlyUsedListTest, EntriesAreReadBackWithTheirTypesAndTimes) {
               [](const RecentBookmark& a, const RecentBookmark& b) { return a.modified < b.modified; });
     EXPECT_EQ(entries[0].path, "/home/ann/notes.txt");
     EXPECT_EQ(entries[0].mimeType, "text/plain");
-    EXPECT_EQ(entries[0].modified, 1714557600);  // 2024-05-01T10:00:00Z
+    EXPECT_EQ(entries[0].modified, 1714557600000000);  // 2024-05-01T10:00:00Z
     EXPECT_EQ(entries[1].path, design);
     EXPECT_EQ(entries[1].mimeType, "application/x-lumivane-design");
     EXPECT_GT(entries[1].modified, entries[0].modified);
 
     EXPECT_TRUE(lumivane::readRecentlyUsed(temp.path("missing.xbel")).empty());
-    writeList("<xbel><broken");
+    writeList(std::string(kOtherProgramsList).substr(0, std::string(kOtherProgramsList).size() / 2));
     EXPECT_TRUE(lumivane::readRecentlyUsed(list).empty());
     EXPECT_TRUE(lumivane::readRecentlyUsed("").empty());
 }
