@@ -14,7 +14,7 @@ Failure fail(std::string why) { return {std::move(why)}; }
 
 std::string programUsage() {
     return "Usage: lumivane [OPTION] [DESIGN.lmv]\n"
-           "  or:  lumivane --set-background [DESIGN.lmv]\n"
+           "  or:  lumivane --set-background [DESIGN.lmv] [--dark DARK.lmv]\n"
            "Makes colour-gradient pictures for backgrounds, tiles and button faces.\n"
            "With DESIGN.lmv, opens that design file after start-up, as the Open File\n"
            "command does; a file that cannot be read is reported and the start-up design\n"
@@ -30,6 +30,10 @@ std::string programUsage() {
            "                        $XDG_DATA_HOME/lumivane/backgrounds/, handed to Plasma,\n"
            "                        GNOME, Cinnamon, MATE, XFCE, the desktop portal or the\n"
            "                        X root window\n"
+           "      --dark DARK.lmv   with --set-background: DARK.lmv for dark mode and\n"
+           "                        DESIGN.lmv (or the start-up design) for light mode, on\n"
+           "                        desktops that keep the two apart (GNOME's\n"
+           "                        picture-uri-dark); elsewhere DESIGN.lmv alone is set\n"
            "      --                take what follows as the design file, even if it starts\n"
            "                        with -\n"
            "\n"
@@ -44,19 +48,33 @@ std::string programUsage() {
            "  2  usage error\n"
            "  3  a picture could not be written; the background is as it was\n"
            "  4  no way to set a background here; stderr names the pictures\n"
-           "  5  the desktop did not take them: refused, cancelled or no answer\n";
+           "  5  the desktop did not take them: refused, cancelled or no answer\n"
+           "  6  with --dark: the desktop shows one background in both modes; DESIGN.lmv\n"
+           "     was set, DARK.lmv was not\n";
 }
 
 Result<ProgramArguments> parseProgramArguments(const std::vector<std::string>& args) {
     ProgramArguments out;
     bool optionsEnded = false;
+    bool darkNext = false;
     for (const std::string& a : args) {
+        if (darkNext) {
+            if (a.empty()) return fail("the dark-mode design file name is empty");
+            out.darkDesignPath = a;
+            darkNext = false;
+            continue;
+        }
         if (!optionsEnded && a.size() > 1 && a[0] == '-') {
-            if (a == "--help" || a == "-h") return ProgramArguments{ProgramAction::ShowHelp, std::nullopt};
-            if (a == "--version") return ProgramArguments{ProgramAction::ShowVersion, std::nullopt};
-            if (a == "--help-file") return ProgramArguments{ProgramAction::ShowHelpFile, std::nullopt};
+            if (a == "--help" || a == "-h") return ProgramArguments{ProgramAction::ShowHelp, std::nullopt, std::nullopt};
+            if (a == "--version") return ProgramArguments{ProgramAction::ShowVersion, std::nullopt, std::nullopt};
+            if (a == "--help-file") return ProgramArguments{ProgramAction::ShowHelpFile, std::nullopt, std::nullopt};
             if (a == "--set-background") {
                 out.action = ProgramAction::SetBackground;
+                continue;
+            }
+            if (a == "--dark") {
+                if (out.darkDesignPath) return fail("only one dark-mode design file may be given");
+                darkNext = true;
                 continue;
             }
             if (a == "--") {
@@ -69,6 +87,9 @@ Result<ProgramArguments> parseProgramArguments(const std::vector<std::string>& a
         if (out.designPath) return fail("only one design file may be given");
         out.designPath = a;
     }
+    if (darkNext) return fail("--dark needs a design file");
+    if (out.darkDesignPath && out.action != ProgramAction::SetBackground)
+        return fail("--dark is given with --set-background only");
     return out;
 }
 

@@ -22,10 +22,13 @@ struct ProgramArguments {
     ProgramAction action = ProgramAction::Start;
     // With Start: the design to open after start-up; with SetBackground: the design to set.
     std::optional<std::string> designPath;
+    // With SetBackground: --dark, the design for dark mode alone.
+    std::optional<std::string> darkDesignPath;
 };
 
 // Parses lumivane's command line (without the program name):
-// [--help | --version | --help-file] or [--set-background] [--] [DESIGN.lmv].
+// [--help | --version | --help-file] or [--set-background [--dark DARK.lmv]]
+// [--] [DESIGN.lmv].
 // A bad one fails with a reason of one line.
 Result<ProgramArguments> parseProgramArguments(const std::vector<std::string>& args);
 

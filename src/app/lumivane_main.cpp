@@ -52,7 +52,7 @@ int setBackground(char* program, const lumivane::ProgramArguments& arguments) {
     const bool display = chosen || QGuiApplication::platformName() != QLatin1String("offscreen");
     const int status = lumivane::exitCode(lumivane::runSetBackground(
         arguments.designPath, display ? lumivane::windowSystemScreens() : std::vector<lumivane::ScreenArea>{},
-        std::cout, std::cerr));
+        std::cout, std::cerr, arguments.darkDesignPath));
     // Everything is done and said: Qt's teardown (which loads the whole
     // font configuration only to free it) is left to the end of the process,
     // except where the leak checker looks at what the teardown leaves.

@@ -28,6 +28,8 @@ struct PictureJob {
     std::string path;
     PictureSizePixels size;
     int dpi = 96;
+    // Made of the dark-mode design rather than the light one.
+    bool dark = false;
     friend bool operator==(const PictureJob&, const PictureJob&) = default;
 };
 

@@ -194,6 +194,15 @@ void BackgroundSetter::makePictures() {
     folderNames_ = fileNames(folder_);
     setting_ = newSettingName(clock_(), folderNames_);
     plan_ = planPictures(screens_, pictureShapeOf(way_), folder_, setting_);
+    if (modes != BackgroundModes::Both) {
+        // Without a way, the pictures of both modes are named for setting by hand.
+        if (way_ && !keepsDarkPicture(way_, found_)) {
+            if (modes == BackgroundModes::DarkOnly) return finish(oneBackgroundReport());
+            darkNotSet_ = true;
+        } else {
+            planDarkPicture();
+        }
+    }
     // The root window's pixmap is filled as the pictures are drawn.
     if (showingWay() == BackgroundWay::RootWindow) desktop_.prepareRoot(session_.display.value_or(""), tilesOnRoot());
 
@@ -226,6 +235,8 @@ void BackgroundSetter::handTo(BackgroundWay way) {
         case BackgroundWay::CinnamonSettings:
         case BackgroundWay::MateSettings:
             reachedDesktop_ = true;
+            if (modes != BackgroundModes::Both && !darkNotSet_)
+                return desktop_.runSettings(settingsCommands(*settingsSchema(way), found_, modePictures_), then);
             return desktop_.runSettings(settingsCommands(*settingsSchema(way), found_, first), then);
         case BackgroundWay::Xfce: return handXfce(xfceBackdropCalls(found_, screens_, perScreen), 0);
         case BackgroundWay::Portal: {
@@ -299,11 +310,36 @@ void BackgroundSetter::handed(const WayStatus& status) {
         return finish(backgroundStoppedReport());
     }
     if (!status) return finish(withNote(notTakenReport(*way_, status.failure(), picturePaths()), note_));
+    // The dark-mode picture alone leaves the light one in use: earlier
+    // pictures wait for the next setting of both.
     std::vector<std::string> earlier;
-    for (const std::string& name : earlierPictures(folderNames_, setting_))
-        earlier.push_back((fs::path(folder_) / name).string());
+    if (modes != BackgroundModes::DarkOnly)
+        for (const std::string& name : earlierPictures(folderNames_, setting_))
+            earlier.push_back((fs::path(folder_) / name).string());
     removeAll(earlier);
-    finish(withNote(backgroundSetReport(*way_, screens_.size()), note_));
+    finish(withNote(setReport(), note_));
+}
+
+BackgroundReport BackgroundSetter::setReport() const {
+    if (modes == BackgroundModes::DarkOnly) return darkBackgroundSetReport();
+    const BackgroundReport set = backgroundSetReport(*way_, screens_.size());
+    return darkNotSet_ ? withDarkNotSet(set) : set;
+}
+
+// A desktop that keeps a dark-mode picture takes one for all screens: the
+// dark design's picture follows the light one's, at its size, numbered on.
+// DarkOnly makes the dark design's pictures alone.
+void BackgroundSetter::planDarkPicture() {
+    if (modes == BackgroundModes::DarkOnly) {
+        for (PictureJob& job : plan_.pictures) job.dark = true;
+        modePictures_ = {{}, plan_.pictures.front().path};
+        return;
+    }
+    PictureJob dark = plan_.pictures.front();
+    dark.dark = true;
+    dark.path = (fs::path(folder_) / backgroundPictureName(setting_, plan_.pictures.size() + 1)).string();
+    plan_.pictures.push_back(dark);
+    modePictures_ = {plan_.pictures.front().path, dark.path};
 }
 
 }  // namespace lumivane

@@ -7,9 +7,11 @@
 
 #include "background/BackgroundPictures.h"
 #include "background/BackgroundReport.h"
+#include "background/DarkMode.h"
 #include "background/DesktopAccess.h"
 #include "background/DesktopWays.h"
 #include "background/ScreenArea.h"
+#include "background/SettingsCommands.h"
 
 namespace lumivane {
 
@@ -58,6 +60,9 @@ public:
     bool running() const { return started_ && !done_; }
 
     std::function<void(Stage)> stageChanged;
+    // Which backgrounds the setting sets, given before the start; with a
+    // dark-mode picture, its jobs are marked `dark`.
+    BackgroundModes modes = BackgroundModes::Both;
 
     // What the session was found to be, and the way that served it.
     const DesktopFacts& facts() const { return facts_; }
@@ -83,6 +88,8 @@ private:
     // chosen, or the next after settings that show them only later.
     std::optional<BackgroundWay> showingWay() const;
     std::vector<RootTile> tilesOnRoot() const;
+    void planDarkPicture();
+    BackgroundReport setReport() const;
 
     DesktopAccess& desktop_;
     BackgroundSession session_;
@@ -117,6 +124,10 @@ private:
     std::vector<std::string> folderNames_;
     std::string setting_;
     PicturePlan plan_;
+    // The settings' pictures for light and dark mode, when they differ.
+    SettingsPictures modePictures_;
+    // LightAndDark where the desktop keeps one background: the light one alone.
+    bool darkNotSet_ = false;
 };
 
 }  // namespace lumivane

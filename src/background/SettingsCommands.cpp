@@ -22,13 +22,20 @@ std::optional<SettingsSchema> settingsSchema(BackgroundWay way) {
 std::vector<std::vector<std::string>> settingsCommands(const SettingsSchema& schema,
                                                        const std::vector<std::string>& keys,
                                                        const std::string& picturePath) {
+    return settingsCommands(schema, keys, SettingsPictures{picturePath, picturePath});
+}
+
+std::vector<std::vector<std::string>> settingsCommands(const SettingsSchema& schema,
+                                                       const std::vector<std::string>& keys,
+                                                       const SettingsPictures& pictures) {
     const auto has = [&](const char* key) { return key && std::find(keys.begin(), keys.end(), key) != keys.end(); };
     if (!has(schema.pictureKey)) return {};
-    const std::string picture = variantText(schema.pictureIsUri ? fileUri(picturePath) : picturePath);
+    const auto value = [&](const std::string& path) { return variantText(schema.pictureIsUri ? fileUri(path) : path); };
     std::vector<std::vector<std::string>> commands;
     if (has(schema.placementKey)) commands.push_back({"set", schema.id, schema.placementKey, "'zoom'"});
-    if (has(schema.darkPictureKey)) commands.push_back({"set", schema.id, schema.darkPictureKey, picture});
-    commands.push_back({"set", schema.id, schema.pictureKey, picture});
+    if (has(schema.darkPictureKey) && !pictures.dark.empty())
+        commands.push_back({"set", schema.id, schema.darkPictureKey, value(pictures.dark)});
+    if (!pictures.light.empty()) commands.push_back({"set", schema.id, schema.pictureKey, value(pictures.light)});
     return commands;
 }
 

@@ -30,6 +30,21 @@ std::vector<std::vector<std::string>> settingsCommands(const SettingsSchema& sch
                                                        const std::vector<std::string>& keys,
                                                        const std::string& picturePath);
 
+// The pictures of a setting for light and dark mode; an empty one leaves
+// that mode's picture as it is.
+struct SettingsPictures {
+    std::string light;
+    std::string dark;
+};
+
+// The same with a picture of its own for dark mode, where the schema keeps
+// one: its placement first, then the dark picture, then the light one. A
+// schema without a dark-mode key gets the light picture alone, and nothing
+// when there is none.
+std::vector<std::vector<std::string>> settingsCommands(const SettingsSchema& schema,
+                                                       const std::vector<std::string>& keys,
+                                                       const SettingsPictures& pictures);
+
 // A string as GVariant text, which gsettings set reads: in single quotes,
 // with backslashes and quotes escaped.
 std::string variantText(const std::string& text);

@@ -60,6 +60,9 @@ public:
     // Set as Desktop Background: the design made into a picture for each
     // screen and handed to the desktop, its progress and message over the console.
     virtual void setDesktopBackground() = 0;
+    // The Designs window: the recently used and built-in designs, to open or
+    // set as the background; it blocks no window.
+    virtual void openDesignsWindow() = 0;
 
     // The console's start-up is done: the design's changes count from here.
     virtual void consoleStarted() = 0;

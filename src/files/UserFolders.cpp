@@ -22,4 +22,8 @@ std::string configHomeFolder(const std::optional<std::string>& configHome, const
     return baseFolder(configHome, home, ".config");
 }
 
+std::string cacheHomeFolder(const std::optional<std::string>& cacheHome, const std::optional<std::string>& home) {
+    return baseFolder(cacheHome, home, ".cache");
+}
+
 }  // namespace lumivane

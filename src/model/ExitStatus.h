@@ -15,6 +15,7 @@ enum class ExitStatus : int {
     ThumbnailTooCostly = 4,  // lumivane-render --thumbnail: the texts cost more than kThumbnailTextCost
     NoWayHere = 4,           // --set-background: no way to set a background on this desktop
     NotTaken = 5,  // --set-background: the desktop refused, the user cancelled, or no answer came
+    NoDarkMode = 6,  // --set-background --dark: the desktop shows one background in both modes; the light one was set
 };
 
 constexpr int exitCode(ExitStatus status) { return static_cast<int>(status); }

@@ -99,8 +99,43 @@ TEST(ProgramArguments, HelpVersionAndUsageErrorsAreAnsweredWithoutWindows) {
     }
 }
 
+// --dark names the dark-mode design, before or after the light one, and
+// only with --set-background.
+TEST(ProgramArguments, DarkTakesTheDarkModeDesignWithSetBackgroundOnly) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<std::string> design;
+        std::optional<std::string> dark;
+        std::string error;  // empty: parsed
+    };
+    const Case cases[] = {
+        {{"--set-background", "day.lmv", "--dark", "night.lmv"}, "day.lmv", "night.lmv", ""},
+        {{"--dark", "night.lmv", "--set-background", "day.lmv"}, "day.lmv", "night.lmv", ""},
+        {{"--set-background", "--dark", "night.lmv"}, std::nullopt, "night.lmv", ""},
+        {{"--set-background", "--dark", "-night.lmv"}, std::nullopt, "-night.lmv", ""},
+        {{"--set-background", "day.lmv", "--dark"}, std::nullopt, std::nullopt, "--dark needs a design file"},
+        {{"--set-background", "--dark", ""}, std::nullopt, std::nullopt, "the dark-mode design file name is empty"},
+        {{"--set-background", "--dark", "a.lmv", "--dark", "b.lmv"}, std::nullopt, std::nullopt,
+         "only one dark-mode design file may be given"},
+        {{"day.lmv", "--dark", "night.lmv"}, std::nullopt, std::nullopt, "--dark is given with --set-background only"},
+    };
+    for (const Case& c : cases) {
+        const Result<ProgramArguments> parsed = parseProgramArguments(c.args);
+        const std::string shown = c.args.front() + " " + c.args.back();
+        ASSERT_EQ(parsed.ok(), c.error.empty()) << shown;
+        if (!parsed) {
+            EXPECT_EQ(parsed.failure().reason, c.error) << shown;
+            continue;
+        }
+        EXPECT_EQ(parsed->action, ProgramAction::SetBackground) << shown;
+        EXPECT_EQ(parsed->designPath, c.design) << shown;
+        EXPECT_EQ(parsed->darkDesignPath, c.dark) << shown;
+    }
+}
+
 TEST(ProgramArguments, TheUsageNamesEveryOptionTheParserTakes) {
     const std::string usage = programUsage();
+    EXPECT_NE(usage.find("--dark DARK.lmv"), std::string::npos);
     for (const char* option : {"-h, --help", "--version", "--help-file", "--set-background", "--", "DESIGN.lmv"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
         if (std::string(option).rfind("--", 0) == 0 && std::string(option).size() > 2) {

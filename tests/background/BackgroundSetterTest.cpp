@@ -54,7 +54,11 @@ public:
     void prepareRoot(const std::string& display, const std::vector<RootTile>& tiles) override {
         requests.push_back("prepare root " + display + " " + std::to_string(tiles.size()));
     }
+    std::vector<PictureJob> jobs;
+    std::vector<std::vector<std::string>> settings;
+
     void makePictures(const std::vector<PictureJob>& jobs, std::function<void(ExportResult)> done) override {
+        this->jobs = jobs;
         std::string line = "pictures";
         for (const PictureJob& job : jobs) {
             line += " " + std::to_string(job.size.width) + "x" + std::to_string(job.size.height);
@@ -78,6 +82,7 @@ public:
     void runSettings(const std::vector<std::vector<std::string>>& commands,
                      std::function<void(WayStatus)> done) override {
         requests.push_back("settings " + std::to_string(commands.size()));
+        settings = commands;
         done(answer);
     }
     void setRoot(const std::string&, const std::vector<RootTile>& tiles, const std::vector<std::string>&,
@@ -125,8 +130,9 @@ struct SetterBench {
     }
 
     // Runs to the end unless a request is held; the report once it ended.
-    std::optional<BackgroundReport> run() {
+    std::optional<BackgroundReport> run(BackgroundModes modes = BackgroundModes::Both) {
         setter = std::make_unique<BackgroundSetter>(desktop, session, [] { return std::uint64_t{7}; });
+        setter->modes = modes;
         setter->start(screens, [this](const BackgroundReport& r) { report = r; });
         return report;
     }
@@ -324,6 +330,59 @@ TEST(BackgroundSetterTest, ACancelBeforeTheStartAsksNothing) {
     ASSERT_TRUE(t.report);
     EXPECT_TRUE(t.report->message.empty());
     EXPECT_TRUE(t.desktop.requests.empty());
+}
+
+// GNOME keeps a dark-mode picture of its own: light and dark get a picture
+// each, made of their own design, and the dark one alone leaves the light
+// key and the earlier pictures, which the light key may still name. A
+// desktop with one background sets the light design and says that the dark
+// one was not set, or sets nothing when only the dark one was asked for.
+TEST(BackgroundSetterTest, DarkModeGetsAPictureOfItsOwnWhereTheDesktopKeepsOne) {
+    struct Case {
+        const char* name;
+        bool gnome;
+        BackgroundModes modes;
+        std::vector<bool> darkJobs;
+        std::vector<std::string> keysSet;
+        ExitStatus status;
+        std::set<std::string> left;
+    };
+    const Case cases[] = {
+        {"GNOME, light and dark", true, BackgroundModes::LightAndDark, {false, true},
+         {"picture-options", "picture-uri-dark", "picture-uri"}, ExitStatus::Done,
+         {"background-7-1.png", "background-7-2.png", "notes.txt"}},
+        {"GNOME, dark alone", true, BackgroundModes::DarkOnly, {true}, {"picture-options", "picture-uri-dark"},
+         ExitStatus::Done, joined(kEarlier, {"background-7-1.png"})},
+        {"XFCE, light and dark: the light one alone", false, BackgroundModes::LightAndDark, {false, false}, {},
+         ExitStatus::NoDarkMode, joined({"notes.txt"}, kNew)},
+        {"XFCE, dark alone: nothing", false, BackgroundModes::DarkOnly, {}, {}, ExitStatus::NoDarkMode, kEarlier},
+    };
+    for (const Case& c : cases) {
+        SetterBench t;
+        if (c.gnome) {
+            t.session.currentDesktop = "GNOME";
+            t.desktop.schemas["org.gnome.desktop.background"] = {"picture-uri", "picture-uri-dark", "picture-options"};
+        } else {
+            t.session.currentDesktop = "XFCE";
+            t.desktop.names = {kXfconfService, kXfdesktopService};
+        }
+        const std::optional<BackgroundReport> report = t.run(c.modes);
+        ASSERT_TRUE(report) << c.name;
+        EXPECT_EQ(report->exitStatus, c.status) << c.name;
+        EXPECT_FALSE(report->message.empty()) << c.name;
+        std::vector<bool> darkJobs;
+        for (const PictureJob& job : t.desktop.jobs) darkJobs.push_back(job.dark);
+        EXPECT_EQ(darkJobs, c.darkJobs) << c.name;
+        std::vector<std::string> keysSet;
+        for (const auto& command : t.desktop.settings) keysSet.push_back(command.at(2));
+        EXPECT_EQ(keysSet, c.keysSet) << c.name;
+        if (c.modes == BackgroundModes::LightAndDark && c.gnome) {
+            // Each key names its own picture: the light first, the dark after it.
+            EXPECT_EQ(t.desktop.settings[1][3], "'file://" + t.folder() + "/background-7-2.png'");
+            EXPECT_EQ(t.desktop.settings[2][3], "'file://" + t.folder() + "/background-7-1.png'");
+        }
+        EXPECT_EQ(t.files(), c.left) << c.name;
+    }
 }
 
 }  // namespace

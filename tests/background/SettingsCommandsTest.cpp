@@ -49,5 +49,30 @@ TEST(SettingsCommands, SettingsSetPlacementDarkPictureAndPictureWhereTheSchemaHa
     EXPECT_EQ(variantText("a\\b'c"), "'a\\\\b\\'c'");
 }
 
+// Light and dark mode apart: each key its own picture, and an empty one
+// leaves its key as it is; a schema without the dark key gets the light one.
+TEST(SettingsCommands, EachModeGetsItsOwnPictureOrIsLeftAsItIs) {
+    const SettingsSchema gnome = *settingsSchema(BackgroundWay::GnomeSettings);
+    const std::vector<std::string> keys = {"picture-options", "picture-uri", "picture-uri-dark"};
+    const std::vector<std::string> placement = {"set", "org.gnome.desktop.background", "picture-options", "'zoom'"};
+    const std::vector<std::string> light = {"set", "org.gnome.desktop.background", "picture-uri", "'file:///l.png'"};
+    const std::vector<std::string> dark = {"set", "org.gnome.desktop.background", "picture-uri-dark",
+                                           "'file:///d.png'"};
+    struct Case {
+        std::vector<std::string> keys;
+        SettingsPictures pictures;
+        std::vector<std::vector<std::string>> commands;
+    };
+    const Case cases[] = {
+        {keys, {"/l.png", "/d.png"}, {placement, dark, light}},
+        {keys, {"", "/d.png"}, {placement, dark}},
+        {keys, {"/l.png", ""}, {placement, light}},
+        {{"picture-options", "picture-uri"}, {"/l.png", "/d.png"}, {placement, light}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(settingsCommands(gnome, c.keys, c.pictures), c.commands)
+            << c.pictures.light << "|" << c.pictures.dark << " " << c.keys.size();
+}
+
 }  // namespace
 }  // namespace lumivane

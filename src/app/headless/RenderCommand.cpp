@@ -5,6 +5,7 @@
 #include "app/headless/RenderArguments.h"
 #include "app/ProgramVersion.h"
 #include "design/DesignFile.h"
+#include "picture/DesignThumbnail.h"
 #include "picture/FinishedPicture.h"
 #include "picture/PictureFile.h"
 #include "picture/PicturePlace.h"
@@ -12,7 +13,6 @@
 #include "model/ClampDesign.h"
 #include "model/Defaults.h"
 #include "model/Numeric.h"
-#include "raster/AreaScale.h"
 
 namespace lumivane {
 namespace {
@@ -20,6 +20,21 @@ namespace {
 // A side of the picture the design makes in its window, held to the sizes
 // the renderer can make.
 std::int32_t renderSide(int side) { return std::clamp(side, 1, maxRenderSide); }
+
+ExitStatus notEnoughMemory(const PictureOptions& options, std::ostream& err) {
+    err << "lumivane-render: cannot make a " << options.width << "x" << options.height
+        << " picture: there is not enough memory for it\n";
+    return ExitStatus::NotWritten;
+}
+
+ExitStatus written(const PictureBands& bands, const RenderArguments& a, const PictureOptions& options,
+                   std::ostream& err) {
+    if (const Status done = writePictureFile(bands, a.output, a.format, options.threads); !done) {
+        err << "lumivane-render: cannot write " << a.output << ": " << done.failure().reason << "\n";
+        return ExitStatus::NotWritten;
+    }
+    return ExitStatus::Done;
+}
 
 }  // namespace
 
@@ -76,32 +91,24 @@ ExitStatus runRenderCommand(const std::vector<std::string>& args, std::ostream& 
             err << "lumivane-render: the texts are left out: " << found.failure().reason << "\n";
             options.withText = false;
         }
+    }
+    if (a.thumbnail) {
         // A thumbnail service makes thumbnails of whatever lands in a folder,
         // unasked: texts that would keep it busy for seconds get none.
-        const std::int64_t cost = textPrintingCost(state.design, options);
-        if (a.thumbnail && cost > kThumbnailTextCost) {
-            err << "lumivane-render: no thumbnail: the texts are too costly to print (" << cost << ", at most "
-                << kThumbnailTextCost << ")\n";
+        const Thumbnail thumbnail = makeThumbnail(state, options, printer, *a.thumbnail);
+        if (thumbnail.outcome == ThumbnailOutcome::TextsTooCostly) {
+            err << "lumivane-render: no thumbnail: the texts are too costly to print (" << thumbnail.textCost
+                << ", at most " << kThumbnailTextCost << ")\n";
             return ExitStatus::ThumbnailTooCostly;
         }
+        if (thumbnail.outcome == ThumbnailOutcome::NoMemory) return notEnoughMemory(options, err);
+        return written(bandsOf(thumbnail.view()), a, options, err);
     }
     const RasterSurface picture = renderPicture(state, options, printer);
-    if (!picture.hasPixels()) {
-        err << "lumivane-render: cannot make a " << options.width << "x" << options.height
-            << " picture: there is not enough memory for it\n";
-        return ExitStatus::NotWritten;
-    }
-
+    if (!picture.hasPixels()) return notEnoughMemory(options, err);
     // A picture is drawn band by band as it is written: the whole of it
-    // never stands in memory. A thumbnail is scaled down from the whole.
-    PictureBands bands = picture.bands();
-    PixelBuffer smaller;  // the thumbnail's pixels, while the bands show them
-    if (a.thumbnail) bands = bandsOf(thumbnailOf(picture.view(), *a.thumbnail, smaller));
-    if (const Status written = writePictureFile(bands, a.output, a.format, options.threads); !written) {
-        err << "lumivane-render: cannot write " << a.output << ": " << written.failure().reason << "\n";
-        return ExitStatus::NotWritten;
-    }
-    return ExitStatus::Done;
+    // never stands in memory.
+    return written(picture.bands(), a, options, err);
 }
 
 }  // namespace lumivane

@@ -6,14 +6,19 @@
 #include "designfiles/ui/DesignFiles.h"
 #include "export/ExportKeys.h"
 #include "export/ui/PictureExporter.h"
+#include "gallery/DesignFolders.h"
+#include "gallery/ThumbnailCache.h"
+#include "gallery/ui/DesignsWindow.h"
 #include "history/ui/UndoRedo.h"
 
 #include <QApplication>
 #include <QShortcut>
 #include <QEvent>
+#include <cstdlib>
 
 #include "about/ui/AboutBox.h"
 #include "console/WindowRestore.h"
+#include "install/AppFolder.h"
 #include "platform/AppIcon.h"
 #include "console/ui/ConsoleWindow.h"
 #include "picture/ui/BorderDialog.h"
@@ -81,6 +86,36 @@ void WindowOwner::openDesignFile(const std::string& path) { files_->openDesignFi
 void WindowOwner::exportPicture() { exporter_->run(console_); }
 
 void WindowOwner::setDesktopBackground() { background_->run(console_); }
+
+void WindowOwner::openDesignsWindow() {
+    if (!designs_) {
+        std::string cache = thumbnailFolder;
+        if (cache.empty()) {
+            const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+            const char* home = std::getenv("HOME");
+            cache = thumbnailCacheFolder(cacheHome ? std::optional<std::string>(cacheHome) : std::nullopt,
+                                         home ? std::optional<std::string>(home) : std::nullopt);
+        }
+        designs_ = std::make_unique<DesignsWindow>(cache);
+        // Opened as Open File opens a chosen file; set without opening it.
+        connect(designs_.get(), &DesignsWindow::openRequested, this,
+                [this](const QString& path) { openDesignFile(path.toStdString()); });
+        connect(designs_.get(), &DesignsWindow::backgroundRequested, this, [this](const QString& path) {
+            background_->runDesignFile(designs_.get(), path.toStdString(), BackgroundModes::Both);
+        });
+        connect(designs_.get(), &DesignsWindow::darkBackgroundRequested, this, [this](const QString& path) {
+            background_->runDesignFile(designs_.get(), path.toStdString(), BackgroundModes::DarkOnly);
+        });
+    }
+    std::vector<std::string> folders = designFolders;
+    if (folders.empty()) {
+        const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+        folders = builtInDesignFolders(appFolder(), dataDirs ? std::optional<std::string>(dataDirs) : std::nullopt);
+    }
+    designs_->showEntries(galleryEntries(recent_.recentDesigns(kRecentDesignsShown), builtInDesigns(folders)));
+    designs_->show();
+    designs_->activateWindow();
+}
 
 void WindowOwner::closeDialogsForLoading() {
     closeTextDialog();
@@ -233,9 +268,13 @@ void WindowOwner::consoleMinimised() {
     if (picture_) picture_->hide();
     closeTextDialog();
     if (fontDialog_) fontDialog_->unload();
+    designsShown_ = designs_ && designs_->isVisible();
+    if (designs_) designs_->hide();
 }
 
 void WindowOwner::consoleRestored() {
+    if (designsShown_ && designs_) designs_->show();
+    designsShown_ = false;
     for (const RestorableWindow window : windowsToRestore(state_.working)) {
         switch (window) {
             case RestorableWindow::Rainbow:
@@ -257,6 +296,7 @@ void WindowOwner::consoleClosing() {
     progress_->finish();
     closeTextDialog();
     if (fontDialog_) fontDialog_->unload();
+    if (designs_) designs_->close();
 }
 
 }  // namespace lumivane

@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "color/PaletteTable.h"
 #include "color/ui/ColorPicker.h"
@@ -21,6 +22,7 @@
 namespace lumivane {
 
 class BackgroundCommand;
+class DesignsWindow;
 class UndoRedo;
 class BorderDialog;
 class DesignFiles;
@@ -93,6 +95,14 @@ public:
     // Set as Desktop Background, from the console's and the picture window's
     // key and from Export Picture's dialog.
     void setDesktopBackground() override;
+    // Ctrl+G: the Designs window, filled afresh each time it is opened.
+    void openDesignsWindow() override;
+    // The window while it exists, else null.
+    DesignsWindow* designsWindow() const { return designs_.get(); }
+    // Where its thumbnails are kept; $XDG_CACHE_HOME/lumivane when unset.
+    std::string thumbnailFolder;
+    // Where its built-in designs are found; builtInDesignFolders when unset.
+    std::vector<std::string> designFolders;
     // Where it runs; tests give its session and screens.
     BackgroundCommand& backgroundCommand() { return *background_; }
     // The program's one busy state, held while Export Picture or Set as
@@ -146,6 +156,9 @@ private:
     BusyState busy_;
     std::unique_ptr<PictureExporter> exporter_;
     std::unique_ptr<BackgroundCommand> background_;
+    std::unique_ptr<DesignsWindow> designs_;
+    // Shown when the console was minimised: it comes back with the console.
+    bool designsShown_ = false;
     std::unique_ptr<UndoRedo> undoRedo_;
     // A dialog of the console's: it goes with the console.
     QPointer<BorderDialog> borderDialog_;

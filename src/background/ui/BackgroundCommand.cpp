@@ -5,6 +5,9 @@
 
 #include "background/ui/BackgroundPictureRun.h"
 #include "background/ui/ScreenSurvey.h"
+#include "design/DesignFile.h"
+#include "model/ClampDesign.h"
+#include "model/Defaults.h"
 #include "platform/widgets/MessageBox.h"
 
 namespace lumivane {
@@ -27,7 +30,20 @@ BackgroundCommand::~BackgroundCommand() {
     setter_.reset();
 }
 
-void BackgroundCommand::run(QWidget* parent) {
+void BackgroundCommand::run(QWidget* parent) { start(parent, state_, BackgroundModes::Both); }
+
+void BackgroundCommand::runDesignFile(QWidget* parent, const std::string& path, BackgroundModes modes) {
+    if (busy_.busy()) return;
+    AppState design = startupState();
+    if (const StepStatus read = readData(design, path); !read) {
+        parent_ = parent;
+        return end(designUnreadableReport(path, withLineFeeds(read.failure().message())), false);
+    }
+    clampDesign(design.design);
+    start(parent, design, modes);
+}
+
+void BackgroundCommand::start(QWidget* parent, const AppState& design, BackgroundModes modes) {
     if (busy_.busy()) return;
     parent_ = parent;
     BackgroundSession chosen = session ? session() : BackgroundSession::current();
@@ -35,11 +51,12 @@ void BackgroundCommand::run(QWidget* parent) {
     // The pictures are made of the design as it is now.
     desktop_ = std::make_unique<SessionDesktop>(
         link ? link() : DesktopLink{},
-        [design = state_, threads = threads](const std::vector<PictureJob>& jobs, PicturesWork& work,
-                                             const PictureRowsSeen& seen) {
-            return makeBackgroundPictures(design, jobs, work, threads, seen);
+        [design, threads = threads](const std::vector<PictureJob>& jobs, PicturesWork& work,
+                                    const PictureRowsSeen& seen) {
+            return makeBackgroundPictures(design, jobs, work, threads, seen, &design);
         });
     setter_ = std::make_unique<BackgroundSetter>(*desktop_, std::move(chosen));
+    setter_->modes = modes;
     setter_->stageChanged = [this](BackgroundSetter::Stage stage) { follow(stage); };
     const WorkWatch watch{QStringLiteral(" Set as Desktop Background"), QStringLiteral("frmBackgroundProgress"),
                           QStringLiteral("Waiting for the desktop's answer ..."), nullptr,
@@ -57,9 +74,9 @@ void BackgroundCommand::follow(BackgroundSetter::Stage stage) {
     }
 }
 
-void BackgroundCommand::end(const BackgroundReport& report) {
+void BackgroundCommand::end(const BackgroundReport& report, bool wasBusy) {
     if (closing_) return;
-    busy_.leave();
+    if (wasBusy) busy_.leave();
     if (!report.message.empty()) {
         if (messageShown) {
             messageShown(report);

@@ -32,6 +32,10 @@ public:
     // Starts the command, its progress and message over `parent` (the
     // console); nothing while the program is busy with other work.
     void run(QWidget* parent);
+    // The same with the design file at `path` instead of the working design,
+    // which stays as it is: for both modes, or (DarkOnly) as the dark-mode
+    // background alone. A file that cannot be read is said so.
+    void runDesignFile(QWidget* parent, const std::string& path, BackgroundModes modes);
     bool running() const { return setter_ && setter_->running(); }
 
     // What the session is; the process's own, with `parent` as the portal's parent window, when unset.
@@ -50,8 +54,9 @@ signals:
     void finished();
 
 private:
+    void start(QWidget* parent, const AppState& design, BackgroundModes modes);
     void follow(BackgroundSetter::Stage stage);
-    void end(const BackgroundReport& report);
+    void end(const BackgroundReport& report, bool wasBusy = true);
 
     AppState& state_;
     BusyState& busy_;

@@ -12,23 +12,34 @@
 
 namespace lumivane {
 
-ExitStatus runSetBackground(const std::optional<std::string>& designPath, const std::vector<ScreenArea>& screens,
-                            std::ostream& out, std::ostream& err) {
-    AppState state = startupState();
-    BackgroundReport report;
-    if (designPath) {
-        if (const StepStatus read = readData(state, *designPath); !read) {
-            report = designUnreadableReport(*designPath, withLineFeeds(read.failure().message()));
-            err << "lumivane: " << report.message << "\n";
-            return report.exitStatus;
-        }
-        clampDesign(state.design);
+namespace {
+
+// The design at `path` into `state`, clamped; false with the report said on `err`.
+bool readDesign(AppState& state, const std::string& path, std::ostream& err, BackgroundReport& report) {
+    if (const StepStatus read = readData(state, path); !read) {
+        report = designUnreadableReport(path, withLineFeeds(read.failure().message()));
+        err << "lumivane: " << report.message << "\n";
+        return false;
     }
-    SessionDesktop desktop(DesktopLink{}, [&state](const std::vector<PictureJob>& jobs, PicturesWork& work,
-                                                   const PictureRowsSeen& seen) {
-        return makeBackgroundPictures(state, jobs, work, hardwareThreads(), seen);
+    clampDesign(state.design);
+    return true;
+}
+
+}  // namespace
+
+ExitStatus runSetBackground(const std::optional<std::string>& designPath, const std::vector<ScreenArea>& screens,
+                            std::ostream& out, std::ostream& err, const std::optional<std::string>& darkDesignPath) {
+    AppState state = startupState();
+    AppState dark = startupState();
+    BackgroundReport report;
+    if (designPath && !readDesign(state, *designPath, err, report)) return report.exitStatus;
+    if (darkDesignPath && !readDesign(dark, *darkDesignPath, err, report)) return report.exitStatus;
+    SessionDesktop desktop(DesktopLink{}, [&state, &dark](const std::vector<PictureJob>& jobs, PicturesWork& work,
+                                                          const PictureRowsSeen& seen) {
+        return makeBackgroundPictures(state, jobs, work, hardwareThreads(), seen, &dark);
     });
     BackgroundSetter setter(desktop, BackgroundSession::current());
+    if (darkDesignPath) setter.modes = BackgroundModes::LightAndDark;
     // The answers come through the program's own event loop, which ends with the setting.
     setter.start(screens, [&report](const BackgroundReport& ended) {
         report = ended;

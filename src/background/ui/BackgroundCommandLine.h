@@ -13,8 +13,10 @@ namespace lumivane {
 // (the start-up design without a file) set as the background of `screens`
 // (the window system's, or none where no display answers), without a
 // window. What was set goes to `out`, a failure to `err`; returns the exit
-// status.
+// status. With `darkDesignPath` (--dark) that design is set for dark mode
+// and the other for light mode, where the desktop keeps the two apart.
 ExitStatus runSetBackground(const std::optional<std::string>& designPath, const std::vector<ScreenArea>& screens,
-                            std::ostream& out, std::ostream& err);
+                            std::ostream& out, std::ostream& err,
+                            const std::optional<std::string>& darkDesignPath = std::nullopt);
 
 }  // namespace lumivane

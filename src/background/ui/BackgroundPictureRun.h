@@ -14,8 +14,10 @@ namespace lumivane {
 // whole or not at all), one after another, each on a thread of its own so
 // its texts print as lumivane-render prints them. Stops at the first that
 // is not written, or when the work is asked to stop. `seen`, when given,
-// is shown each picture's rows as they are drawn for its file.
+// is shown each picture's rows as they are drawn for its file. A job marked
+// `dark` is made of `dark` when given.
 ExportResult makeBackgroundPictures(const AppState& state, const std::vector<PictureJob>& jobs, PicturesWork& work,
-                                    unsigned threads = hardwareThreads(), const PictureRowsSeen& seen = {});
+                                    unsigned threads = hardwareThreads(), const PictureRowsSeen& seen = {},
+                                    const AppState* dark = nullptr);
 
 }  // namespace lumivane

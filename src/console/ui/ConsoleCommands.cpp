@@ -9,6 +9,7 @@
 #include "console/ui/ConsoleToolbar.h"
 #include "designfiles/FileCommands.h"
 #include "export/ExportKeys.h"
+#include "gallery/GalleryKeys.h"
 #include "help/HelpFile.h"
 #include "platform/widgets/KeyShortcut.h"
 #include "render/Renderers.h"
@@ -37,6 +38,10 @@ void ConsoleCommands::bindKeys(QWidget& console) {
     QObject::connect(keyShortcut(kSetBackgroundKeys, &console), &QShortcut::activated, &console, [this] {
         toolbar_.takeToolTipAway();
         windows_.setDesktopBackground();
+    });
+    QObject::connect(keyShortcut(kDesignsWindowKeys, &console), &QShortcut::activated, &console, [this] {
+        toolbar_.takeToolTipAway();
+        windows_.openDesignsWindow();
     });
 }
 

@@ -13,6 +13,10 @@ void RecentPlaces::designUsed(const std::string& path) {
     if (!recentlyUsed_.empty()) (void)addRecentlyUsed(recentlyUsed_, designEntry(path));
 }
 
+std::vector<std::string> RecentPlaces::recentDesigns(std::size_t limit) const {
+    return lumivane::recentDesigns(readRecentlyUsed(recentlyUsed_), limit);
+}
+
 void RecentPlaces::pictureExported(const std::string& path) { folders_.pictureWritten(path); }
 
 }  // namespace lumivane

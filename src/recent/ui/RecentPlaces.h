@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "recent/StartFolders.h"
 #include "recent/StoreFiles.h"
@@ -22,6 +24,9 @@ public:
     // A design read or written at `path`, a picture exported to `path`.
     void designUsed(const std::string& path);
     void pictureExported(const std::string& path);
+    // The designs among the desktop's recently used files, the most recent
+    // first, at most `limit`.
+    std::vector<std::string> recentDesigns(std::size_t limit) const;
 
 private:
     StartFolders folders_;

@@ -61,4 +61,30 @@ Status addRecentlyUsed(const std::string& listPath, const RecentEntry& entry) {
         [&](GError** error) { return g_bookmark_file_to_file(bookmarks.get(), listPath.c_str(), error); });
 }
 
+std::vector<RecentBookmark> readRecentlyUsed(const std::string& listPath) {
+    std::error_code ec;
+    if (listPath.empty() || !fs::is_regular_file(listPath, ec)) return {};
+    const std::unique_ptr<GBookmarkFile, BookmarksFree> bookmarks(g_bookmark_file_new());
+    if (!glibStatus([&](GError** error) {
+            return g_bookmark_file_load_from_file(bookmarks.get(), listPath.c_str(), error);
+        }))
+        return {};
+    std::vector<RecentBookmark> entries;
+    gsize count = 0;
+    gchar** uris = g_bookmark_file_get_uris(bookmarks.get(), &count);
+    for (gsize i = 0; i < count; ++i) {
+        RecentBookmark entry;
+        const std::unique_ptr<gchar, StringFree> path(g_filename_from_uri(uris[i], nullptr, nullptr));
+        if (path) entry.path = path.get();
+        const std::unique_ptr<gchar, StringFree> type(g_bookmark_file_get_mime_type(bookmarks.get(), uris[i], nullptr));
+        if (type) entry.mimeType = type.get();
+        // Owned by the list.
+        if (GDateTime* modified = g_bookmark_file_get_modified_date_time(bookmarks.get(), uris[i], nullptr))
+            entry.modified = g_date_time_to_unix(modified) * 1000000 + g_date_time_get_microsecond(modified);
+        entries.push_back(std::move(entry));
+    }
+    g_strfreev(uris);
+    return entries;
+}
+
 }  // namespace lumivane

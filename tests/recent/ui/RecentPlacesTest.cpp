@@ -15,6 +15,7 @@
 #include "designfiles/ui/DesignFiles.h"
 #include "design/DesignCodec.h"
 #include "export/ui/PictureExporter.h"
+#include "gallery/ui/DesignsWindow.h"
 #include "install/AppFolder.h"
 #include "recent/StoreFiles.h"
 #include "recent/ui/RecentPlaces.h"
@@ -140,6 +141,31 @@ TEST_F(RememberedAcrossRunsTest, TheFolderLastExportedToStartsTheNextRunsExport)
     EXPECT_EQ(third.exportFolder(), pictures);
     // Designs were neither opened nor saved: the list was never made.
     EXPECT_FALSE(fs::exists(files.recentlyUsed));
+}
+
+// The designs one run opened and saved are the next run's recently used
+// designs in its Designs window, the last one used first, before the
+// built-in ones.
+TEST_F(RememberedAcrossRunsTest, TheDesignsUsedComeFirstInTheNextRunsDesignsWindow) {
+    const std::string sky = opened + "/sky.lmv";
+    const std::string copy = saved + "/copy.lmv";
+    std::ofstream(sky, std::ios::binary) << encodeDesign(AppState().design)->bytes;
+    fs::create_directories(temp.path("built-in"));
+    const std::string dusk = temp.path("built-in/dusk.lmv");
+    fs::copy_file(sky, dusk);
+    {
+        ProgramRun first(files);
+        first.press(kOpenButton, ChosenFile{sky, "sky.lmv"});
+        first.press(kSaveButton, ChosenFile{copy, "copy.lmv"});
+        ASSERT_TRUE(first.messages.empty()) << first.messages.front();
+    }
+    ProgramRun next(files);
+    next.windows.designFolders = {temp.path("built-in")};
+    next.windows.thumbnailFolder = temp.path("cache");
+    next.windows.openDesignsWindow();
+    ASSERT_NE(next.windows.designsWindow(), nullptr);
+    const std::vector<GalleryEntry> expected = {{copy, "Copy", true}, {sky, "Sky", true}, {dusk, "Dusk", false}};
+    EXPECT_EQ(next.windows.designsWindow()->entries(), expected);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -101,6 +102,29 @@ TEST_F(RecentlyUsedListTest, AnUnparseableOrReadOnlyListIsLeftByteForByte) {
         EXPECT_EQ(fs::status(list).permissions(), c.mode);
         EXPECT_EQ(temp.entries(), 1u);
     }
+}
+
+// Read back as the Designs window reads it: every program's entries with
+// their types and times, a design's path from its URI; nothing from a list
+// that is missing or not a list.
+TEST_F(RecentlyUsedListTest, EntriesAreReadBackWithTheirTypesAndTimes) {
+    writeList(kOtherProgramsList);
+    ASSERT_TRUE(addRecentlyUsed(list, designEntry(design)));
+    std::vector<RecentBookmark> entries = lumivane::readRecentlyUsed(list);
+    ASSERT_EQ(entries.size(), 2u);
+    std::sort(entries.begin(), entries.end(),
+              [](const RecentBookmark& a, const RecentBookmark& b) { return a.modified < b.modified; });
+    EXPECT_EQ(entries[0].path, "/home/ann/notes.txt");
+    EXPECT_EQ(entries[0].mimeType, "text/plain");
+    EXPECT_EQ(entries[0].modified, 1714557600000000);  // 2024-05-01T10:00:00Z
+    EXPECT_EQ(entries[1].path, design);
+    EXPECT_EQ(entries[1].mimeType, "application/x-lumivane-design");
+    EXPECT_GT(entries[1].modified, entries[0].modified);
+
+    EXPECT_TRUE(lumivane::readRecentlyUsed(temp.path("missing.xbel")).empty());
+    writeList(std::string(kOtherProgramsList).substr(0, std::string(kOtherProgramsList).size() / 2));
+    EXPECT_TRUE(lumivane::readRecentlyUsed(list).empty());
+    EXPECT_TRUE(lumivane::readRecentlyUsed("").empty());
 }
 
 }  // namespace
