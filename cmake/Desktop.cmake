@@ -117,6 +117,8 @@ install(TARGETS ${LUMIVANE_PROGRAMS} RUNTIME DESTINATION bin)
 # lib/lumivane/ keeps the package from running ldconfig for it.
 install(TARGETS lumivane-text LIBRARY DESTINATION lib/lumivane/plugins)
 install(FILES src/help/Hueloom.hlp DESTINATION share/lumivane)
+# The built-in designs (tools/make-designs.sh writes them), to start from.
+install(DIRECTORY data/designs/ DESTINATION share/lumivane/designs FILES_MATCHING PATTERN "*.lmv")
 install(FILES data/${LUMIVANE_APP_ID}.desktop DESTINATION share/applications)
 # "Set as Desktop Background" in a design's Open With: the command line on the
 # file. Its name sorts after the program's entry, which stays the default.
@@ -168,7 +170,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugins itself, so dpkg-shlibdeps finds no link to
 # them: the Wayland one, which the program starts on (or falls back to
 # where the X server turns it away), is named here; shlibdeps adds the rest.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
+# The built-in designs' texts are set in DejaVu Sans and DejaVu Serif.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, fonts-dejavu-core")
 # Texts default to Arial; this family measures the same.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
