@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "chance/ChanceSeed.h"
 #include "model/ExitStatus.h"
 #include "model/Result.h"
 
@@ -22,10 +23,13 @@ struct ProgramArguments {
     ProgramAction action = ProgramAction::Start;
     // With Start: the design to open after start-up; with SetBackground: the design to set.
     std::optional<std::string> designPath;
+    // --random [--seed N], with SetBackground only: a design by chance instead of a file.
+    ChanceRequest chance;
 };
 
 // Parses lumivane's command line (without the program name):
-// [--help | --version | --help-file] or [--set-background] [--] [DESIGN.lmv].
+// [--help | --version | --help-file] or [--set-background] [--] [DESIGN.lmv]
+// or --set-background --random [--seed N].
 // A bad one fails with a reason of one line.
 Result<ProgramArguments> parseProgramArguments(const std::vector<std::string>& args);
 

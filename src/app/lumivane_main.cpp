@@ -1,7 +1,8 @@
 // The windowed program. Its command line is read before Qt starts: help,
 // version and usage errors are answered without a window, and a design file
 // named on it is opened once the console's start-up is done.
-// --set-background starts Qt without a window for the screens and the fonts.
+// --set-background starts Qt without a window for the screens and the fonts;
+// with --random it sets a design made by chance.
 #include <QApplication>
 #include <filesystem>
 #include <iostream>
@@ -42,9 +43,12 @@ int setBackground(char* program, const lumivane::ProgramArguments& arguments) {
     QGuiApplication app(qtArgc, qtArgv.data());
     const bool chosen = environment.qtPlatform && !environment.qtPlatform->empty();
     const bool display = chosen || QGuiApplication::platformName() != QLatin1String("offscreen");
-    return lumivane::exitCode(lumivane::runSetBackground(
-        arguments.designPath, display ? lumivane::windowSystemScreens() : std::vector<lumivane::ScreenArea>{},
-        std::cout, std::cerr));
+    const std::vector<lumivane::ScreenArea> screens =
+        display ? lumivane::windowSystemScreens() : std::vector<lumivane::ScreenArea>{};
+    if (arguments.chance.random)
+        return lumivane::exitCode(
+            lumivane::runSetChanceBackground(lumivane::seedOf(arguments.chance), screens, std::cout, std::cerr));
+    return lumivane::exitCode(lumivane::runSetBackground(arguments.designPath, screens, std::cout, std::cerr));
 }
 
 }  // namespace
