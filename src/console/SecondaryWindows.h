@@ -60,6 +60,9 @@ public:
     // Set as Desktop Background: the design made into a picture for each
     // screen and handed to the desktop, its progress and message over the console.
     virtual void setDesktopBackground() = 0;
+    // A design by chance becomes the design, as an opened file does: one
+    // change for Undo.
+    virtual void makeChanceDesign() = 0;
 
     // The console's start-up is done: the design's changes count from here.
     virtual void consoleStarted() = 0;

@@ -3,6 +3,8 @@
 #include "app/ui/DesignFileWindows.h"
 #include "background/BackgroundKeys.h"
 #include "background/ui/BackgroundCommand.h"
+#include "chance/ChanceDesign.h"
+#include "chance/ChanceSeed.h"
 #include "designfiles/ui/DesignFiles.h"
 #include "export/ExportKeys.h"
 #include "export/ui/PictureExporter.h"
@@ -81,6 +83,14 @@ void WindowOwner::openDesignFile(const std::string& path) { files_->openDesignFi
 void WindowOwner::exportPicture() { exporter_->run(console_); }
 
 void WindowOwner::setDesktopBackground() { background_->run(console_); }
+
+void WindowOwner::makeChanceDesign() {
+    // A step of its own: what changed before is closed first, and the new
+    // design at once, so two presses in a row are two steps.
+    if (undoRedo_) undoRedo_->settle();
+    files_->openMadeDesign(chanceDesign(freshSeed()));
+    if (undoRedo_) undoRedo_->settle();
+}
 
 void WindowOwner::closeDialogsForLoading() {
     closeTextDialog();

@@ -93,6 +93,8 @@ public:
     // Set as Desktop Background, from the console's and the picture window's
     // key and from Export Picture's dialog.
     void setDesktopBackground() override;
+    // Ctrl+R in the console: a design by chance, one step of Undo.
+    void makeChanceDesign() override;
     // Where it runs; tests give its session and screens.
     BackgroundCommand& backgroundCommand() { return *background_; }
     // The program's one busy state, held while Export Picture or Set as

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "background/BackgroundKeys.h"
+#include "chance/ChanceKeys.h"
 #include "console/ToolbarCommands.h"
 #include "console/ui/ConsoleToolbar.h"
 #include "designfiles/FileCommands.h"
@@ -37,6 +38,11 @@ void ConsoleCommands::bindKeys(QWidget& console) {
     QObject::connect(keyShortcut(kSetBackgroundKeys, &console), &QShortcut::activated, &console, [this] {
         toolbar_.takeToolTipAway();
         windows_.setDesktopBackground();
+    });
+    // A design by chance, in the console only.
+    QObject::connect(keyShortcut(kChanceDesignKeys, &console), &QShortcut::activated, &console, [this] {
+        toolbar_.takeToolTipAway();
+        windows_.makeChanceDesign();
     });
 }
 
