@@ -134,12 +134,21 @@ if(LUMIVANE_MAN_PAGES)
   install(FILES ${LUMIVANE_MAN_PAGES} DESTINATION share/man/man1)
 endif()
 install(FILES ${CMAKE_BINARY_DIR}/data/copyright ${CMAKE_BINARY_DIR}/data/changelog.gz DESTINATION share/doc/lumivane)
+# A new background by chance every day: systemd user units for the user to
+# copy and enable (README.md and lumivane(1) tell how).
+install(FILES data/systemd/lumivane-random-background.service data/systemd/lumivane-random-background.timer
+        DESTINATION share/doc/lumivane/examples)
 
 # --- the installed layout, checked from a temporary prefix ----------------
 if(LUMIVANE_BUILD_TESTS)
   add_test(NAME installed_program
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/installed_program_test.sh
             ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_VERSION})
+  # The systemd units pass systemd-analyze verify (skipped without it).
+  add_test(NAME systemd_units
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/systemd_units_test.sh
+            ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+  set_tests_properties(systemd_units PROPERTIES SKIP_RETURN_CODE 77)
 endif()
 
 # --- the Debian package ---------------------------------------------------

@@ -32,6 +32,8 @@ packages=(
   # The PNG writer's files are checked chunk by chunk and stream by stream
   # (bench/png_designs.sh); the bench's peer writes them too.
   pngcheck graphicsmagick
+  # systemd-analyze checks the systemd user units of data/systemd.
+  systemd
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -73,6 +73,11 @@ check "the installed renderer prints the texts of a saved design" \
   _ "$bin/lumivane-render" "$source/tests/design/data/sampler.lmv" "$prefix/texts.bmp" "$prefix/plain.bmp"
 check "the text printer is installed in lib/lumivane/plugins" test -s "$prefix/lib/lumivane/plugins/lumivane-text.so"
 
+# The systemd units for a new background every day, as examples to copy.
+check "the systemd units are installed among the examples" \
+  test -s "$share/doc/lumivane/examples/lumivane-random-background.service" -a \
+       -s "$share/doc/lumivane/examples/lumivane-random-background.timer"
+
 # The built-in designs, each one the renderer draws.
 check "the built-in designs are installed in share/lumivane/designs" \
   bash -c '[ "$(ls "$1"/*.lmv | wc -l)" -eq "$(ls "$2"/*.lmv | wc -l)" ] && [ "$(ls "$1"/*.lmv | wc -l)" -ge 24 ]' \
