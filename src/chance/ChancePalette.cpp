@@ -61,7 +61,7 @@ double wrapHue(double h) {
 }
 
 // Yellow darkened turns to olive and mud: no wallpaper wants it.
-bool muddy(const Oklch& c) { return c.h >= 70 && c.h <= 120 && c.L < 0.6 && c.C > 0.03; }
+bool muddy(const Oklch& c) { return c.h >= 70 && c.h <= 120 && c.L < 0.65 && c.C > 0.03; }
 
 ChancePalette drawOnce(ChanceNumbers& numbers, bool darkEnds) {
     ChancePalette palette;

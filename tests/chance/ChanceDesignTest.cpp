@@ -29,6 +29,7 @@ std::string bytesOf(const Design& d) {
 // orientations, every slant, mid position and rainbow mode.
 TEST(ChanceDesign, EverySeedMakesAValidDesignAndAllChoicesAreReached) {
     std::set<int> patterns, orientations, slants, mids, rainbows, across, down;
+    std::array<int, patternKindCount> perPattern{};
     const Design fresh;
     for (std::uint64_t seed = 0; seed < kSeeds; ++seed) {
         const Design d = chanceDesign(seed);
@@ -64,6 +65,14 @@ TEST(ChanceDesign, EverySeedMakesAValidDesignAndAllChoicesAreReached) {
             const double step = std::abs(oklchOf(d.colors[i]).L - oklchOf(d.colors[i + 1]).L);
             ASSERT_GE(step, kMinLightnessStep) << "seed " << seed << " colours " << i << " and " << i + 1;
         }
+        const auto kind = static_cast<PatternKind>(d.pattern);
+        if (kind == PatternKind::Diamond || kind == PatternKind::VagueDiamond) {
+            ASSERT_EQ(d.orientation, 1) << seed;
+        }
+        if (kind == PatternKind::Sandglass || kind == PatternKind::CrossingPleats) {
+            ASSERT_LE(d.repeatX, kChanceMostFanTilesAcross) << seed;
+        }
+        ++perPattern[static_cast<std::size_t>(d.pattern)];
         patterns.insert(d.pattern);
         orientations.insert(d.orientation);
         slants.insert(d.slant);
@@ -73,6 +82,11 @@ TEST(ChanceDesign, EverySeedMakesAValidDesignAndAllChoicesAreReached) {
         down.insert(d.repeatY);
     }
     EXPECT_EQ(patterns.size(), static_cast<std::size_t>(patternKindCount));
+    // Background, a plain colour, half as often as each other kind (1 in 23).
+    for (int k = 0; k < patternKindCount; ++k) {
+        const double expected = kSeeds * (k == static_cast<int>(PatternKind::Background) ? 1.0 : 2.0) / 23;
+        EXPECT_NEAR(perPattern[static_cast<std::size_t>(k)], expected, expected * 0.06) << patternCaption(k);
+    }
     EXPECT_EQ(orientations.size(), 2u);
     EXPECT_EQ(slants.size(), 21u);
     EXPECT_EQ(mids.size(), 21u);
