@@ -68,11 +68,12 @@ ChancePalette drawOnce(ChanceNumbers& numbers, bool darkEnds) {
     palette.harmony = static_cast<Harmony>(numbers.below(harmonyCount));
     const std::array<double, patternColorCount> lightness = drawLightness(numbers, darkEnds);
     const std::array<double, patternColorCount> hues = drawHues(numbers, palette.harmony);
-    // Muted, soft or vivid; three hues far apart clash when they are loud.
+    // Muted, soft or vivid; hues far apart (across the wheel, or a triad)
+    // clash when they are loud.
     static constexpr int moodLow[] = {30, 60, 100};
     static constexpr int moodHigh[] = {70, 120, 170};
     int mood = static_cast<int>(numbers.below(3));
-    if (palette.harmony == Harmony::Triadic) mood = std::min(mood, 1);
+    if (palette.harmony != Harmony::Analogous) mood = std::min(mood, 1);
     const int chroma = numbers.between(moodLow[mood], moodHigh[mood]);
     for (int i = 0; i < patternColorCount; ++i) {
         const double c = (chroma + numbers.between(-15, 15)) / 1000.0;

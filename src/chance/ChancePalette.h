@@ -10,7 +10,7 @@ namespace lumivane {
 // How a palette's hues stand to one another on the colour wheel.
 enum class Harmony {
     Analogous,      // three neighbouring hues, 18 to 40 degrees apart
-    Complementary,  // two colours of one hue, the third across the wheel
+    Complementary,  // two colours of one hue, the third across the wheel, held softer
     Triadic,        // three hues a third of the wheel apart, held softer
 };
 inline constexpr int harmonyCount = 3;

@@ -64,6 +64,8 @@ TEST(ChancePalette, HuesFollowTheirHarmony) {
                 }
                 EXPECT_EQ(near, 1) << seed;
                 EXPECT_EQ(across, 2) << seed;
+                // Opposite hues are held soft, so they do not clash.
+                for (int i = 0; i < 3; ++i) EXPECT_LE(p.planned[static_cast<std::size_t>(i)].C, 0.135);
                 break;
             }
             case Harmony::Triadic:
