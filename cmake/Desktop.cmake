@@ -117,6 +117,8 @@ install(TARGETS ${LUMIVANE_PROGRAMS} RUNTIME DESTINATION bin)
 # lib/lumivane/ keeps the package from running ldconfig for it.
 install(TARGETS lumivane-text LIBRARY DESTINATION lib/lumivane/plugins)
 install(FILES src/help/Hueloom.hlp DESTINATION share/lumivane)
+# The built-in designs (tools/make-designs.sh writes them), to start from.
+install(DIRECTORY data/designs/ DESTINATION share/lumivane/designs FILES_MATCHING PATTERN "*.lmv")
 install(FILES data/${LUMIVANE_APP_ID}.desktop DESTINATION share/applications)
 # "Set as Desktop Background" in a design's Open With: the command line on the
 # file. Its name sorts after the program's entry, which stays the default.
@@ -132,12 +134,21 @@ if(LUMIVANE_MAN_PAGES)
   install(FILES ${LUMIVANE_MAN_PAGES} DESTINATION share/man/man1)
 endif()
 install(FILES ${CMAKE_BINARY_DIR}/data/copyright ${CMAKE_BINARY_DIR}/data/changelog.gz DESTINATION share/doc/lumivane)
+# A new background by chance every day: systemd user units for the user to
+# copy and enable (README.md and lumivane(1) tell how).
+install(FILES data/systemd/lumivane-random-background.service data/systemd/lumivane-random-background.timer
+        DESTINATION share/doc/lumivane/examples)
 
 # --- the installed layout, checked from a temporary prefix ----------------
 if(LUMIVANE_BUILD_TESTS)
   add_test(NAME installed_program
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/installed_program_test.sh
             ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_VERSION})
+  # The systemd units pass systemd-analyze verify (skipped without it).
+  add_test(NAME systemd_units
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/systemd_units_test.sh
+            ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+  set_tests_properties(systemd_units PROPERTIES SKIP_RETURN_CODE 77)
 endif()
 
 # --- the Debian package ---------------------------------------------------
@@ -168,7 +179,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugins itself, so dpkg-shlibdeps finds no link to
 # them: the Wayland one, which the program starts on (or falls back to
 # where the X server turns it away), is named here; shlibdeps adds the rest.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland")
+# The built-in designs' texts are set in DejaVu Sans and DejaVu Serif.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, fonts-dejavu-core")
 # Texts default to Arial; this family measures the same.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -9,7 +9,8 @@ packages=(
   libdeflate-dev zlib1g-dev
   # The desktop's recently used files, written through GLib's bookmark files.
   libglib2.0-dev
-  fonts-liberation2 fontconfig
+  # The built-in designs' texts are set in DejaVu, which the package depends on.
+  fonts-liberation2 fonts-dejavu-core fontconfig
   desktop-file-utils appstream shared-mime-info help2man dpkg-dev file lintian
   bubblewrap
   xvfb xdotool
@@ -32,6 +33,8 @@ packages=(
   # The PNG writer's files are checked chunk by chunk and stream by stream
   # (bench/png_designs.sh); the bench's peer writes them too.
   pngcheck graphicsmagick
+  # systemd-analyze checks the systemd user units of data/systemd.
+  systemd
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,11 +10,28 @@ namespace {
 
 Failure fail(std::string why) { return {std::move(why)}; }
 
+// An action that takes no design: help, version, the help file.
+ProgramArguments actionOnly(ProgramAction action) {
+    ProgramArguments arguments;
+    arguments.action = action;
+    return arguments;
+}
+
+// A design by chance is for the background only, and instead of a file.
+Result<ProgramArguments> checkChance(const ProgramArguments& arguments) {
+    if (const Status chance = checkChanceRequest(arguments.chance); !chance) return chance.failure();
+    if (!arguments.chance.random) return arguments;
+    if (arguments.action != ProgramAction::SetBackground) return fail("--random goes with --set-background");
+    if (arguments.designPath) return fail("--random and a design file cannot be used together");
+    return arguments;
+}
+
 }  // namespace
 
 std::string programUsage() {
     return "Usage: lumivane [OPTION] [DESIGN.lmv]\n"
            "  or:  lumivane --set-background [DESIGN.lmv] [--dark DARK.lmv]\n"
+           "  or:  lumivane --set-background --random [--seed N]\n"
            "Makes colour-gradient pictures for backgrounds, tiles and button faces.\n"
            "With DESIGN.lmv, opens that design file after start-up, as the Open File\n"
            "command does; a file that cannot be read is reported and the start-up design\n"
@@ -34,6 +51,12 @@ std::string programUsage() {
            "                        DESIGN.lmv (or the start-up design) for light mode, on\n"
            "                        desktops that keep the two apart (GNOME's\n"
            "                        picture-uri-dark); elsewhere DESIGN.lmv alone is set\n"
+           "      --random          with --set-background: a design made by chance instead\n"
+           "                        of DESIGN.lmv; its seed is printed first (\"seed N\")\n"
+           "      --seed N          with --random: the design of seed N (0 to\n"
+           "                        18446744073709551615), the same on every machine;\n"
+           "                        without it, a seed from the clock and the system's\n"
+           "                        random device\n"
            "      --                take what follows as the design file, even if it starts\n"
            "                        with -\n"
            "\n"
@@ -56,41 +79,41 @@ std::string programUsage() {
 Result<ProgramArguments> parseProgramArguments(const std::vector<std::string>& args) {
     ProgramArguments out;
     bool optionsEnded = false;
-    bool darkNext = false;
-    for (const std::string& a : args) {
-        if (darkNext) {
-            if (a.empty()) return fail("the dark-mode design file name is empty");
-            out.darkDesignPath = a;
-            darkNext = false;
-            continue;
-        }
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
         if (!optionsEnded && a.size() > 1 && a[0] == '-') {
-            if (a == "--help" || a == "-h") return ProgramArguments{ProgramAction::ShowHelp, std::nullopt, std::nullopt};
-            if (a == "--version") return ProgramArguments{ProgramAction::ShowVersion, std::nullopt, std::nullopt};
-            if (a == "--help-file") return ProgramArguments{ProgramAction::ShowHelpFile, std::nullopt, std::nullopt};
+            if (a == "--help" || a == "-h") return actionOnly(ProgramAction::ShowHelp);
+            if (a == "--version") return actionOnly(ProgramAction::ShowVersion);
+            if (a == "--help-file") return actionOnly(ProgramAction::ShowHelpFile);
             if (a == "--set-background") {
                 out.action = ProgramAction::SetBackground;
                 continue;
             }
             if (a == "--dark") {
                 if (out.darkDesignPath) return fail("only one dark-mode design file may be given");
-                darkNext = true;
+                if (i + 1 >= args.size()) return fail("--dark needs a design file");
+                const std::string& dark = args[++i];
+                if (dark.empty()) return fail("the dark-mode design file name is empty");
+                out.darkDesignPath = dark;
                 continue;
             }
             if (a == "--") {
                 optionsEnded = true;
                 continue;
             }
+            const Result<bool> chance = takeChanceOption(args, i, out.chance);
+            if (!chance) return chance.failure();
+            if (*chance) continue;
             return fail("unknown option " + a);
         }
         if (a.empty()) return fail("the design file name is empty");
         if (out.designPath) return fail("only one design file may be given");
         out.designPath = a;
     }
-    if (darkNext) return fail("--dark needs a design file");
     if (out.darkDesignPath && out.action != ProgramAction::SetBackground)
         return fail("--dark is given with --set-background only");
-    return out;
+    if (out.darkDesignPath && out.chance.random) return fail("--random and --dark cannot be used together");
+    return checkChance(out);
 }
 
 std::string absoluteDesignPath(const std::string& given, const std::string& currentFolder) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "chance/ChanceSeed.h"
 #include "model/ExitStatus.h"
 #include "model/Result.h"
 
@@ -24,11 +25,13 @@ struct ProgramArguments {
     std::optional<std::string> designPath;
     // With SetBackground: --dark, the design for dark mode alone.
     std::optional<std::string> darkDesignPath;
+    // --random [--seed N], with SetBackground only: a design by chance instead of a file.
+    ChanceRequest chance;
 };
 
 // Parses lumivane's command line (without the program name):
 // [--help | --version | --help-file] or [--set-background [--dark DARK.lmv]]
-// [--] [DESIGN.lmv].
+// [--] [DESIGN.lmv] or --set-background --random [--seed N].
 // A bad one fails with a reason of one line.
 Result<ProgramArguments> parseProgramArguments(const std::vector<std::string>& args);
 

@@ -1,7 +1,8 @@
 // The windowed program. Its command line is read before Qt starts: help,
 // version and usage errors are answered without a window, and a design file
 // named on it is opened once the console's start-up is done.
-// --set-background starts Qt without a window for the screens and the fonts.
+// --set-background starts Qt without a window for the screens and the fonts;
+// with --random it sets a design made by chance.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -50,9 +51,13 @@ int setBackground(char* program, const lumivane::ProgramArguments& arguments) {
     QGuiApplication app(qtArgc, qtArgv.data());
     const bool chosen = environment.qtPlatform && !environment.qtPlatform->empty();
     const bool display = chosen || QGuiApplication::platformName() != QLatin1String("offscreen");
-    const int status = lumivane::exitCode(lumivane::runSetBackground(
-        arguments.designPath, display ? lumivane::windowSystemScreens() : std::vector<lumivane::ScreenArea>{},
-        std::cout, std::cerr, arguments.darkDesignPath));
+    const std::vector<lumivane::ScreenArea> screens =
+        display ? lumivane::windowSystemScreens() : std::vector<lumivane::ScreenArea>{};
+    const int status = lumivane::exitCode(
+        arguments.chance.random
+            ? lumivane::runSetChanceBackground(lumivane::seedOf(arguments.chance), screens, std::cout, std::cerr)
+            : lumivane::runSetBackground(arguments.designPath, screens, std::cout, std::cerr,
+                                         arguments.darkDesignPath));
     // Everything is done and said: Qt's teardown (which loads the whole
     // font configuration only to free it) is left to the end of the process,
     // except where the leak checker looks at what the teardown leaves.

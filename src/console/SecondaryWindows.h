@@ -63,6 +63,9 @@ public:
     // The Designs window: the recently used and built-in designs, to open or
     // set as the background; it blocks no window.
     virtual void openDesignsWindow() = 0;
+    // A design by chance becomes the design, as an opened file does: one
+    // change for Undo.
+    virtual void makeChanceDesign() = 0;
 
     // The console's start-up is done: the design's changes count from here.
     virtual void consoleStarted() = 0;

@@ -3,6 +3,7 @@
 #include "help/HelpFile.h"
 #include "install/AppFolder.h"
 #include "model/ClampDesign.h"
+#include "model/RainbowMode.h"
 
 namespace lumivane {
 
@@ -100,6 +101,31 @@ void openChosenFile(AppState& state, FileDialogChoices& choices, DesignFileHost&
     // the picture window, whose labels take the design's font sizes.
     clampDesign(state.design);
     host.designFileUsed(file.path);
+    showArrivedDesign(state, host, DesignArrival::FromFile);
+}
+
+void openMadeDesign(AppState& state, DesignFileHost& host, Design design) {
+    WorkingValues& w = state.working;
+    w.loadingDesign = true;
+    if (const std::optional<PictureWindowRect> place = host.pictureWindowPlace()) {
+        // Whole twips in the design's range already: the window's own numbers.
+        design.pictureLeft = static_cast<std::int16_t>(place->left);
+        design.pictureTop = static_cast<std::int16_t>(place->top);
+        design.pictureWidth = static_cast<std::int16_t>(place->width);
+        design.pictureHeight = static_cast<std::int16_t>(place->height);
+    } else {
+        design.pictureLeft = state.design.pictureLeft;
+        design.pictureTop = state.design.pictureTop;
+        design.pictureWidth = state.design.pictureWidth;
+        design.pictureHeight = state.design.pictureHeight;
+    }
+    state.design = design;
+    clampDesign(state.design);
+    // The rainbow options take its palette and order, as from a file.
+    if (const auto choice = decodeRainbowMode(state.design.rainbowMode)) {
+        w.rainbowPalette = choice->palette;
+        w.rainbowInverse = choice->inverse;
+    }
     showArrivedDesign(state, host, DesignArrival::FromFile);
 }
 

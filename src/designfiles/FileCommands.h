@@ -111,6 +111,11 @@ void showOnMainScreen(AppState& state, DesignFileHost& host);
 void openChosenFile(AppState& state, FileDialogChoices& choices, DesignFileHost& host, const ChosenFile& file,
                     const std::string& appFolder);
 
+// A design the program made (Ctrl+R's design by chance) becomes the design,
+// shown by the steps Open File takes once a file is read; the picture
+// window keeps its place and size.
+void openMadeDesign(AppState& state, DesignFileHost& host, Design design);
+
 // Undo and Redo: `design` becomes the design and every window shows it by
 // the steps Open File takes once a file is read, clamped alike. The picture
 // window is rebuilt only while it is open, and moved only when the design's

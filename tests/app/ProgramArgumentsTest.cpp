@@ -118,6 +118,8 @@ TEST(ProgramArguments, DarkTakesTheDarkModeDesignWithSetBackgroundOnly) {
         {{"--set-background", "--dark", "a.lmv", "--dark", "b.lmv"}, std::nullopt, std::nullopt,
          "only one dark-mode design file may be given"},
         {{"day.lmv", "--dark", "night.lmv"}, std::nullopt, std::nullopt, "--dark is given with --set-background only"},
+        {{"--set-background", "--random", "--dark", "night.lmv"}, std::nullopt, std::nullopt,
+         "--random and --dark cannot be used together"},
     };
     for (const Case& c : cases) {
         const Result<ProgramArguments> parsed = parseProgramArguments(c.args);

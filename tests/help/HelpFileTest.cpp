@@ -13,6 +13,7 @@
 #include "help/HelpFile.h"
 #include "history/HistoryKeys.h"
 #include "background/BackgroundKeys.h"
+#include "chance/ChanceKeys.h"
 #include "export/ExportKeys.h"
 #include "install/AppFolder.h"
 #include "support/TempFolder.h"
@@ -128,7 +129,7 @@ TEST(HelpFile, EveryKeyIsInTheHelpFileAndTheManualPage) {
     const std::string help = helpFileText();
     const std::string manual = sourceText("data/man/lumivane.h2m");
     ASSERT_FALSE(manual.empty());
-    std::vector<std::string> keys = {kExportPictureKeys, kSetBackgroundKeys, kUndoKeys};
+    std::vector<std::string> keys = {kExportPictureKeys, kSetBackgroundKeys, kUndoKeys, kChanceDesignKeys};
     for (const CommandKey& key : kCommandKeys) keys.emplace_back(key.keys);
     for (const char* redo : kRedoKeys) keys.emplace_back(redo);
     for (const std::string& key : keys) {

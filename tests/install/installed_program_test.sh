@@ -73,6 +73,19 @@ check "the installed renderer prints the texts of a saved design" \
   _ "$bin/lumivane-render" "$source/tests/design/data/sampler.lmv" "$prefix/texts.bmp" "$prefix/plain.bmp"
 check "the text printer is installed in lib/lumivane/plugins" test -s "$prefix/lib/lumivane/plugins/lumivane-text.so"
 
+# The systemd units for a new background every day, as examples to copy.
+check "the systemd units are installed among the examples" \
+  test -s "$share/doc/lumivane/examples/lumivane-random-background.service" -a \
+       -s "$share/doc/lumivane/examples/lumivane-random-background.timer"
+
+# The built-in designs, each one the renderer draws.
+check "the built-in designs are installed in share/lumivane/designs" \
+  bash -c '[ "$(ls "$1"/*.lmv | wc -l)" -eq "$(ls "$2"/*.lmv | wc -l)" ] && [ "$(ls "$1"/*.lmv | wc -l)" -ge 24 ]' \
+  _ "$share/lumivane/designs" "$source/data/designs"
+check "the installed renderer draws every built-in design" \
+  bash -c 'for d in "$2"/*.lmv; do "$1" --design "$d" --size 32x18 "$3" || exit 1; done' \
+  _ "$bin/lumivane-render" "$share/lumivane/designs" "$prefix/built-in.png"
+
 # The help file: installed in share/lumivane/, and found there by the program.
 check "the help file is installed" test -s "$share/lumivane/Hueloom.hlp"
 check "the installed program finds its help file in share/lumivane" \

@@ -22,12 +22,18 @@ Failure fail(std::string why) { return {std::move(why)}; }
 
 std::string renderUsage() {
     // One line: the manual page takes its synopsis from it.
-    return "Usage: lumivane-render [--design FILE.lmv] [--size WxH | --thumbnail N] [--threads N] [--dpi N] [--no-text] [--no-borders] OUTPUT\n"
+    return "Usage: lumivane-render [--design FILE.lmv | --random [--seed N]] [--size WxH | --thumbnail N] [--threads N] [--dpi N] [--no-text] [--no-borders] OUTPUT\n"
            "Renders a design (the start-up default without --design) as the picture window\n"
            "shows it, with borders and texts, and writes OUTPUT as a .bmp or .png file.\n"
            "\n"
            "Options:\n"
            "      --design FILE.lmv  the design file to render\n"
+           "      --random           render a design made by chance instead, and print its\n"
+           "                         seed on stdout (\"seed N\")\n"
+           "      --seed N           with --random: the design of seed N (0 to\n"
+           "                         18446744073709551615), the same on every machine;\n"
+           "                         without it, a seed from the clock and the system's\n"
+           "                         random device\n"
            "      --size WxH         picture size in pixels, each side 1 to 16384 (default:\n"
            "                         the picture the design makes in its window, inside\n"
            "                         the window's border, as Save and Copy give it: 324x164\n"
@@ -59,6 +65,9 @@ Result<RenderArguments> parseRenderArguments(const std::vector<std::string>& arg
     RenderArguments out;
     bool haveOutput = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        const Result<bool> chance = takeChanceOption(args, i, out.chance);
+        if (!chance) return chance.failure();
+        if (*chance) continue;
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             out.help = true;
@@ -112,6 +121,8 @@ Result<RenderArguments> parseRenderArguments(const std::vector<std::string>& arg
             haveOutput = true;
         }
     }
+    if (const Status chance = checkChanceRequest(out.chance); !chance) return chance.failure();
+    if (out.chance.random && out.designPath) return fail("--random and --design cannot be used together");
     if (!haveOutput) return fail("OUTPUT is missing");
     if (out.thumbnail && out.width) return fail("--thumbnail and --size cannot be used together");
     if (out.thumbnail) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "chance/ChanceSeed.h"
 #include "picture/FinishedPicture.h"
 #include "model/Result.h"
 #include "picture/PictureFile.h"
@@ -31,10 +32,13 @@ struct RenderArguments {
     std::optional<std::int32_t> thumbnail;
     std::string output;
     PictureFormat format = PictureFormat::Bmp;
+    // --random [--seed N]: a design by chance instead of a design file.
+    ChanceRequest chance;
 };
 
 // Parses the renderer's command line (without the program name):
-// [--design FILE.lmv] [--size WxH | --thumbnail N] [--threads N] [--dpi N] [--no-text] [--no-borders] OUTPUT.
+// [--design FILE.lmv | --random [--seed N]] [--size WxH | --thumbnail N] [--threads N] [--dpi N]
+// [--no-text] [--no-borders] OUTPUT.
 // A bad one fails with a reason of one line.
 Result<RenderArguments> parseRenderArguments(const std::vector<std::string>& args);
 

@@ -4,6 +4,7 @@
 
 #include "app/headless/RenderArguments.h"
 #include "app/ProgramVersion.h"
+#include "chance/ChanceDesign.h"
 #include "design/DesignFile.h"
 #include "picture/DesignThumbnail.h"
 #include "picture/FinishedPicture.h"
@@ -62,6 +63,11 @@ ExitStatus runRenderCommand(const std::vector<std::string>& args, std::ostream& 
             return ExitStatus::DesignUnreadable;
         }
         clampDesign(state.design);
+    }
+    if (a.chance.random) {
+        const std::uint64_t seed = seedOf(a.chance);
+        state.design = chanceDesign(seed);
+        out << seedLine(seed) << "\n";
     }
 
     PictureOptions options;

@@ -3,6 +3,8 @@
 #include "app/ui/DesignFileWindows.h"
 #include "background/BackgroundKeys.h"
 #include "background/ui/BackgroundCommand.h"
+#include "chance/ChanceDesign.h"
+#include "chance/ChanceSeed.h"
 #include "designfiles/ui/DesignFiles.h"
 #include "export/ExportKeys.h"
 #include "export/ui/PictureExporter.h"
@@ -115,6 +117,14 @@ void WindowOwner::openDesignsWindow() {
     designs_->showEntries(galleryEntries(recent_.recentDesigns(kRecentDesignsShown), builtInDesigns(folders)));
     designs_->show();
     designs_->activateWindow();
+}
+
+void WindowOwner::makeChanceDesign() {
+    // A step of its own: what changed before is closed first, and the new
+    // design at once, so two presses in a row are two steps.
+    if (undoRedo_) undoRedo_->settle();
+    files_->openMadeDesign(chanceDesign(freshSeed()));
+    if (undoRedo_) undoRedo_->settle();
 }
 
 void WindowOwner::closeDialogsForLoading() {

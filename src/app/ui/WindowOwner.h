@@ -103,6 +103,8 @@ public:
     std::string thumbnailFolder;
     // Where its built-in designs are found; builtInDesignFolders when unset.
     std::vector<std::string> designFolders;
+    // Ctrl+R in the console: a design by chance, one step of Undo.
+    void makeChanceDesign() override;
     // Where it runs; tests give its session and screens.
     BackgroundCommand& backgroundCommand() { return *background_; }
     // The program's one busy state, held while Export Picture or Set as

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -18,5 +19,11 @@ namespace lumivane {
 ExitStatus runSetBackground(const std::optional<std::string>& designPath, const std::vector<ScreenArea>& screens,
                             std::ostream& out, std::ostream& err,
                             const std::optional<std::string>& darkDesignPath = std::nullopt);
+
+// lumivane --set-background --random: the same for the design by chance of
+// `seed`, which is told on `out` first ("seed N"), so a liked background
+// can be made again.
+ExitStatus runSetChanceBackground(std::uint64_t seed, const std::vector<ScreenArea>& screens, std::ostream& out,
+                                  std::ostream& err);
 
 }  // namespace lumivane

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "background/BackgroundKeys.h"
+#include "chance/ChanceKeys.h"
 #include "console/ToolbarCommands.h"
 #include "console/ui/ConsoleToolbar.h"
 #include "designfiles/FileCommands.h"
@@ -42,6 +43,11 @@ void ConsoleCommands::bindKeys(QWidget& console) {
     QObject::connect(keyShortcut(kDesignsWindowKeys, &console), &QShortcut::activated, &console, [this] {
         toolbar_.takeToolTipAway();
         windows_.openDesignsWindow();
+    });
+    // A design by chance, in the console only.
+    QObject::connect(keyShortcut(kChanceDesignKeys, &console), &QShortcut::activated, &console, [this] {
+        toolbar_.takeToolTipAway();
+        windows_.makeChanceDesign();
     });
 }
 

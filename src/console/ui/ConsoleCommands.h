@@ -11,8 +11,8 @@ namespace lumivane {
 class ConsoleToolbar;
 
 // The console's commands: the toolbar's buttons and their keys, F1 for the
-// help file's contents, and the keys of Export Picture and Set as Desktop
-// Background, which have no button. The toolbar's plan says what each
+// help file's contents, and the keys of Export Picture, Set as Desktop
+// Background and a design by chance, which have no button. The toolbar's plan says what each
 // button does; the other windows carry it out through `windows`.
 class ConsoleCommands {
 public:

@@ -15,6 +15,8 @@ void DesignFiles::openDesignFile(const std::string& path) {
     openChosenFile(state_, choices_, host_, {path, title}, appFolder());
 }
 
+void DesignFiles::openMadeDesign(const Design& design) { lumivane::openMadeDesign(state_, host_, design); }
+
 void DesignFiles::restoreDesign(const Design& design) { lumivane::restoreDesign(state_, host_, design); }
 
 }  // namespace lumivane

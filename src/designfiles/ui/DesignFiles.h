@@ -22,6 +22,9 @@ public:
     // Opens the design at `path` as Open File does with a chosen file: for a
     // design named on the command line or dropped on a window.
     void openDesignFile(const std::string& path);
+    // A design the program made (Ctrl+R's by chance), shown as Open File
+    // shows a design it has read.
+    void openMadeDesign(const Design& design);
     // Undo and Redo: `design` shown as Open File shows a design it has read.
     void restoreDesign(const Design& design);
 
