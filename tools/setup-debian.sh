@@ -9,6 +9,8 @@ packages=(
   libdeflate-dev zlib1g-dev
   # The desktop's recently used files, written through GLib's bookmark files.
   libglib2.0-dev
+  # Fontconfig's configuration, read on a thread while Qt starts.
+  libfontconfig-dev
   fonts-liberation2 fontconfig
   desktop-file-utils appstream shared-mime-info help2man dpkg-dev file lintian
   bubblewrap
