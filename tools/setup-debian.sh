@@ -33,6 +33,9 @@ packages=(
   # The PNG writer's files are checked chunk by chunk and stream by stream
   # (bench/png_designs.sh); the bench's peer writes them too.
   pngcheck graphicsmagick
+  # The start-up's profiles (bench/profiles): perf with its probes, and
+  # strace for the system calls of a start.
+  linux-perf strace
 )
 missing=()
 for p in "${packages[@]}"; do
