@@ -48,6 +48,6 @@ for ((i = 0; i < runs; i++)); do
 done
 echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 for n in "${!programs[@]}"; do
-  printf '%s: median %s ms to the console mapped (aim: at most 150 ms); runs: %s\n' "${programs[$n]}" \
+  printf '%s: median %s ms to the console mapped (aim: at most 80 ms on two cores); runs: %s\n' "${programs[$n]}" \
     "$(median <"$work/$n.ms")" "$(sort -n "$work/$n.ms" | tr '\n' ' ')"
 done

@@ -9,6 +9,8 @@ packages=(
   libdeflate-dev zlib1g-dev
   # The desktop's recently used files, written through GLib's bookmark files.
   libglib2.0-dev
+  # Fontconfig's configuration, read on a thread while Qt starts.
+  libfontconfig-dev
   # The built-in designs' texts are set in DejaVu, which the package depends on.
   fonts-liberation2 fonts-dejavu-core fontconfig
   desktop-file-utils appstream shared-mime-info help2man dpkg-dev file lintian
@@ -35,6 +37,9 @@ packages=(
   pngcheck graphicsmagick
   # systemd-analyze checks the systemd user units of data/systemd.
   systemd
+  # The start-up's profiles (bench/profiles): perf with its probes, and
+  # strace for the system calls of a start.
+  linux-perf strace
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -15,6 +15,7 @@
 #include "app/DisplayBackend.h"
 #include "app/ProgramArguments.h"
 #include "app/ui/EndSignals.h"
+#include "app/ui/FontConfigLoad.h"
 #include "app/ui/WindowOwner.h"
 #include "background/ui/BackgroundCommandLine.h"
 #include "background/ui/ScreenSurvey.h"
@@ -91,7 +92,9 @@ int main(int argc, char** argv) {
     if (backend) qtArgv.insert(qtArgv.end(), {platformOption.data(), platform.data()});
     int qtArgc = static_cast<int>(qtArgv.size());
     qtArgv.push_back(nullptr);
+    lumivane::FontConfigLoad fontConfig;
     QApplication app(qtArgc, qtArgv.data());
+    fontConfig.wait();
     lumivane::AppState state;
     const lumivane::PaletteTable palette = lumivane::buildPalette();
     lumivane::RecentPlaces recent(lumivane::currentStoreFiles());

@@ -70,10 +70,18 @@ QImage appIconImage(int size) {
     });
 }
 
-QIcon appIcon() {
+std::vector<QImage> appIconImages() {
+    std::vector<QImage> images;
+    for (const int size : kAppIconSizes) images.push_back(appIconImage(size));
+    return images;
+}
+
+QIcon iconOf(const std::vector<QImage>& images) {
     QIcon icon;
-    for (const int size : kAppIconSizes) icon.addPixmap(QPixmap::fromImage(appIconImage(size)));
+    for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
+
+QIcon appIcon() { return iconOf(appIconImages()); }
 
 }  // namespace lumivane

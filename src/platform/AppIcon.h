@@ -7,6 +7,7 @@
 #include <QImage>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -32,8 +33,15 @@ inline constexpr int kAppIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 // premultiplied). Sizes below 1 give a null image.
 QImage appIconImage(int size);
 
-// The icon at every size of kAppIconSizes, for the windows' title bars and
-// task bar. Needs a running QGuiApplication.
+// The icon at every size of kAppIconSizes, smallest first. Draws on QImage
+// alone, so any thread may call it.
+std::vector<QImage> appIconImages();
+
+// An icon of those images, for the windows' title bars and task bar. Needs a
+// running QGuiApplication, on its thread.
+QIcon iconOf(const std::vector<QImage>& images);
+
+// The icon at every size of kAppIconSizes: iconOf(appIconImages()).
 QIcon appIcon();
 
 }  // namespace lumivane

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 
@@ -50,6 +51,18 @@ TEST(AppIcon, EveryThemeSizeIsDrawnAndTheSmallestStillShowsTheRainbow) {
 
     EXPECT_TRUE(appIconImage(0).isNull());
     EXPECT_TRUE(appIconImage(-5).isNull());
+}
+
+// The program draws its icon on a thread while its windows are made: the
+// same pixels as on the windows' own thread, every size in order.
+TEST(AppIcon, ImagesDrawnOnAnotherThreadAreTheIconsOwn) {
+    std::future<std::vector<QImage>> drawing = std::async(std::launch::async, appIconImages);
+    const std::vector<QImage> images = drawing.get();
+    ASSERT_EQ(images.size(), std::size(kAppIconSizes));
+    for (std::size_t k = 0; k < images.size(); ++k)
+        EXPECT_EQ(images[k], appIconImage(kAppIconSizes[k])) << kAppIconSizes[k];
+    const QIcon icon = iconOf(images);
+    EXPECT_EQ(icon.pixmap(48, 48).toImage(), appIcon().pixmap(48, 48).toImage());
 }
 
 // The theme's scalable icon is the same drawing: its stripes carry the same

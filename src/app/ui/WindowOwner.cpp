@@ -14,8 +14,9 @@
 #include "history/ui/UndoRedo.h"
 
 #include <QApplication>
-#include <QShortcut>
 #include <QEvent>
+#include <QShortcut>
+#include <QTimer>
 #include <cstdlib>
 
 #include "about/ui/AboutBox.h"
@@ -33,7 +34,8 @@
 namespace lumivane {
 
 WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette, RecentPlaces* recent)
-    : state_(state), recent_(recent ? *recent : rememberNothing_), picker_(state, palette), rainbow_(state),
+    : state_(state), iconImages_(std::async(std::launch::async, appIconImages)),
+      recent_(recent ? *recent : rememberNothing_), picker_(state, palette), rainbow_(state),
       helpFile_(helpFilePath()),
       progress_(std::make_unique<ProgressWindow>(state.working, [this] { return consoleGeometry(); })),
       exporter_(std::make_unique<PictureExporter>(state, recent_, busy_,
@@ -47,8 +49,6 @@ WindowOwner::WindowOwner(AppState& state, const PaletteTable& palette, RecentPla
       background_(std::make_unique<BackgroundCommand>(state, busy_)) {
     exporter_->backgroundRequested = [this] { setDesktopBackground(); };
     exporter_->backgroundKeys = kSetBackgroundKeys;
-    // Every window of the program wears its icon.
-    QApplication::setWindowIcon(appIcon());
 }
 
 WindowOwner::~WindowOwner() {
@@ -67,7 +67,8 @@ void WindowOwner::attachConsole(ConsoleWindow& console) {
     connect(&picker_, &ColorPicker::patternColorChosen, &console, &ConsoleWindow::setBoldColorLabel);
     rainbow_.setRainbowBoxTicked([&console] { return console.rainbowBoxTicked(); });
     // The window system may tell the console's frame only after the first
-    // showing: the picker follows until the user moves it.
+    // showing: the picker follows until the user moves it. The first paint
+    // brings the program's icon.
     console.installEventFilter(this);
     commands_ = std::make_unique<DesignFileWindows>(state_, *this, console);
 }
@@ -137,7 +138,16 @@ void WindowOwner::reopenDialogsAfterLoading() {
     reopenBorderDialog();
 }
 
+// Every window of the program wears its icon, from the turn of the event
+// loop after the console's first paint.
+void WindowOwner::wearIconSoon() {
+    if (!iconImages_.valid() || iconAsked_) return;
+    iconAsked_ = true;
+    QTimer::singleShot(0, this, [this] { QApplication::setWindowIcon(iconOf(iconImages_.get())); });
+}
+
 bool WindowOwner::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && watched == console_) wearIconSoon();
     // The filter outlives the console: while the console is being destroyed
     // it is no longer a ConsoleWindow (qobject_cast asks the object itself),
     // and neither it nor the picker's anchor on it may be used.

@@ -1,5 +1,7 @@
 #pragma once
+#include <QImage>
 #include <QPointer>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +46,8 @@ public:
     ~WindowOwner() override;
 
     // The console the windows stand beside; set once, before its start-up.
+    // Once the console has been painted the first time, every window wears
+    // the program's icon.
     void attachConsole(ConsoleWindow& console);
     // The owner of the design's files, made with the commands' host once the
     // console is attached; set once, before the console's start-up. Undo and
@@ -141,7 +145,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void wearIconSoon();
+
     AppState& state_;
+    // The program's icon, drawn on a thread of its own while the console is
+    // built and handed to the windows once the console's first picture is
+    // on the screen: the window system's copy of the icon, every size of it,
+    // is no part of that picture.
+    std::future<std::vector<QImage>> iconImages_;
+    bool iconAsked_ = false;
     // In use when the program hands in no remembered places of its own.
     RecentPlaces rememberNothing_;
     RecentPlaces& recent_;

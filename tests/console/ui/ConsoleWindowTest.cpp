@@ -66,6 +66,19 @@ TEST_F(ConsoleTest, TheWindowsWearTheProgramsIcon) {
     EXPECT_FALSE(console.windowIcon().isNull());
     EXPECT_FALSE(picker.windowIcon().isNull());
     EXPECT_EQ(console.windowIcon().pixmap(32).toImage(), appIconImage(32).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // The icon comes after the console's first paint: the window system's
+    // windows, made at the first showing, wear it all the same, and so does
+    // one shown later.
+    windows.openRainbowWindow();
+    for (QWidget* window : {static_cast<QWidget*>(&console), static_cast<QWidget*>(&picker),
+                            static_cast<QWidget*>(&rainbow)}) {
+        ASSERT_NE(window->windowHandle(), nullptr) << window->objectName().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([window] { return !window->windowHandle()->icon().isNull(); }, 5000))
+            << window->objectName().toStdString();
+        EXPECT_EQ(window->windowHandle()->icon().pixmap(16).toImage(),
+                  appIconImage(16).convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << window->objectName().toStdString();
+    }
 }
 
 TEST_F(ConsoleTest, SlidersShowTheirTickMarks) {
