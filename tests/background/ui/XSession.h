@@ -92,23 +92,37 @@ public:
     xcb_window_t root() const { return xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root; }
 
     // What the screen shows at a rectangle of the root window, as RGB32.
-    QImage shown(const Monitor& m) const {
-        xcb_generic_error_t* error = nullptr;
-        auto* reply = xcb_get_image_reply(
-            connection_,
-            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root(), static_cast<std::int16_t>(m.x),
-                          static_cast<std::int16_t>(m.y), static_cast<std::uint16_t>(m.width),
-                          static_cast<std::uint16_t>(m.height), ~0u),
-            &error);
-        std::free(error);
-        if (!reply) return {};
-        QImage image(m.width, m.height, QImage::Format_RGB32);
-        const auto* data = xcb_get_image_data(reply);
-        for (int y = 0; y < m.height; ++y)
-            std::memcpy(image.scanLine(y), data + static_cast<std::size_t>(y) * m.width * 4,
-                        static_cast<std::size_t>(m.width) * 4);
-        std::free(reply);
-        return image;
+    QImage shown(const Monitor& m) const { return drawn(root(), m); }
+
+    // A whole pixmap's pixels, as RGB32; a null image when there is none of that id.
+    QImage pixmapImage(std::uint32_t pixmap) const {
+        const auto size = pixmapSize(pixmap);
+        return size ? drawn(pixmap, {0, 0, size->first, size->second}) : QImage();
+    }
+
+    // The rectangles the windows on the screen take, frames and borders
+    // included: where the root shows its background, they show theirs.
+    std::vector<Monitor> windowRectangles() const {
+        std::vector<Monitor> rectangles;
+        auto* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root()), nullptr);
+        if (!tree) return rectangles;
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            auto* attributes = xcb_get_window_attributes_reply(
+                connection_, xcb_get_window_attributes(connection_, children[i]), nullptr);
+            const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+                                  attributes->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
+            std::free(attributes);
+            if (!viewable) continue;
+            auto* geometry = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, children[i]), nullptr);
+            if (!geometry) continue;
+            const int border = geometry->border_width;
+            rectangles.push_back(
+                {geometry->x, geometry->y, geometry->width + 2 * border, geometry->height + 2 * border});
+            std::free(geometry);
+        }
+        std::free(tree);
+        return rectangles;
     }
 
     // The pixmap a root property names, if it holds one.
@@ -153,6 +167,25 @@ public:
 
 private:
     XSession() = default;
+
+    QImage drawn(xcb_drawable_t drawable, const Monitor& m) const {
+        xcb_generic_error_t* error = nullptr;
+        auto* reply = xcb_get_image_reply(
+            connection_,
+            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, drawable, static_cast<std::int16_t>(m.x),
+                          static_cast<std::int16_t>(m.y), static_cast<std::uint16_t>(m.width),
+                          static_cast<std::uint16_t>(m.height), ~0u),
+            &error);
+        std::free(error);
+        if (!reply) return {};
+        QImage image(m.width, m.height, QImage::Format_RGB32);
+        const auto* data = xcb_get_image_data(reply);
+        for (int y = 0; y < m.height; ++y)
+            std::memcpy(image.scanLine(y), data + static_cast<std::size_t>(y) * m.width * 4,
+                        static_cast<std::size_t>(m.width) * 4);
+        std::free(reply);
+        return image;
+    }
 
     bool startServer(const QString& program, QStringList arguments) {
         // The server writes its display number to the pipe it is given.
