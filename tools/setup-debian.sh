@@ -31,6 +31,9 @@ packages=(
   # The PNG writer's files are checked chunk by chunk and stream by stream
   # (bench/png_designs.sh); the bench's peer writes them too.
   pngcheck graphicsmagick
+  # The accessibility tests read the windows' tree over the real AT-SPI bus:
+  # its bus launcher and registry, and the client library's Python binding.
+  at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 missing=()
 for p in "${packages[@]}"; do
