@@ -1,6 +1,7 @@
 #include "picture/ui/PictureDisplay.h"
 
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <cmath>
@@ -15,6 +16,16 @@ PictureDisplay::PictureDisplay(QWidget* parent) : PictureBox(parent, 0, RgbColor
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
 }
+
+void PictureDisplay::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    // Coming back with its window keeps what the focus was.
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    PictureBox::focusInEvent(event);
+}
+
+bool PictureDisplay::focusMarked() const { return keyboardFocus_ && PictureBox::focusMarked(); }
 
 bool PictureDisplay::takes(const QDropEvent& event) const {
     if (!event.mimeData()->hasFormat(TextLabel::dragFormat())) return false;
