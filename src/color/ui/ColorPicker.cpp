@@ -99,6 +99,8 @@ ColorPicker::ColorPicker(AppState& state, const PaletteTable& palette)
         state_.working.colorPickerOpen = false;
         unload();
     });
+    // The keyboard comes to the picker on its palette.
+    setFocusProxy(palettePicture_);
     chainTabOrder({palettePicture_, colorBar_, colorSliders_[0], colorSliders_[1], colorSliders_[2], closeButton_});
 }
 

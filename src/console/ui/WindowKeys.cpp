@@ -30,6 +30,11 @@ void activate(QWidget& window) {
         focus->setFocus(Qt::TabFocusReason);
         return;
     }
+    // A window that names where its keyboard starts.
+    if (window.focusProxy()) {
+        window.setFocus(Qt::TabFocusReason);
+        return;
+    }
     for (QWidget* w = window.nextInFocusChain(); w && w != &window; w = w->nextInFocusChain()) {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&window) && w->isEnabled() && window.isAncestorOf(w)) {
             w->setFocus(Qt::TabFocusReason);
