@@ -1,6 +1,9 @@
 #include "picture/PictureNames.h"
 
+#include <cctype>
+
 #include "model/PatternKind.h"
+#include "picture/BorderDialogLayout.h"
 
 namespace lumivane {
 
@@ -31,6 +34,14 @@ std::string textLabelName(std::string_view caption) {
         name += c;
     }
     return name;
+}
+
+std::string borderWidthName(int index) { return std::string(borderCaption(index)) + " border width"; }
+
+std::string borderColorName(int index) {
+    std::string caption = borderCaption(index);
+    for (char& c : caption) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return "Color of the " + caption + " border";
 }
 
 }  // namespace lumivane

@@ -16,4 +16,10 @@ std::string pictureName(int pattern, int width, int height);
 // spaces alone.
 std::string textLabelName(std::string_view caption);
 
+// The border dialog's width box and Color button of border `index` (0..3),
+// told apart by the caption beside them: "Top border width", "Color of the
+// top border".
+std::string borderWidthName(int index);
+std::string borderColorName(int index);
+
 }  // namespace lumivane

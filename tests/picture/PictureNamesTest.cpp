@@ -29,5 +29,12 @@ TEST(PictureNames, ALabelIsNamedByItsCaptionOnOneLine) {
     for (const Case& c : cases) EXPECT_EQ(textLabelName(c.caption), c.name) << c.caption;
 }
 
+TEST(PictureNames, EachBordersBoxAndButtonNameTheirBorder) {
+    EXPECT_EQ(borderWidthName(0), "Top border width");
+    EXPECT_EQ(borderWidthName(3), "Right border width");
+    EXPECT_EQ(borderColorName(1), "Color of the left border");
+    EXPECT_EQ(borderColorName(2), "Color of the bottom border");
+}
+
 }  // namespace
 }  // namespace lumivane

@@ -20,6 +20,7 @@
 #include "platform/widgets/KeyShortcut.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Slider.h"
+#include "platform/widgets/TabOrder.h"
 #include "platform/widgets/TwipsPerPixel.h"
 #include "text/BoxLineBreaks.h"
 #include "text/GuardedSteps.h"
@@ -127,6 +128,10 @@ void TextDialog::createControls() {
     connect(help_, &QPushButton::clicked, this, [this] { host_.showHelp(this, textDialogHelp()); });
     // Enter on these acts as a click and goes no further.
     for (QPushButton* b : {ok_, undo_, close_}) b->installEventFilter(this);
+
+    // Tab in the order the dialog is read: each box with its Font button, the
+    // lower text's commands, then the dialog's buttons.
+    chainTabOrder({texts_[0], fonts_[0], texts_[1], fonts_[1], undo_, highlight_, shadow_, gap_, ok_, close_, help_});
 
     // Says what a text box refused; it stands over the dialog for a while.
     hint_ = new RefusalHint(this);

@@ -80,8 +80,10 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasANameAndARoleOfItsOwn) {
         << picture->name;
     ASSERT_TRUE(session->reader({"press", "Add Text"})) << session->lastError().toStdString();
     ASSERT_TRUE(waitFor("Texts #1 of 8"));
+    ASSERT_TRUE(session->reader({"press", "Add Borders"})) << session->lastError().toStdString();
+    ASSERT_TRUE(waitFor("Color of the right border"));
 
-    expectEveryControlNamedOnce(session->tree(), {"Lumivane - Console", "Color", "Add Text", ""});
+    expectEveryControlNamedOnce(session->tree(), {"Lumivane - Console", "Color", "Add Text", "Add Borders", ""});
 }
 
 TEST_F(AccessibilityTest, AColourBoxsNameFollowsItsColourThroughThePaletteKeysAndUndo) {
