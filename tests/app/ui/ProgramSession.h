@@ -56,7 +56,9 @@ public:
         return {};
     }
 
-    ProgramSession() : x_(XSession::oneScreen(1024, 768)), bus_(std::make_unique<PrivateBus>()) {
+    // With `screenReaderBus` off, the session has no accessibility bus.
+    explicit ProgramSession(bool screenReaderBus = true)
+        : x_(XSession::oneScreen(1024, 768)), bus_(std::make_unique<PrivateBus>()) {
         if (!x_->failure().empty()) {
             failure_ = x_->failure();
             return;
@@ -70,7 +72,7 @@ public:
         environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
         environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
         environment_.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
-        environment_.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("0"));
+        if (!screenReaderBus) return;
         // The accessibility bus, then its registry, as the session starts them.
         startService(launcher_, kLauncher, {"--launch-immediately"});
         if (!QTest::qWaitFor([&] { return busHasName(QStringLiteral("org.a11y.Bus")); }, 10000)) {
@@ -90,6 +92,7 @@ public:
     }
 
     const std::string& failure() const { return failure_; }
+    const XSession& screen() const { return *x_; }
     QString home() const { return home_.path(); }
     const QProcessEnvironment& environment() const { return environment_; }
 
@@ -120,9 +123,38 @@ public:
                     QStringLiteral("^") + QRegularExpression::escape(title) + QStringLiteral("$")});
     }
 
+    // Waits until the window that has the keyboard is titled `title`.
+    bool waitForActive(const QString& title, int timeoutMs = 20000) {
+        return QTest::qWaitFor(
+            [&] {
+                QString name;
+                return run(QStringLiteral("xdotool"), {"getactivewindow", "getwindowname"}, 5000, &name) &&
+                       name.trimmed() == title.trimmed();
+            },
+            timeoutMs);
+    }
+
     // Keys as xdotool names them, to whichever window has the keyboard.
     bool keys(const QStringList& names) {
         return run(QStringLiteral("xdotool"), QStringList{"key", "--delay", "60"} + names);
+    }
+    // The same key `count` times.
+    bool keys(const QString& name, int count) {
+        QStringList names;
+        for (int i = 0; i < count; ++i) names.append(name);
+        return keys(names);
+    }
+    // Types `text` (letters, digits, "/._-") by the keys alone.
+    bool type(const QString& text) {
+        QStringList names;
+        for (const QChar c : text) {
+            if (c == QLatin1Char('/')) names.append(QStringLiteral("slash"));
+            else if (c == QLatin1Char('.')) names.append(QStringLiteral("period"));
+            else if (c == QLatin1Char('-')) names.append(QStringLiteral("minus"));
+            else if (c == QLatin1Char('_')) names.append(QStringLiteral("underscore"));
+            else names.append(QString(c));
+        }
+        return keys(names);
     }
 
     // Runs a program in the session; true when it exits 0.

@@ -91,8 +91,7 @@ TEST_F(AccessibilityTest, AColourBoxsNameFollowsItsColourThroughThePaletteKeysAn
     const std::string before = find("Left/ Center colour: ")->name;
     // The screen reader's press is the Space key: the picker takes the keyboard.
     ASSERT_TRUE(session->reader({QStringLiteral("press"), QString::fromStdString(before)})) << session->lastError().toStdString();
-    ASSERT_TRUE(session->waitForWindow(QStringLiteral("Color")));
-    QTest::qWait(500);
+    ASSERT_TRUE(session->waitForActive(QStringLiteral("Color")));
     ASSERT_TRUE(session->keys({"Right", "Down", "Return"}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !find(before).has_value(); }, 15000)) << "the colour box kept its name";
     const std::string after = find("Left/ Center colour: ")->name;
