@@ -45,10 +45,11 @@ ColorPicker::ColorPicker(AppState& state, const PaletteTable& palette)
     setObjectName(QStringLiteral("frmColor"));
     setWindowTitle(QStringLiteral("Color"));
 
-    closeButton_ = new PictureBox(this, 0);
-    closeButton_->setObjectName(QStringLiteral("imgHide"));
+    // The palette first: the keyboard comes to the picker on it.
     palettePicture_ = new PictureBox(this);
     palettePicture_->setObjectName(QStringLiteral("picPalette"));
+    closeButton_ = new PictureBox(this, 0);
+    closeButton_->setObjectName(QStringLiteral("imgHide"));
     palettePicture_->setCursor(eyedropperCursor());
     darkPalette_ = new PictureBox(this);
     darkPalette_->setObjectName(QStringLiteral("picPaletteDark"));
@@ -99,8 +100,6 @@ ColorPicker::ColorPicker(AppState& state, const PaletteTable& palette)
         state_.working.colorPickerOpen = false;
         unload();
     });
-    // The keyboard comes to the picker on its palette.
-    setFocusProxy(palettePicture_);
     chainTabOrder({palettePicture_, colorBar_, colorSliders_[0], colorSliders_[1], colorSliders_[2], closeButton_});
 }
 

@@ -13,6 +13,7 @@
 #include "platform/widgets/AccessibleControl.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/GroupFrame.h"
+#include "platform/widgets/OptionButton.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TwipsPerPixel.h"
@@ -85,13 +86,10 @@ ConsoleControls::ConsoleControls(QWidget& console) : console_(console) {
         QWidget* container = isOnDrawer(i) ? drawerSlide : drawerWell;
         const std::string_view caption = patternCaption(i);
         auto* option =
-            new QRadioButton(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), container);
+            new OptionButton(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), container);
         option->setObjectName(indexedName("optPattern", i));
         option->setFont(arial(8.25));
         // The twelve sit in two containers; the console keeps one selected across both.
-        option->setAutoExclusive(false);
-        // Told apart from a tick box, which an option that is not exclusive would seem.
-        makeAccessible(*option, QAccessible::RadioButton, option->text(), true);
         patternOptions[static_cast<std::size_t>(i)] = option;
     }
     shutArrow = new PictureBox(drawerSlide, 0);

@@ -68,6 +68,8 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasANameAndARoleOfItsOwn) {
     const auto mid = find("Mid Color Position", "slider");
     ASSERT_TRUE(mid && mid->role == "slider" && mid->hasValue);
     EXPECT_EQ(mid->value, 10);
+    // The pattern options, which the console keeps exclusive itself, are still radio buttons.
+    EXPECT_TRUE(find("Sphere", "radio button")) << "an option that is no radio button";
     const auto preview = find("Preview: ");
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->role, "image");
