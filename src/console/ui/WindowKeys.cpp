@@ -6,6 +6,7 @@
 
 #include "console/AccessKeys.h"
 #include "console/WindowCycle.h"
+#include "platform/widgets/FocusMark.h"
 #include "platform/widgets/KeyShortcut.h"
 
 namespace lumivane {
@@ -24,6 +25,7 @@ std::vector<QWidget*> shownWindows() {
 }
 
 void activate(QWidget& window) {
+    noteKeyboardActivation(window);
     window.raise();
     window.activateWindow();
     if (QWidget* focus = window.focusWidget()) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "picture/ui/TextLabel.h"
+#include "platform/widgets/FocusMark.h"
 
 namespace lumivane {
 
@@ -19,9 +20,13 @@ PictureDisplay::PictureDisplay(QWidget* parent) : PictureBox(parent, 0, RgbColor
 
 void PictureDisplay::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
-    // Coming back with its window keeps what the focus was.
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    if (reason == Qt::ActiveWindowFocusReason) {
+        // The window keys brought the window up: that is the keyboard too;
+        // else coming back with its window keeps what the focus was.
+        if (takeKeyboardActivation(*window())) keyboardFocus_ = true;
+    } else if (reason != Qt::PopupFocusReason) {
         keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    }
     PictureBox::focusInEvent(event);
 }
 
