@@ -7,6 +7,9 @@ usage: atspi_tree.py APP dump          the tree as JSON lines, one per node:
        atspi_tree.py APP press NAME    runs the action "Press" of the first
                                        node named NAME
        atspi_tree.py APP focus NAME    gives the keyboard to that node
+       atspi_tree.py APP watch SECONDS prints "ready", then for SECONDS the
+                                       new name of every node that says its
+                                       name changed, a line each
        atspi_tree.py APP check         exits 0 if the packages are there
 
 Waits up to 20 seconds for the program to show on the bus; exits 2 if it
@@ -82,6 +85,18 @@ def main():
         print(f"{sys.argv[1]} never showed on the accessibility bus", file=sys.stderr)
         return 2
     command = sys.argv[2]
+    if command == "watch":
+        from gi.repository import GLib
+
+        def changed(event):
+            print(event.source.get_name(), flush=True)
+
+        listener = Atspi.EventListener.new(changed)
+        listener.register("object:property-change:accessible-name")
+        GLib.timeout_add(int(float(sys.argv[3]) * 1000), Atspi.event_quit)
+        print("ready", flush=True)
+        Atspi.event_main()
+        return 0
     if command == "dump":
         for window, node in nodes(app):
             print(json.dumps(describe(window, node)))

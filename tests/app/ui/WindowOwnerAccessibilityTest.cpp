@@ -5,6 +5,7 @@
 // colour when the palette's keys change it and when Undo takes it back.
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <map>
 #include <set>
@@ -91,6 +92,12 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasANameAndARoleOfItsOwn) {
 TEST_F(AccessibilityTest, AColourBoxsNameFollowsItsColourThroughThePaletteKeysAndUndo) {
     ASSERT_TRUE(waitFor("Left/ Center colour: "));
     const std::string before = find("Left/ Center colour: ")->name;
+    // What the program tells the bus, as a screen reader listens to it.
+    QProcess listener;
+    listener.setProcessEnvironment(session->environment());
+    listener.start(QString::fromLatin1(ProgramSession::kPython),
+                   {QStringLiteral(LUMIVANE_ATSPI_READER), "lumivane", "watch", "20"});
+    ASSERT_TRUE(listener.waitForReadyRead(30000) && listener.readLine().trimmed() == "ready");
     // The screen reader's press is the Space key: the picker takes the keyboard.
     ASSERT_TRUE(session->reader({QStringLiteral("press"), QString::fromStdString(before)})) << session->lastError().toStdString();
     ASSERT_TRUE(session->waitForActive(QStringLiteral("Color")));
@@ -108,6 +115,19 @@ TEST_F(AccessibilityTest, AColourBoxsNameFollowsItsColourThroughThePaletteKeysAn
     // Undo takes the colour back, and the name with it.
     ASSERT_TRUE(session->keys({"ctrl+z"}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return find(before).has_value(); }, 15000)) << "still " << find("Left/ Center")->name;
+
+    // Each change reached the bus as the control's new name, unasked.
+    QString told;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            told += QString::fromUtf8(listener.readAll());
+            return told.contains(QString::fromStdString(after) + QLatin1Char('\n')) &&
+                   told.contains(QString::fromStdString(before) + QLatin1Char('\n'));
+        },
+        15000))
+        << told.toStdString();
+    listener.kill();
+    listener.waitForFinished(5000);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The console worked from the keyboard alone: Tab in reading order, the
 // colour boxes, the drawer key and Tab onto a hidden option, the menu key on
 // the rainbow box, and the names a screen reader hears following the design.
+#include <QAccessible>
 #include <QApplication>
+#include <filesystem>
 
 #include "color/ColorWords.h"
 #include "console/ControlNames.h"
@@ -112,6 +114,47 @@ TEST_F(ConsoleKeyboardTest, ThePreviewIsNamedByThePatternItShows) {
     preview->setFocus(Qt::TabFocusReason);
     QTest::keyClick(preview, Qt::Key_Return);
     EXPECT_EQ(preview->accessibleName(), QStringLiteral("Preview: Wave"));
+}
+
+// What a screen reader reads of a control now (the events that tell it to
+// read again are Qt's, sent as the names and values change; under the
+// offscreen platform Qt sends none, and the AT-SPI test reads them there).
+QString spokenName(QWidget* control) { return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name); }
+double spokenValue(QWidget* control) {
+    return QAccessible::queryAccessibleInterface(control)->valueInterface()->currentValue().toDouble();
+}
+
+TEST_F(ConsoleKeyboardTest, AfterUndoAndAnOpenedDesignTheControlsSpeakWhatTheyShowNow) {
+    PictureBox* box = colorBox(1);
+    const QString before = spokenName(box);
+    QTest::keyClick(box, Qt::Key_Space);
+    QTest::keyClick(palettePicture(), Qt::Key_Down);
+    QTest::keyClick(palettePicture(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_NE(spokenName(box), before);
+    Slider* across = slider("sliHorRep");
+    QTest::keyClick(across, Qt::Key_Right);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spokenValue(across), 2);
+
+    // Undo twice: the slider's value, then the colour.
+    console.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&console));
+    QTest::keyClick(&console, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spokenValue(across), 1);
+    QTest::keyClick(&console, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(spokenName(box), before);
+
+    // An opened design renames the boxes and the preview.
+    windows.openDesignFile(
+        (std::filesystem::path(__FILE__).parent_path() / "../../design/data/sampler.lmv").lexically_normal().string());
+    QCoreApplication::processEvents();
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(spokenName(colorBox(k)).toStdString(), colorBoxName(k, state.design.colors[static_cast<std::size_t>(k)]));
+    EXPECT_EQ(spokenName(in<PictureBox>(console, QStringLiteral("picPreview"))).toStdString(),
+              previewName(state.design.pattern));
 }
 
 }  // namespace
