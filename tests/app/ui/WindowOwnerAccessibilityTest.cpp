@@ -53,7 +53,7 @@ void expectEveryControlNamedOnce(const std::vector<AccessibleNode>& tree, const 
     }
     for (const auto& [window, counts] : names)
         for (const auto& [name, count] : counts) EXPECT_EQ(count, 1) << window << ": " << count << " controls named " << name;
-    for (const std::string& window : windows) EXPECT_TRUE(seen.count(window)) << "no controls read in " << window;
+    for (const std::string& window : windows) EXPECT_TRUE(seen.count(window)) << "no controls read in \"" << window << "\"";
 }
 
 TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasANameAndARoleOfItsOwn) {
@@ -75,7 +75,18 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasANameAndARoleOfItsOwn) {
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->role, "image");
 
-    // The picture window and the text dialog, opened by the screen reader's own presses.
+    expectEveryControlNamedOnce(session->tree(), {"Lumivane - Console", "Color"});
+
+    // The rainbow options, by the keys: Tab to the rainbow box past the
+    // toolbar and the three sliders, tick it, and the menu key.
+    ASSERT_TRUE(session->waitForActive(QStringLiteral("Lumivane - Console")));
+    ASSERT_TRUE(session->keys(QStringLiteral("Tab"), 14));
+    ASSERT_TRUE(session->keys({"space", "Menu"}));
+    ASSERT_TRUE(waitFor("Natural rainbow"));
+    // With rainbow colours all through the pattern the picker has gone.
+    expectEveryControlNamedOnce(session->tree(), {"Lumivane - Console", "Rainbow Colors"});
+
+    // The picture window and the dialogs, opened by the screen reader's own presses.
     ASSERT_TRUE(session->reader({"press", "Show on Main Screen"})) << session->lastError().toStdString();
     ASSERT_TRUE(waitFor("Picture: "));
     const auto picture = find("Picture: ");
@@ -86,7 +97,8 @@ TEST_F(AccessibilityTest, EveryControlOfEveryWindowHasANameAndARoleOfItsOwn) {
     ASSERT_TRUE(session->reader({"press", "Add Borders"})) << session->lastError().toStdString();
     ASSERT_TRUE(waitFor("Color of the right border"));
 
-    expectEveryControlNamedOnce(session->tree(), {"Lumivane - Console", "Color", "Add Text", "Add Borders", ""});
+    // The commands closed the rainbow options.
+    expectEveryControlNamedOnce(session->tree(), {"Lumivane - Console", "Add Text", "Add Borders", ""});
 }
 
 TEST_F(AccessibilityTest, AColourBoxsNameFollowsItsColourThroughThePaletteKeysAndUndo) {
