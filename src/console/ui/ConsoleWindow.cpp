@@ -5,9 +5,9 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QShortcut>
 
@@ -51,6 +51,7 @@ ConsoleWindow::ConsoleWindow(AppState& state, SecondaryWindows& windows)
     commands_->bindKeys(*this);
     bindWindowKeys(*this);
     connectControls();
+    // Tab goes through the console as it is read: the toolbar, then its controls.
     std::vector<QWidget*> order;
     for (int i = 0; i < kToolbarButtonCount; ++i) order.push_back(&toolbar_->button(i));
     const std::vector<QWidget*> controls = controls_->readingOrder();

@@ -50,6 +50,11 @@ TEST_F(PictureWindowKeyboardTest, TabSelectsEachTextInTurnAndTheArrowsMoveIt) {
     QTest::keyClick(display(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), label(2));
     EXPECT_EQ(state.working.selectedTextItem, 2);
+    // The focus mark runs round the label, over whatever the picture shows.
+    const QImage marked = label(2)->grab().toImage();
+    const QColor corner = marked.pixelColor(0, 0);
+    EXPECT_TRUE(corner == QColor(Qt::black) || corner == QColor(Qt::white)) << corner.name().toStdString();
+    EXPECT_NE(marked.pixelColor(1, 0), corner) << "dotted";
     const std::int16_t x = state.design.textItems[2].x;
     QTest::keyClick(label(2), Qt::Key_Right);
     EXPECT_EQ(state.design.textItems[2].x, x + 1);
