@@ -40,6 +40,9 @@ packages=(
   # The start-up's profiles (bench/profiles): perf with its probes, and
   # strace for the system calls of a start.
   linux-perf strace
+  # The accessibility tests read the windows' tree over the real AT-SPI bus:
+  # its bus launcher and registry, and the client library's Python binding.
+  at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 missing=()
 for p in "${packages[@]}"; do

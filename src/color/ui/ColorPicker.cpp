@@ -1,18 +1,22 @@
 #include "color/ui/ColorPicker.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "color/ColorWords.h"
 #include "color/PalettePicture.h"
 #include "color/PickerTargets.h"
 #include "platform/widgets/EyedropperCursor.h"
 #include "platform/widgets/Fonts.h"
 #include "render/Bevel.h"
 #include "platform/QtColor.h"
+#include "platform/widgets/AccessibleControl.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/RaisedFrame.h"
 #include "platform/widgets/Slider.h"
+#include "platform/widgets/TabOrder.h"
 
 namespace lumivane {
 namespace {
@@ -29,6 +33,8 @@ constexpr int kOutOfView = 500;
 constexpr RgbColor kCloseFace{189, 189, 189};
 
 const std::array<QColor, 3> kLabelColors = {QColor(255, 0, 0), QColor(0, 128, 0), QColor(0, 0, 255)};
+// The sliders' values stand beside them in these colours; the names say it.
+const std::array<const char*, 3> kSliderNames = {"Red", "Green", "Blue"};
 
 QString objectNameOf(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
@@ -39,10 +45,11 @@ ColorPicker::ColorPicker(AppState& state, const PaletteTable& palette)
     setObjectName(QStringLiteral("frmColor"));
     setWindowTitle(QStringLiteral("Color"));
 
-    closeButton_ = new PictureBox(this, 0);
-    closeButton_->setObjectName(QStringLiteral("imgHide"));
+    // The palette first: the keyboard comes to the picker on it.
     palettePicture_ = new PictureBox(this);
     palettePicture_->setObjectName(QStringLiteral("picPalette"));
+    closeButton_ = new PictureBox(this, 0);
+    closeButton_->setObjectName(QStringLiteral("imgHide"));
     palettePicture_->setCursor(eyedropperCursor());
     darkPalette_ = new PictureBox(this);
     darkPalette_->setObjectName(QStringLiteral("picPaletteDark"));
@@ -53,6 +60,12 @@ ColorPicker::ColorPicker(AppState& state, const PaletteTable& palette)
     connect(palettePicture_, &PictureBox::pixelRatioChanged, this, &ColorPicker::pixelRatioChanged);
     sliderPanel_ = new QWidget(this);
     sliderPanel_->setObjectName(QStringLiteral("Picture1"));
+    for (PictureBox* box : {palettePicture_, colorBar_, closeButton_}) box->setKeyboardControl(true);
+    palettePicture_->installEventFilter(this);
+    makeAccessible(*palettePicture_, QAccessible::ColorChooser, QStringLiteral("Palette"), true);
+    makeAccessible(*colorBar_, QAccessible::PushButton, QString(), true);
+    colorBar_->setAccessibleDescription(QStringLiteral("Shows or hides the sliders"));
+    makeAccessible(*closeButton_, QAccessible::PushButton, QStringLiteral("Close"), true);
 
     const QFont labelFont = arial(8.25);
     for (int i = 0; i < 3; ++i) {
@@ -61,6 +74,7 @@ ColorPicker::ColorPicker(AppState& state, const PaletteTable& palette)
         slider->setRange(0, 255);
         slider->setSingleStep(1);
         slider->setPageStep(16);
+        slider->setAccessibleName(QString::fromLatin1(kSliderNames[static_cast<std::size_t>(i)]));
         connect(slider, &Slider::changed, this, [this, i] { sliderMoved(i); });
         colorSliders_[static_cast<std::size_t>(i)] = slider;
 
@@ -86,6 +100,7 @@ ColorPicker::ColorPicker(AppState& state, const PaletteTable& palette)
         state_.working.colorPickerOpen = false;
         unload();
     });
+    chainTabOrder({palettePicture_, colorBar_, colorSliders_[0], colorSliders_[1], colorSliders_[2], closeButton_});
 }
 
 QRect ColorPicker::clientRect(int left, int top, int width, int height) const {
@@ -101,6 +116,37 @@ void ColorPicker::markColor(RgbColor color) {
     if (!loaded_) return;
     showColorInPalette(palettePicture_->surface(), palette_, color, palettePicture_->pixelRatio());
     palettePicture_->update();
+    showKeyCell(findPaletteCell(palette_, color.red, color.green, color.blue));
+}
+
+// The keyboard's mark starts from the colour shown; a colour not in the
+// palette starts it at the first cell.
+void ColorPicker::showKeyCell(PaletteCell cell) {
+    keyCell_ = isPaletteCellInRange(cell) ? cell : PaletteCell{};
+    palettePicture_->setAccessibleName(QString::fromStdString(paletteName(palette_, keyCell_)));
+}
+
+void ColorPicker::moveKeyCell(int dx, int dy) {
+    const PaletteCell moved = paletteCellMoved(keyCell_, dx, dy);
+    markPaletteCell(palettePicture_->surface(), palette_, moved, palettePicture_->pixelRatio());
+    palettePicture_->update();
+    showKeyCell(moved);
+}
+
+bool ColorPicker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != palettePicture_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    switch (key->key()) {
+        case Qt::Key_Left: moveKeyCell(-1, 0); return true;
+        case Qt::Key_Right: moveKeyCell(1, 0); return true;
+        case Qt::Key_Up: moveKeyCell(0, -1); return true;
+        case Qt::Key_Down: moveKeyCell(0, 1); return true;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter: pickCell(keyCell_); return true;
+        default: return false;
+    }
 }
 
 void ColorPicker::unload() {
@@ -119,9 +165,12 @@ void ColorPicker::load() {
     const auto index = static_cast<std::size_t>(state_.working.selectedPatternColor);
     const RgbColor color = index < state_.design.colors.size() ? state_.design.colors[index] : RgbColor{};
     showColorInPalette(palettePicture_->surface(), palette_, color, palettePicture_->pixelRatio());
+    showKeyCell(findPaletteCell(palette_, color.red, color.green, color.blue));
     setSliders(color, colorSliders_[0]->isEnabled());
     showColor(color);
     panelSign_ = -1;
+    // Folded away, the sliders take no Tab.
+    sliderPanel_->setVisible(false);
 }
 
 void ColorPicker::layoutControls() {
@@ -145,7 +194,14 @@ void ColorPicker::layoutControls() {
     }
 }
 
-void ColorPicker::showColor(RgbColor color) { colorBar_->setBackColor(color); }
+void ColorPicker::showColor(RgbColor color) {
+    colorBar_->setBackColor(color);
+    nameColorBar(color);
+}
+
+void ColorPicker::nameColorBar(RgbColor color) {
+    colorBar_->setAccessibleName(QStringLiteral("Colour: ") + QString::fromStdString(colorWords(color)));
+}
 
 void ColorPicker::setSliders(RgbColor color, bool enabled) {
     const std::array<std::int32_t, 3> parts = {color.red, color.green, color.blue};
@@ -171,6 +227,7 @@ void ColorPicker::pointPickerAt(int target, int index) {
     const RgbColor color = targetColor(state_).value_or(RgbColor{});
     showColor(color);
     showColorInPalette(palettePicture_->surface(), palette_, color, palettePicture_->pixelRatio());
+    showKeyCell(findPaletteCell(palette_, color.red, color.green, color.blue));
     palettePicture_->update();
     setPaletteEnabled(true);
     setSliders(color, true);
@@ -198,9 +255,10 @@ void ColorPicker::consoleColorBoxClicked(int index) {
     for (Slider* slider : colorSliders_) slider->setEnabled(false);
 }
 
-void ColorPicker::paletteClicked() {
+void ColorPicker::paletteClicked() { pickCell(paletteCellAt(mouseDownX_, mouseDownY_)); }
+
+void ColorPicker::pickCell(PaletteCell cell) {
     if (!paletteEnabled_) return;
-    const PaletteCell cell = paletteCellAt(mouseDownX_, mouseDownY_);
     if (isEmptyPaletteCell(cell)) return;
     const auto color = paletteCellColor(palette_, cell.column, cell.row);
     if (!color) return;
@@ -210,6 +268,7 @@ void ColorPicker::paletteClicked() {
         paintConsoleBox(state_.working.selectedPatternColor);
     markPaletteCell(palettePicture_->surface(), palette_, cell, palettePicture_->pixelRatio());
     palettePicture_->update();
+    showKeyCell(cell);
 }
 
 void ColorPicker::drawPalettes() {
@@ -242,6 +301,7 @@ void ColorPicker::sliderMoved(int index) {
 void ColorPicker::colorBarClicked() {
     setFixedHeight(height() - panelSign_ * (kPanelHeight + 1));
     panelSign_ = -panelSign_;
+    sliderPanel_->setVisible(panelSign_ > 0);
 }
 
 void ColorPicker::paintConsoleBox(int index) {

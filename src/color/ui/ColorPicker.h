@@ -17,7 +17,9 @@ class Slider;
 // The colour picker: a captionless tool window beside the console with its
 // own title strip and close button, the palette, its dark copy, the colour
 // bar and a slider panel that the colour bar folds and unfolds. Every pick is
-// written straight into the design.
+// written straight into the design. Tab walks the palette, the colour bar,
+// the sliders shown and the close button; on the palette the arrow keys move
+// a mark from cell to cell and Space or Enter take its colour.
 class ColorPicker : public QWidget {
     Q_OBJECT
 public:
@@ -61,6 +63,7 @@ signals:
     void patternColorChosen(int index);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -72,6 +75,12 @@ private:
     void showColor(RgbColor color);
     void setSliders(RgbColor color, bool enabled);
     void paletteClicked();
+    // Takes the colour of `cell` as a click on it does.
+    void pickCell(PaletteCell cell);
+    // The keyboard's mark on the palette: moved by the arrows, taken by Enter.
+    void moveKeyCell(int dx, int dy);
+    void showKeyCell(PaletteCell cell);
+    void nameColorBar(RgbColor color);
     void sliderMoved(int index);
     void colorBarClicked();
     void drawCloseButton(bool pressed);
@@ -100,6 +109,7 @@ private:
     float mouseDownX_ = 0.0f;
     float mouseDownY_ = 0.0f;
     int panelSign_ = -1;
+    PaletteCell keyCell_{};
 };
 
 }  // namespace lumivane

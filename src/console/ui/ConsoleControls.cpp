@@ -6,11 +6,14 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "console/ControlNames.h"
 #include "console/PatternControls.h"
 #include "model/Defaults.h"
 #include "platform/QtColor.h"
+#include "platform/widgets/AccessibleControl.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/GroupFrame.h"
+#include "platform/widgets/OptionButton.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/TwipsPerPixel.h"
@@ -20,9 +23,12 @@ namespace {
 
 QString indexedName(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
-Slider* makeSlider(const char* name, Qt::Orientation orientation, QWidget* parent, const SliderRange& range) {
+Slider* makeSlider(const char* name, const char* spoken, Qt::Orientation orientation, QWidget* parent,
+                   const SliderRange& range) {
     auto* slider = new Slider(orientation, parent);
     slider->setObjectName(QString::fromLatin1(name));
+    // The frame's caption says what it moves; the screen reader hears it here.
+    slider->setAccessibleName(QString::fromLatin1(spoken));
     slider->setRange(range.minimum, range.maximum);
     slider->setSingleStep(range.smallStep);
     slider->setPageStep(range.largeStep);
@@ -45,14 +51,14 @@ ConsoleControls::ConsoleControls(QWidget& console) : console_(console) {
     patternsFrame = frame("Frame4", "Patterns");
     colorsFrame = frame("Frame1", "Click a Box to Change Color");
 
-    midPositionSlider = makeSlider("sliHump", Qt::Horizontal, midFrame, kHumpRange);
-    repeatXSlider = makeSlider("sliHorRep", Qt::Horizontal, repetitionFrame, kHorRepRange);
-    repeatYSlider = makeSlider("sliVerRep", Qt::Vertical, repetitionFrame, kVerRepRange);
+    midPositionSlider = makeSlider("sliHump", "Mid Color Position", Qt::Horizontal, midFrame, kHumpRange);
+    repeatXSlider = makeSlider("sliHorRep", "Repetition across", Qt::Horizontal, repetitionFrame, kHorRepRange);
+    repeatYSlider = makeSlider("sliVerRep", "Repetition down", Qt::Vertical, repetitionFrame, kVerRepRange);
     // Upright with its minimum at the top; the up key moves the thumb up.
     repeatYSlider->setInvertedAppearance(true);
     repeatYSlider->setInvertedControls(true);
-    upperSlantSlider = makeSlider("sliUpper", Qt::Horizontal, slantFrame, kSlantRange);
-    lowerSlantSlider = makeSlider("sliLower", Qt::Horizontal, slantFrame, kSlantRange);
+    upperSlantSlider = makeSlider("sliUpper", "Upper slant", Qt::Horizontal, slantFrame, kSlantRange);
+    lowerSlantSlider = makeSlider("sliLower", "Lower slant", Qt::Horizontal, slantFrame, kSlantRange);
 
     repetitionLabel = new QLabel(QStringLiteral("1 - 1"), repetitionFrame);
     repetitionLabel->setObjectName(QStringLiteral("lblRepeat"));
@@ -67,6 +73,9 @@ ConsoleControls::ConsoleControls(QWidget& console) : console_(console) {
     preview->setObjectName(QStringLiteral("picPreview"));
     // The preview and the colour boxes are drawn at the screen's own pixels.
     preview->setDevicePixels(true);
+    // A click draws it afresh; so do Space and Enter.
+    preview->setKeyboardControl(true);
+    makeAccessible(*preview, QAccessible::Graphic, QString::fromStdString(previewName(-1)), true);
 
     drawerWell = new PictureBox(&console);
     drawerWell->setObjectName(QStringLiteral("picPatternBack"));
@@ -77,31 +86,44 @@ ConsoleControls::ConsoleControls(QWidget& console) : console_(console) {
         QWidget* container = isOnDrawer(i) ? drawerSlide : drawerWell;
         const std::string_view caption = patternCaption(i);
         auto* option =
-            new QRadioButton(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), container);
+            new OptionButton(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), container);
         option->setObjectName(indexedName("optPattern", i));
         option->setFont(arial(8.25));
         // The twelve sit in two containers; the console keeps one selected across both.
-        option->setAutoExclusive(false);
         patternOptions[static_cast<std::size_t>(i)] = option;
     }
     shutArrow = new PictureBox(drawerSlide, 0);
     shutArrow->setObjectName(QStringLiteral("imgShut"));
     openArrow = new PictureBox(drawerSlide, 0);
     openArrow->setObjectName(QStringLiteral("imgOpen"));
+    shutArrow->setKeyboardControl(true);
+    openArrow->setKeyboardControl(true);
+    makeAccessible(*shutArrow, QAccessible::PushButton, QStringLiteral("Shut the drawer"), true);
+    makeAccessible(*openArrow, QAccessible::PushButton, QStringLiteral("Open the drawer"), true);
 
-    const char* captions[3] = {"Left/ Center", "Mid", "Right/ Brim"};
     for (int k = 0; k < 3; ++k) {
         auto* box = new PictureBox(colorsFrame);
         box->setObjectName(indexedName("picColor", k));
         box->setDevicePixels(true);
+        box->setKeyboardControl(true);
+        makeAccessible(*box, QAccessible::PushButton, QString::fromStdString(colorBoxName(k, {})), true);
         colorBoxes[static_cast<std::size_t>(k)] = box;
-        auto* label = new QLabel(QString::fromLatin1(captions[k]), colorsFrame);
+        const std::string_view caption = colorBoxCaption(k);
+        auto* label = new QLabel(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())), colorsFrame);
         label->setObjectName(QStringLiteral("Label%1").arg(k + 1));
         // Set outright: a style sheet above stops fonts passing down from the frame.
         label->setFont(arial(8.25));
         label->setAlignment((k == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         colorLabels[static_cast<std::size_t>(k)] = label;
     }
+}
+
+std::vector<QWidget*> ConsoleControls::readingOrder() const {
+    std::vector<QWidget*> order = {midPositionSlider, repeatXSlider, repeatYSlider, rainbowBox, upperSlantSlider,
+                                   preview, lowerSlantSlider, shutArrow, openArrow};
+    order.insert(order.end(), patternOptions.begin(), patternOptions.end());
+    order.insert(order.end(), colorBoxes.begin(), colorBoxes.end());
+    return order;
 }
 
 void ConsoleControls::place(const ConsoleLayout& l, const TwipScale& scale) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QRect>
 #include <array>
+#include <vector>
 
 #include "console/ConsoleLayout.h"
 #include "model/PatternKind.h"
@@ -29,6 +30,10 @@ struct ConsoleControls {
     // Sizes and places every control from the console's layout plan; the
     // toolbar and the drawer's motion are the console's to place.
     void place(const ConsoleLayout& layout, const TwipScale& scale);
+
+    // The controls that take the keyboard, in the order the console is read:
+    // down each frame from the left column to the right, the colour boxes last.
+    std::vector<QWidget*> readingOrder() const;
 
     QGroupBox* midFrame = nullptr;
     QGroupBox* repetitionFrame = nullptr;

@@ -3,10 +3,13 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include "console/ControlNames.h"
 #include "console/ToolTipLogic.h"
 #include "console/ui/ButtonFaces.h"
 #include "console/ui/ToolTipWindow.h"
+#include "platform/widgets/AccessibleControl.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/PictureButton.h"
 
 namespace lumivane {
 namespace {
@@ -23,13 +26,17 @@ ConsoleToolbar::ConsoleToolbar(QWidget& console, ToolTipHost& host, PointerReade
     // Moves over the strip arrive without a button held too: they take the tip away.
     toolbarStrip_->setMouseTracking(true);
     toolbarStrip_->installEventFilter(this);
+    makeAccessible(*toolbarStrip_, QAccessible::ToolBar, QStringLiteral("Toolbar"), false);
 
     for (int i = 0; i < kToolbarButtonCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
         releasedFaces_[at] = QPixmap::fromImage(toolbarButtonFace(i, ButtonLook::Released));
         pressedFaces_[at] = QPixmap::fromImage(toolbarButtonFace(i, ButtonLook::Pressed));
-        auto* button = new QLabel(toolbarStrip_);
+        auto* button = new PictureButton(toolbarStrip_);
         button->setObjectName(QStringLiteral("imgButton(%1)").arg(i));
+        makeAccessible(*button, QAccessible::PushButton, QString::fromStdString(toolbarButtonName(i)), true);
+        // The keys run the command as a click does.
+        connect(button, &PictureButton::keyPressed, this, [this, i] { emit clicked(i); });
         button->setMouseTracking(true);
         // A move over a button is the button's own; the strip below must not see it.
         button->setAttribute(Qt::WA_NoMousePropagation);

@@ -23,6 +23,7 @@ class ToolTipWindow;
 // button is down on it and released again when it comes up; a left click
 // then reports the button's index to the console's command dispatcher.
 // Resting on a button shows its tool tip; the bare strip takes it away.
+// Tab reaches each button, and Space or Enter press the one it is on.
 class ConsoleToolbar : public QObject {
     Q_OBJECT
 public:
@@ -48,7 +49,8 @@ public:
     QLabel& button(int index) const { return *buttons_[static_cast<std::size_t>(index)]; }
 
 signals:
-    // A click on button `index`: a left press and release on the button.
+    // A click on button `index`: a left press and release on the button, or
+    // Space or Enter while it has the keyboard.
     void clicked(int index);
 
 protected:

@@ -5,25 +5,32 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 
+#include "console/AccessKeys.h"
 #include "console/ConsoleRefresh.h"
+#include "console/ControlNames.h"
 #include "console/PatternControls.h"
 #include "console/WindowRestore.h"
 #include "console/ui/ConsoleCommands.h"
 #include "console/ui/ConsoleControls.h"
 #include "console/ui/ConsoleToolbar.h"
 #include "console/ui/PatternDrawer.h"
+#include "console/ui/WindowKeys.h"
 #include "model/Defaults.h"
 #include "model/PatternKind.h"
 #include "model/RainbowMode.h"
 #include "platform/widgets/DesignDrop.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/Hourglass.h"
+#include "platform/widgets/KeyShortcut.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Slider.h"
+#include "platform/widgets/TabOrder.h"
 #include "platform/widgets/TwipsPerPixel.h"
 #include "render/Renderers.h"
 
@@ -42,7 +49,14 @@ ConsoleWindow::ConsoleWindow(AppState& state, SecondaryWindows& windows)
     commands_ = std::make_unique<ConsoleCommands>(state_, windows_, *toolbar_, [this] { drawPreviewNow(); }, endProgram_);
     connect(toolbar_, &ConsoleToolbar::clicked, this, &ConsoleWindow::runToolbarCommand);
     commands_->bindKeys(*this);
+    bindWindowKeys(*this);
     connectControls();
+    // Tab goes through the console as it is read: the toolbar, then its controls.
+    std::vector<QWidget*> order;
+    for (int i = 0; i < kToolbarButtonCount; ++i) order.push_back(&toolbar_->button(i));
+    const std::vector<QWidget*> controls = controls_->readingOrder();
+    order.insert(order.end(), controls.begin(), controls.end());
+    chainTabOrder(order);
     new DesignDrop(*this, [this](const std::string& path) { windows_.openDesignFile(path); });
 }
 
@@ -58,8 +72,12 @@ void ConsoleWindow::connectControls() {
     drawer_ = new PatternDrawer(*this, state_.working, layout_,
                                 {c.drawerWell, c.drawerSlide, c.shutArrow, c.openArrow, c.patternOptions},
                                 [this] { return pointer_(); }, [this] { return consoleGeometry(); });
+    connect(keyShortcut(kDrawerKeys, this), &QShortcut::activated, drawer_, &PatternDrawer::toggle);
     for (int k = 0; k < 3; ++k) {
-        connect(c.colorBoxes[static_cast<std::size_t>(k)], &PictureBox::clicked, this, [this, k] { windows_.consoleColorBoxClicked(k); });
+        PictureBox* box = c.colorBoxes[static_cast<std::size_t>(k)];
+        connect(box, &PictureBox::clicked, this, [this, k] { windows_.consoleColorBoxClicked(k); });
+        // From the keyboard the picker takes it on, its palette first.
+        connect(box, &PictureBox::keyPressed, this, [] { giveKeyboardTo(QStringLiteral("frmColor")); });
     }
     connect(c.midPositionSlider, &Slider::changed, this, [this] { state_.design.midPosition = static_cast<std::int16_t>(controls_->midPositionSlider->position()); });
     connect(c.upperSlantSlider, &Slider::changed, this, [this] { slantMoved(); });
@@ -169,7 +187,11 @@ void ConsoleWindow::refreshConsole(bool fromRainbowBox) {
 
 void ConsoleWindow::paintColorBox(int index) {
     if (index < 0 || index > 2) return;
-    controls_->colorBoxes[static_cast<std::size_t>(index)]->setBackColor(state_.design.colors[static_cast<std::size_t>(index)]);
+    PictureBox* box = controls_->colorBoxes[static_cast<std::size_t>(index)];
+    const RgbColor color = state_.design.colors[static_cast<std::size_t>(index)];
+    box->setBackColor(color);
+    // A new name tells the screen reader of the new colour.
+    box->setAccessibleName(QString::fromStdString(colorBoxName(index, color)));
 }
 
 void ConsoleWindow::setBoldColorLabel(int index) {
@@ -223,6 +245,7 @@ void ConsoleWindow::previewClicked() {
 void ConsoleWindow::drawPreviewNow() {
     DrawContext ctx{controls_->preview->surface(), state_.design, state_.working};
     drawPreview(ctx);
+    controls_->preview->setAccessibleName(QString::fromStdString(previewName(state_.design.pattern)));
     controls_->preview->update();
 }
 
@@ -273,6 +296,15 @@ void ConsoleWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool ConsoleWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == controls_->rainbowBox && event->type() == QEvent::KeyPress) {
+        // The menu key, or Shift+F10, is the keyboard's right click.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier)) {
+            rainbowPressed(Qt::RightButton);
+            if (state_.working.rainbowWindowOpen) giveKeyboardTo(QStringLiteral("frmRainbow"));
+            return true;
+        }
+    }
     if (watched == controls_->rainbowBox && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->buttons() & Qt::RightButton) {

@@ -1,5 +1,6 @@
 #include "console/ui/PatternDrawer.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimer>
@@ -94,6 +95,26 @@ void PatternDrawer::shutArrowClicked() { moveTo(drawerShut(layout_.patternBack, 
 
 void PatternDrawer::openArrowClicked() { moveTo(drawerOpen(layout_.patternBack, layout_.openArrow.width, tp())); }
 
+bool PatternDrawer::isShut() const { return drawerLeft_ == layout_.patternFore.left; }
+
+void PatternDrawer::toggle() {
+    if (isShut()) {
+        openArrowClicked();
+    } else {
+        shutArrowClicked();
+    }
+}
+
+// The keyboard on an option the drawer hides moves the drawer out of its way:
+// the focus mark is always in view.
+void PatternDrawer::optionFocused(const QObject* option) {
+    for (int i = 0; i < patternKindCount; ++i) {
+        if (controls_.options[static_cast<std::size_t>(i)] != option) continue;
+        if (isOnDrawer(i) && !isShut()) shutArrowClicked();
+        if (!isOnDrawer(i) && isShut()) openArrowClicked();
+    }
+}
+
 void PatternDrawer::pressed() {
     drag_ = pressDrawer(pointer_().x(), drawerLeft_, layout_.patternBack, layout_.openArrow.width, consoleGeometry_(), tp());
 }
@@ -141,6 +162,10 @@ bool PatternDrawer::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (type == QEvent::MouseButtonRelease) {
         released();
+    } else if (type == QEvent::FocusIn) {
+        // Only the keyboard's walk: a click lands where the user can see.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) optionFocused(watched);
     }
     return QObject::eventFilter(watched, event);
 }

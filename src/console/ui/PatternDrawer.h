@@ -29,7 +29,8 @@ struct DrawerControls {
 // that the options behind it can be reached, the shut arrow brings it back,
 // and dragging it makes it follow the pointer sideways. Mouse moves only
 // start and stop the move timer; each 15 ms tick reads the pointer and places the
-// drawer. Only the drawer's left edge and width change.
+// drawer. Only the drawer's left edge and width change. The drawer key opens
+// and shuts it, and Tab onto an option it hides moves it out of the way.
 class PatternDrawer : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +47,10 @@ public:
 
     void shutArrowClicked();
     void openArrowClicked();
+    // The drawer key: open when shut, shut when not.
+    void toggle();
+    // Whether the drawer stands where the layout puts it shut.
+    bool isShut() const;
     // One tick of the move timer.
     void onDrawerTick();
 
@@ -60,6 +65,7 @@ private:
     void movedOverDrawer();
     void movedOverOption();
     void released();
+    void optionFocused(const QObject* option);
     void runTimer(bool run);
     void moveTo(const DrawerPlace& place);
     void drawArrow(PictureBox& arrow, bool pointsRight);

@@ -2,15 +2,19 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
 
+#include "console/ControlNames.h"
 #include "console/RainbowSwatch.h"
 #include "model/RainbowMode.h"
+#include "platform/widgets/AccessibleControl.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/RaisedFrame.h"
+#include "platform/widgets/TabOrder.h"
 #include "platform/widgets/TwipsPerPixel.h"
 
 namespace lumivane {
@@ -45,6 +49,10 @@ RainbowWindow::RainbowWindow(AppState& state)
         auto* swatch = new PictureBox(paletteFrame_);
         swatch->setObjectName(QStringLiteral("picColor(%1)").arg(i));
         swatch->setDevicePixels(true);
+        // Space or Enter on a swatch choose its palette, as a click does.
+        swatch->setKeyboardControl(true);
+        makeAccessible(*swatch, QAccessible::PushButton, QString::fromStdString(swatchName(captions[i])), true);
+        connect(swatch, &PictureBox::keyPressed, this, [this, i] { selectPalette(i); });
         connect(swatch, &PictureBox::pixelRatioChanged, this, [this] { showSwatches(inverseBox_->isChecked()); });
         connect(swatch, &PictureBox::released, this, [this, i](Qt::MouseButton button, QPointF) {
             if (button == Qt::RightButton) {
@@ -59,6 +67,16 @@ RainbowWindow::RainbowWindow(AppState& state)
     inverseBox_->setObjectName(QStringLiteral("chkInverse"));
     inverseBox_->setFont(arial(8.25));
     connect(inverseBox_, &QCheckBox::clicked, this, [this] { inverseClicked(); });
+    chainTabOrder({paletteOptions_[0], swatches_[0], paletteOptions_[1], swatches_[1], inverseBox_});
+}
+
+void RainbowWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape is the keyboard's right click: the window goes.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closeByUser();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void RainbowWindow::open(QPoint topLeft) {

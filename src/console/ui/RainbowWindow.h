@@ -16,7 +16,8 @@ class PictureBox;
 
 // The rainbow options window: the rainbow palette (natural or vivid) and the
 // colour order, each choice written into the design at once. A small
-// captionless window that stays on top while it is open.
+// captionless window that stays on top while it is open. Space or Enter on a
+// swatch choose its palette; Escape closes the window as a right click does.
 class RainbowWindow : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +40,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void paletteClicked(int index);

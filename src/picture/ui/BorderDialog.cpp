@@ -8,6 +8,7 @@
 
 #include "picture/BorderDialogLayout.h"
 #include "picture/BorderWidthText.h"
+#include "picture/PictureNames.h"
 #include "picture/ui/BorderDialogHost.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/TwipsPerPixel.h"
@@ -54,6 +55,7 @@ BorderDialog::BorderDialog(AppState& state, BorderDialogHost& host, QWidget* par
         box->setTabChangesFocus(true);
         box->setGeometry(twipsToPixels(l.widthBoxes[k], scale));
         box->viewport()->installEventFilter(this);
+        box->setAccessibleName(QString::fromStdString(borderWidthName(i)));
         connect(box, &QTextEdit::textChanged, this, [this, i] { readBox(i); });
         widthBoxes_[k] = box;
 
@@ -61,6 +63,7 @@ BorderDialog::BorderDialog(AppState& state, BorderDialogHost& host, QWidget* par
         color->setObjectName(QStringLiteral("cmdColor(%1)").arg(i));
         color->setFont(arial(8.25));
         color->setGeometry(twipsToPixels(l.colorButtons[k], scale));
+        color->setAccessibleName(QString::fromStdString(borderColorName(i)));
         connect(color, &QPushButton::clicked, this, [this, i] { host_.pointPickerAt(TargetBorderColor, i); });
     }
 

@@ -28,6 +28,8 @@ void LabelDragging::nudge(int key, Qt::KeyboardModifiers modifiers) {
     if (const auto moved = nudged({item.x, item.y}, nudgeKeyOf(key), held)) moveSelectedLabel(moved->x, moved->y);
 }
 
+void LabelDragging::select(int index) { state_.working.selectedTextItem = static_cast<std::int16_t>(index); }
+
 void LabelDragging::labelPressed(int index, QPointF at) {
     state_.working.selectedTextItem = static_cast<std::int16_t>(index);
     const TwipScale scale = TwipScale::of(state_.working);

@@ -22,6 +22,8 @@ public:
 
     // An arrow key (with its modifiers) on the picture.
     void nudge(int key, Qt::KeyboardModifiers modifiers);
+    // Label `index` took the keyboard: the arrows move it from now on.
+    void select(int index);
     // Label `index` was pressed at `at`, logical pixels inside it.
     void labelPressed(int index, QPointF at);
     // The dragged label's outline, held where the label was pressed, with

@@ -1,11 +1,13 @@
 #include "picture/ui/PictureDisplay.h"
 
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <cmath>
 
 #include "picture/ui/TextLabel.h"
+#include "platform/widgets/FocusMark.h"
 
 namespace lumivane {
 
@@ -15,6 +17,20 @@ PictureDisplay::PictureDisplay(QWidget* parent) : PictureBox(parent, 0, RgbColor
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
 }
+
+void PictureDisplay::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason) {
+        // The window keys brought the window up: that is the keyboard too;
+        // else coming back with its window keeps what the focus was.
+        if (takeKeyboardActivation(*window())) keyboardFocus_ = true;
+    } else if (reason != Qt::PopupFocusReason) {
+        keyboardFocus_ = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+    }
+    PictureBox::focusInEvent(event);
+}
+
+bool PictureDisplay::focusMarked() const { return keyboardFocus_ && PictureBox::focusMarked(); }
 
 bool PictureDisplay::takes(const QDropEvent& event) const {
     if (!event.mimeData()->hasFormat(TextLabel::dragFormat())) return false;

@@ -35,6 +35,10 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    // Over the user's picture the mark shows only when the keyboard brought
+    // the focus (Tab, the window keys); a click leaves the picture clean.
+    bool focusMarked() const override;
 
 private:
     bool takes(const QDropEvent& event) const;
@@ -42,6 +46,7 @@ private:
     std::function<bool(QPoint)> refuses_;
     QRect outline_;
     bool held_ = false;
+    bool keyboardFocus_ = false;
 };
 
 }  // namespace lumivane

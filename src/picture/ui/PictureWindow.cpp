@@ -7,13 +7,16 @@
 
 #include "model/DevicePixels.h"
 #include "model/TwipScale.h"
+#include "picture/PictureNames.h"
 #include "picture/SizeReadout.h"
 #include "picture/TextLabels.h"
 #include "picture/ui/PictureDisplay.h"
 #include "picture/ui/TextLabel.h"
+#include "platform/widgets/AccessibleControl.h"
 #include "platform/widgets/DesignDrop.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/RaisedFrame.h"
+#include "platform/widgets/TabOrder.h"
 #include "raster/ParallelWork.h"
 
 namespace lumivane {
@@ -49,6 +52,7 @@ PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress, std::fun
     display_->setDevicePixels(true);
     connect(display_, &PictureBox::pixelRatioChanged, this, &PictureWindow::pixelRatioChanged);
     display_->installEventFilter(this);
+    makeAccessible(*display_, QAccessible::Graphic, QStringLiteral("Picture"), false);
     setFocusProxy(display_);
     // Every processor draws, fills and copies bands of the picture's rows.
     display_->surface().setThreads(hardwareThreads());
@@ -67,8 +71,12 @@ PictureWindow::PictureWindow(AppState& state, ProgressWindow& progress, std::fun
         connect(label, &TextLabel::draggedOver, this,
                 [this, label](QPointF at) { dragging_.dragOutlineAt(label->mapTo(display_, at)); });
         connect(label, &TextLabel::dragEnded, display_, &PictureDisplay::hideDragOutline);
+        connect(label, &TextLabel::focused, this, [this](int index) { dragging_.select(index); });
         labels_[static_cast<std::size_t>(i)] = label;
     }
+    std::vector<QWidget*> order = {display_};
+    order.insert(order.end(), labels_.begin(), labels_.end());
+    chainTabOrder(order);
     // Item 0 is printed last, over all others: its label stands on top too.
     for (auto it = labels_.rbegin(); it != labels_.rend(); ++it) (*it)->raise();
     new DesignDrop(*this, [this](const std::string& path) { emit designDropped(QString::fromStdString(path)); });
@@ -130,12 +138,22 @@ void PictureWindow::resizeEvent(QResizeEvent* event) {
     rebuild_.sizeChanged();
 }
 
-void PictureWindow::buildTiledPicture() { rebuild_.buildTiledPicture(); }
+void PictureWindow::buildTiledPicture() {
+    rebuild_.buildTiledPicture();
+    namePicture();
+}
 
 void PictureWindow::writeSizeReadout() {
     sizeReadout_->setText(QString::fromStdString(
         sizeReadout(display_->surface().scaleWidth(), display_->surface().scaleHeight())));
     sizeReadout_->adjustSize();
+    namePicture();
+}
+
+// The screen reader hears what the picture shows: its pattern and size.
+void PictureWindow::namePicture() {
+    display_->setAccessibleName(QString::fromStdString(
+        pictureName(state_.design.pattern, display_->surface().scaleWidth(), display_->surface().scaleHeight())));
 }
 
 void PictureWindow::applyTextItems() {
@@ -182,9 +200,21 @@ bool PictureWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick: pictureMouse(*event); return true;
         case QEvent::KeyPress: {
+            // The arrows nudge the selected text; Escape hides the window as
+            // a right press does; Tab and the rest go on.
             const auto* key = static_cast<QKeyEvent*>(event);
-            dragging_.nudge(key->key(), key->modifiers());
-            return true;
+            switch (key->key()) {
+                case Qt::Key_Left:
+                case Qt::Key_Right:
+                case Qt::Key_Up:
+                case Qt::Key_Down: dragging_.nudge(key->key(), key->modifiers()); return true;
+                case Qt::Key_Escape:
+                    if (key->modifiers() != Qt::NoModifier) return false;
+                    state_.working.pictureWindowOpen = false;
+                    hide();
+                    return true;
+                default: return false;
+            }
         }
         default: return QWidget::eventFilter(watched, event);
     }

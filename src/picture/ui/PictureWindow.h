@@ -23,7 +23,8 @@ class TextLabel;
 
 // The picture window: the design at full size, tiled, with its borders and
 // the sixteen text items floating over it as labels the user drags or
-// nudges with the arrow keys. Captionless and sizable by the border it
+// nudges with the arrow keys (Tab goes from the picture to each text and
+// selects it; Escape hides the window). Captionless and sizable by the border it
 // draws itself; dragging the picture moves it, a right press hides it, and
 // every new size rebuilds the picture; a design file dropped on it is handed
 // to its owner. Created on first use, then only hidden and shown. It wires
@@ -92,6 +93,7 @@ protected:
 
 private:
     void load();
+    void namePicture();
     void pictureMouse(QEvent& event);
     void followPixelRatio();
     void pixelRatioChanged();

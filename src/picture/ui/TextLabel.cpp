@@ -4,13 +4,16 @@
 #include <QBitmap>
 #include <QDrag>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "model/DevicePixels.h"
 #include "platform/QtColor.h"
+#include "picture/PictureNames.h"
 #include "platform/SurfaceText.h"
+#include "platform/widgets/FocusMark.h"
 
 namespace lumivane {
 namespace {
@@ -59,17 +62,21 @@ void TextLabel::apply(const TextLabelLook& look) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, toQColor(look.color));
     setPalette(p);
-    setText(QString::fromStdString(look.caption));
-    adjustSize();
+    showCaption(QString::fromStdString(look.caption));
     placeAt(look.left, look.top);
+}
+
+// A label without a caption is nothing to reach.
+void TextLabel::showCaption(const QString& caption) {
+    setText(caption);
+    adjustSize();
+    setFocusPolicy(caption.trimmed().isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    setAccessibleName(QString::fromStdString(textLabelName(caption.toStdString())));
 }
 
 void TextLabel::placeAt(int x, int y) { move(logicalPixels(x, ratio_), logicalPixels(y, ratio_)); }
 
-void TextLabel::clearCaption() {
-    setText(QString());
-    adjustSize();
-}
+void TextLabel::clearCaption() { showCaption(QString()); }
 
 // The caption drawn line by line as the export prints its text, in the same
 // font, so that what the user places is what the image gets.
@@ -83,7 +90,16 @@ void TextLabel::paintEvent(QPaintEvent*) {
         if (!line.isEmpty()) drawTextLine(painter, metrics, QPoint(0, top), line);
         top += metrics.height();
     }
+    if (hasFocus()) paintFocusMark(painter, rect());
 }
+
+void TextLabel::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    emit focused(index_);
+}
+
+// The arrows are the picture's to handle, for the label selected.
+void TextLabel::keyPressEvent(QKeyEvent* event) { event->ignore(); }
 
 void TextLabel::mousePressEvent(QMouseEvent* event) {
     pressAt_ = event->position().toPoint();

@@ -10,7 +10,9 @@ namespace lumivane {
 // it, with the program's own pointer over it. A press selects it; moving
 // with a button held drags it (the picture draws its outline), and a release
 // short of the drag distance is reported as a drop on itself; it takes drops
-// of any text label.
+// of any text label. A label with a caption is reached by Tab, shows the
+// focus mark then and is the one the arrow keys nudge; it passes those keys
+// on to the picture.
 class TextLabel : public QLabel {
     Q_OBJECT
 public:
@@ -35,6 +37,8 @@ signals:
     void draggedOver(QPointF at);
     // The drag this label started has ended, dropped or not.
     void dragEnded();
+    // The keyboard came to the label.
+    void focused(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,8 +48,11 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void showCaption(const QString& caption);
     void startDrag();
 
     int index_;

@@ -1,10 +1,12 @@
 #include "platform/widgets/PictureBox.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
 #include "model/DevicePixels.h"
+#include "platform/widgets/FocusMark.h"
 
 namespace lumivane {
 
@@ -60,6 +62,34 @@ void PictureBox::paintEvent(QPaintEvent*) {
     // One image pixel to each device pixel; without device pixels Qt enlarges it.
     image.setDevicePixelRatio(ratio_);
     painter.drawImage(QPointF(border_, border_), image);
+    if (focusMarked())
+        paintFocusMark(painter, rect().adjusted(border_, border_, -border_, -border_));
+}
+
+bool PictureBox::focusMarked() const { return hasFocus() && focusPolicy() != Qt::NoFocus; }
+
+void PictureBox::setKeyboardControl(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus); }
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (focusPolicy() != Qt::NoFocus && plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        const QPointF middle(std::max(width() - 2 * border_, 1) / 2.0, std::max(height() - 2 * border_, 1) / 2.0);
+        emit clicked(middle);
+        emit keyPressed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PictureBox::resizeEvent(QResizeEvent*) { fitSurface(size()); }

@@ -41,11 +41,18 @@ public:
     // with device pixels on, else 1.
     double pixelRatio() const;
 
+    // Takes the keyboard by Tab and by a click, shows the focus mark while it
+    // has it, and Space or Enter act as a click at the drawing area's middle.
+    void setKeyboardControl(bool on);
+
 signals:
     void pressed(Qt::MouseButton button, QPointF at, Qt::MouseButtons buttons);
     void released(Qt::MouseButton button, QPointF at);
-    // A left press and release inside the box.
+    // A left press and release inside the box; with keyboard control, Space
+    // or Enter too, at the drawing area's middle.
     void clicked(QPointF at);
+    // Space or Enter, right after the click they make.
+    void keyPressed();
     // The box moved to a screen of another device pixel ratio: with device
     // pixels on, the surface took its new size and was cleared.
     void pixelRatioChanged();
@@ -56,6 +63,11 @@ protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // Whether painting shows the focus mark now: while the box has the keyboard.
+    virtual bool focusMarked() const;
 
 private:
     QPointF surfacePoint(const QPointF& widgetPoint) const;

@@ -4,6 +4,8 @@
 #include <QStyleOptionSlider>
 #include <algorithm>
 
+#include "platform/widgets/FocusMark.h"
+
 namespace lumivane {
 namespace {
 
@@ -52,6 +54,12 @@ void Slider::paintEvent(QPaintEvent*) {
         opt.rect.setRight(opt.rect.right() - strip);
     }
     style()->drawComplexControl(QStyle::CC_Slider, &opt, &painter, this);
+    // The style only tints a focused slider; the program's dotted mark sits
+    // on the handle, where the keys move it.
+    if (hasFocus()) {
+        const QRect handle = style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, this);
+        paintFocusMark(painter, handle.adjusted(2, 2, -2, -2));
+    }
     if (!ticks) return;
 
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

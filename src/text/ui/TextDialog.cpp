@@ -6,20 +6,26 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <stdexcept>
 
 #include "help/HelpFile.h"
 #include "model/Numeric.h"
 #include "model/StepError.h"
 #include "platform/QtColor.h"
+#include "platform/widgets/AccessibleControl.h"
 #include "platform/widgets/DialogKeys.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/GroupFrame.h"
+#include "platform/widgets/KeyShortcut.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Slider.h"
+#include "platform/widgets/TabOrder.h"
 #include "platform/widgets/TwipsPerPixel.h"
 #include "text/BoxLineBreaks.h"
 #include "text/GuardedSteps.h"
+#include "text/TextControlNames.h"
+#include "text/TextKeys.h"
 #include "text/ui/RefusalHint.h"
 #include "text/ui/TabTextMeasure.h"
 #include "text/ui/TextEditingHost.h"
@@ -63,6 +69,13 @@ void TextDialog::createControls() {
         tabClicked();
     });
 
+    makeAccessible(*tabBase_, QAccessible::PageTabList, QString(), false);
+    // The keys walk the drawn tabs as a click on one selects it.
+    for (const int step : {1, -1}) {
+        connect(keyShortcut(step > 0 ? kNextTextTabKeys : kPreviousTextTabKeys, this), &QShortcut::activated, this,
+                [this, step] { selectPair(steppedPair(state_.working.selectedTextPair, values_.tabCount, step)); });
+    }
+
     textFrame_ = makeGroupFrame(QStringLiteral("Upper/Lower Text"), tabBase_, QStringLiteral("Frame1"));
     for (int k = 0; k < 2; ++k) {
         auto* box = new QPlainTextEdit(textFrame_);
@@ -73,8 +86,10 @@ void TextDialog::createControls() {
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->viewport()->installEventFilter(this);
         connect(box, &QPlainTextEdit::textChanged, this, [this, k] { boxChanged(k); });
+        box->setAccessibleName(qText(textBoxName(k)));
         texts_[static_cast<std::size_t>(k)] = box;
         auto* font = button(QStringLiteral("Font"), textFrame_, QStringLiteral("cmdFont(%1)").arg(k));
+        font->setAccessibleName(qText(fontButtonName(k)));
         connect(font, &QPushButton::clicked, this, [this, k] { fontClicked(k); });
         fonts_[static_cast<std::size_t>(k)] = font;
     }
@@ -95,6 +110,7 @@ void TextDialog::createControls() {
     gap_->setRange(kMinLowerTextOffset, kMaxLowerTextOffset);
     gap_->setSingleStep(1);
     gap_->setPageStep(1);
+    gap_->setAccessibleName(offsetLabel_->text());
     connect(undo_, &QPushButton::clicked, this, [this] { undoClicked(); });
     connect(highlight_, &QPushButton::clicked, this, [this] { copyToLower(LowerTextPlacement::Highlight); });
     connect(shadow_, &QPushButton::clicked, this, [this] { copyToLower(LowerTextPlacement::Shadow); });
@@ -112,6 +128,10 @@ void TextDialog::createControls() {
     connect(help_, &QPushButton::clicked, this, [this] { host_.showHelp(this, textDialogHelp()); });
     // Enter on these acts as a click and goes no further.
     for (QPushButton* b : {ok_, undo_, close_}) b->installEventFilter(this);
+
+    // Tab in the order the dialog is read: each box with its Font button, the
+    // lower text's commands, then the dialog's buttons.
+    chainTabOrder({texts_[0], fonts_[0], texts_[1], fonts_[1], undo_, highlight_, shadow_, gap_, ok_, close_, help_});
 
     // Says what a text box refused; it stands over the dialog for a while.
     hint_ = new RefusalHint(this);
@@ -182,6 +202,7 @@ void TextDialog::drawTextTabs(int selected) {
                            rgbOf(p.color(QPalette::WindowText)), rgbOf(p.color(QPalette::Button))};
     tabStrip_ = lumivane::drawTextTabs(surface, TabTextMeasure(surface, kControlFont), kTextTabCaptions, selected, colors);
     values_.tabWidth = tabStrip_.tabWidth;
+    tabBase_->setAccessibleName(qText(textTabsName(selected - 1, values_.tabCount)));
     tabBase_->update();
 }
 

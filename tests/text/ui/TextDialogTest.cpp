@@ -259,3 +259,26 @@ TEST_F(TextDialogTest, HelpOpensTheTextAndFontTopic) {
 
 }  // namespace
 }  // namespace lumivane::test
+
+namespace lumivane::test {
+namespace {
+
+TEST_F(TextDialogTest, TheTabKeysWalkTheDrawnTabsAndTheirNameSaysWhichIsSelected) {
+    state.design.textItems[2].text = "pair two";
+    openText();
+    textDialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&textDialog));
+    EXPECT_EQ(tabBase()->accessibleName(), QStringLiteral("Texts #1 of 8"));
+    QTest::keyClick(textBox(0), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(state.working.selectedTextPair, 1);
+    EXPECT_EQ(textBox(0)->toPlainText(), QStringLiteral("pair two"));
+    EXPECT_EQ(tabBase()->accessibleName(), QStringLiteral("Texts #2 of 8"));
+    QTest::keyClick(textBox(0), Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(textBox(0), Qt::Key_PageUp, Qt::ControlModifier);
+    EXPECT_EQ(state.working.selectedTextPair, 7) << "round from the first to the last";
+    EXPECT_EQ(textBox(0)->accessibleName(), QStringLiteral("Upper text"));
+    EXPECT_EQ(textButton("cmdFont(1)")->accessibleName(), QStringLiteral("Font of the lower text"));
+}
+
+}  // namespace
+}  // namespace lumivane::test
