@@ -7,33 +7,19 @@
 #include <gtest/gtest.h>
 
 #include "background/ui/XSession.h"
+#include "support/ui/ProcessRun.h"
 
 namespace lumivane::test {
 namespace {
 
-struct Ran {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Ran run(const char* program, const QStringList& arguments, const QProcessEnvironment& environment) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QString::fromLatin1(program), arguments);
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return {-1, {}, "did not end"};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+ProcessRun run(const char* program, const QStringList& arguments, const QProcessEnvironment& environment) {
+    return runProcess(QString::fromLatin1(program), arguments, environment);
 }
 
 // lumivane-render's picture of the seed at the screen's size.
 QImage rendered(const QString& folder, const std::string& seed, int width, int height) {
     const QString file = QDir(folder).filePath(QStringLiteral("seed.png"));
-    const Ran made = run(LUMIVANE_RENDER_EXE,
+    const ProcessRun made = run(LUMIVANE_RENDER_EXE,
                          {"--random", "--seed", QString::fromStdString(seed), "--size",
                           QStringLiteral("%1x%2").arg(width).arg(height), file},
                          QProcessEnvironment::systemEnvironment());
@@ -48,7 +34,7 @@ TEST(SetBackgroundCommandLineChance, TheRootWindowShowsTheSeedsPicture) {
     const QProcessEnvironment environment = session->environment(home.path());
     const XSession::Monitor& monitor = session->monitors().front();
 
-    const Ran seeded = run(LUMIVANE_EXE, {"--set-background", "--random", "--seed", "20270103"}, environment);
+    const ProcessRun seeded = run(LUMIVANE_EXE, {"--set-background", "--random", "--seed", "20270103"}, environment);
     ASSERT_EQ(seeded.status, 0) << seeded.err;
     EXPECT_EQ(seeded.out, "seed 20270103\nThe design is the desktop background now, on 1 screen.\n");
     const QImage expected = rendered(home.path(), "20270103", monitor.width, monitor.height);
@@ -56,7 +42,7 @@ TEST(SetBackgroundCommandLineChance, TheRootWindowShowsTheSeedsPicture) {
     EXPECT_TRUE(session->shown(monitor) == expected);
 
     // Without a seed: the one told makes the same picture.
-    const Ran fresh = run(LUMIVANE_EXE, {"--set-background", "--random"}, environment);
+    const ProcessRun fresh = run(LUMIVANE_EXE, {"--set-background", "--random"}, environment);
     ASSERT_EQ(fresh.status, 0) << fresh.err;
     ASSERT_TRUE(fresh.out.starts_with("seed ")) << fresh.out;
     const std::string seed = fresh.out.substr(5, fresh.out.find('\n') - 5);

@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "background/ui/XSession.h"
+#include "support/ui/ProcessRun.h"
 
 namespace lumivane::test {
 namespace {
@@ -26,23 +27,8 @@ const fs::path kData = fs::path(__FILE__).parent_path() / "../../design/data";
 const QString kLight = QString::fromStdString((kData / "default.lmv").lexically_normal().string());
 const QString kDark = QString::fromStdString((kData / "sampler.lmv").lexically_normal().string());
 
-struct Ran {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Ran setBoth(const QProcessEnvironment& environment) {
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(LUMIVANE_EXE), {"--set-background", kLight, "--dark", kDark});
-    if (!program.waitForFinished(120000)) {
-        program.kill();
-        program.waitForFinished();
-        return {-1, {}, "did not end"};
-    }
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            program.readAllStandardOutput().toStdString(), program.readAllStandardError().toStdString()};
+ProcessRun setBoth(const QProcessEnvironment& environment) {
+    return runProcess(QStringLiteral(LUMIVANE_EXE), {"--set-background", kLight, "--dark", kDark}, environment);
 }
 
 // The renderer's picture of `design` at `size`.
@@ -76,7 +62,7 @@ TEST(SetBackgroundDarkMode, GnomesTwoKeysNameThePictureOfEachDesignAtTheScreensS
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
 
-    const Ran ran = setBoth(environment);
+    const ProcessRun ran = setBoth(environment);
     ASSERT_EQ(ran.status, 0) << ran.err;
     EXPECT_EQ(ran.out, "The design is the desktop background now, on 1 screen.\n");
     const auto setting = [&](const char* key) {
@@ -104,7 +90,7 @@ TEST(SetBackgroundDarkMode, OneBackgroundForBothModesShowsTheLightDesignAndSaysS
     QTemporaryDir home;
     const auto session = XSession::oneScreen(640, 400);
     ASSERT_TRUE(session->failure().empty()) << session->failure();
-    const Ran ran = setBoth(session->environment(home.path()));
+    const ProcessRun ran = setBoth(session->environment(home.path()));
     EXPECT_EQ(ran.status, 6) << ran.err;
     EXPECT_NE(ran.out.find("on 1 screen"), std::string::npos) << ran.out;
     EXPECT_NE(ran.out.find("one background in both light and dark mode: the dark-mode design was not set"),

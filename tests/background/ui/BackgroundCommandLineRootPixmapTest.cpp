@@ -15,6 +15,7 @@
 
 #include "background/ui/XSession.h"
 #include "support/FileBytes.h"
+#include "support/ui/ProcessRun.h"
 
 namespace lumivane::test {
 namespace {
@@ -25,25 +26,9 @@ namespace fs = std::filesystem;
 const QString kSampler = QString::fromStdString(
     (fs::path(__FILE__).parent_path() / "../../design/data/sampler.lmv").lexically_normal().string());
 
-struct Ran {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-Ran setBackground(const QProcessEnvironment& environment, const QStringList& extra = {},
-                  const std::function<void()>& inChild = {}) {
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    if (inChild) program.setChildProcessModifier(inChild);
-    program.start(QStringLiteral(LUMIVANE_EXE), QStringList{"--set-background"} + extra);
-    if (!program.waitForFinished(120000)) {
-        program.kill();
-        program.waitForFinished();
-        return {-1, {}, "did not end"};
-    }
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            program.readAllStandardOutput().toStdString(), program.readAllStandardError().toStdString()};
+ProcessRun setBackground(const QProcessEnvironment& environment, const QStringList& extra = {},
+                         const std::function<void()>& inChild = {}) {
+    return runProcess(QStringLiteral(LUMIVANE_EXE), QStringList{"--set-background"} + extra, environment, inChild);
 }
 
 // The renderer's picture of the design at a size (and resolution), as the screen shows it.
@@ -83,7 +68,7 @@ TEST_F(RootPixmapTest, TwoMonitorsSideBySideEachShowTheRenderersPictureAtTheirOw
     if (!session->failure().empty() && ::geteuid() != 0)
         GTEST_SKIP() << "Xorg runs for root only: " << session->failure();
     ASSERT_TRUE(session->failure().empty()) << session->failure();
-    const Ran ran = setBackground(session->environment(home.path()), {kSampler});
+    const ProcessRun ran = setBackground(session->environment(home.path()), {kSampler});
     ASSERT_EQ(ran.status, 0) << ran.err;
     EXPECT_EQ(ran.out, "The design is the desktop background now, on 2 screens.\n");
 
@@ -111,7 +96,7 @@ TEST_F(RootPixmapTest, SettingAgainFreesTheFirstPixmapAndRemovesOnlyTheFirstSett
     for (const char* other : {"holiday.png", "background-old.png", "background-1-1.png.keep"})
         QFile(folder + other).open(QIODevice::WriteOnly);
 
-    const Ran again = setBackground(environment, {kSampler});
+    const ProcessRun again = setBackground(environment, {kSampler});
     ASSERT_EQ(again.status, 0) << again.err;
     const auto secondPixmap = session->rootPixmap("_XROOTPMAP_ID");
     ASSERT_TRUE(secondPixmap);
@@ -135,7 +120,7 @@ TEST_F(RootPixmapTest, AFullDiskLeavesTheEarlierBackgroundAndItsPictures) {
     ASSERT_FALSE(shown.isNull());
 
     // Files may grow to 4 KiB only: the picture cannot be written, as on a full disk.
-    const Ran full = setBackground(environment, {}, [] {
+    const ProcessRun full = setBackground(environment, {}, [] {
         const rlimit small{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &small);
     });
@@ -155,7 +140,7 @@ TEST_F(RootPixmapTest, ThePictureFileIsTheRenderersWithOrWithoutSharedMemory) {
     for (const bool shared : {true, false}) {
         const auto session = XSession::oneScreen(1000, 700, shared ? QStringList{} : QStringList{"-extension", "MIT-SHM"});
         ASSERT_TRUE(session->failure().empty()) << session->failure();
-        const Ran ran = setBackground(session->environment(home.path()), {kSampler});
+        const ProcessRun ran = setBackground(session->environment(home.path()), {kSampler});
         ASSERT_EQ(ran.status, 0) << ran.err;
         EXPECT_EQ(ran.out, "The design is the desktop background now, on 1 screen.\n");
         EXPECT_TRUE(showsRendered(*session, session->monitors().front(), home.path())) << shared;
@@ -182,7 +167,7 @@ TEST_F(RootPixmapTest, AScaledScreenShowsThePictureAtItsOwnPixels) {
         ASSERT_TRUE(session->failure().empty()) << session->failure();
         QProcessEnvironment environment = session->environment(home.path());
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(c.scale));
-        const Ran ran = setBackground(environment, {kSampler});
+        const ProcessRun ran = setBackground(environment, {kSampler});
         ASSERT_EQ(ran.status, 0) << c.scale << ": " << ran.err;
         EXPECT_TRUE(showsRendered(*session, session->monitors().front(), home.path(), c.dpi)) << c.scale;
     }
