@@ -14,28 +14,9 @@ design="$(realpath "${1:-$here/data/designs/harvest-sunrise.lmv}")"
 background="$(realpath "${2:-$here/data/designs/deep-sea-glow.lmv}")"
 out="$(realpath -m "${3:-$here/docs/lumivane.png}")"
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/lumivane-readme.XXXXXX")"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-export HOME="$work" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache" XDG_CONFIG_HOME="$work/config"
-unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS QT_SCALE_FACTOR
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+source "$here/tools/virtual-screen.sh"
+start_virtual_screen 1600x900
+unset QT_SCALE_FACTOR
 # Behind the windows, the desktop's background set by the program.
 "$build/lumivane" --set-background "$background" >"$work/background.log"
 "$build/lumivane" "$design" >"$work/lumivane.log" 2>&1 &
