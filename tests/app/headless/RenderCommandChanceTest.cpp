@@ -10,25 +10,11 @@
 #include "design/DesignCodec.h"
 #include "support/FileBytes.h"
 #include "support/ProgramRun.h"
+#include "support/RenderCommandRun.h"
 #include "support/TempFolder.h"
 
 namespace lumivane {
 namespace {
-
-struct RenderRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-RenderRun render(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    RenderRun run;
-    run.status = exitCode(runRenderCommand(args, out, err, TextPrinterSource{}));
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
 
 class RenderCommandChanceTest : public ::testing::Test {
 protected:

@@ -20,28 +20,13 @@
 #include "support/ImageFiles.h"
 #include "support/PixelScan.h"
 #include "support/ProgramRun.h"
+#include "support/RenderCommandRun.h"
 #include "support/TempFolder.h"
 
 namespace lumivane {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RenderRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// The command in this process, with no text printer to be had.
-RenderRun render(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    RenderRun run;
-    run.status = exitCode(runRenderCommand(args, out, err, TextPrinterSource{}));
-    run.out = out.str();
-    run.err = err.str();
-    return run;
-}
 
 // The program itself, which prints texts in Qt's fonts through its text module.
 test::ProgramRun program(const std::vector<std::string>& args, const std::vector<std::string>& environment = {},
