@@ -409,6 +409,27 @@ TEST_F(PictureWindowTest, AFrameDragKeepsTheProgressWindowUpBetweenItsBuilds) {
     EXPECT_FALSE(progress.isVisible());
 }
 
+// While a resize builds, the window is not painted: its first paint after
+// the new size shows the finished picture, whole, and is its only one.
+TEST_F(PictureWindowTest, AResizePaintsThePictureOnceWithItsTilesIn) {
+    showWithPicture(200, 120);
+    QCoreApplication::processEvents();
+    struct PaintedRegions : QObject {
+        std::vector<QRegion> regions;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+    } painted;
+    display()->installEventFilter(&painted);
+    window.resize(230 + 2 * kBorder, 130 + 2 * kBorder);
+    QCoreApplication::processEvents();
+    display()->removeEventFilter(&painted);
+    ASSERT_EQ(painted.regions.size(), 1u);
+    EXPECT_EQ(painted.regions.front(), QRegion(display()->rect()));
+    EXPECT_EQ(window.pictureSize(), QSize(230, 130));
+}
+
 TEST_F(PictureWindowTest, PictureIsTheHeadlessRenderersPixelForPixel) {
     Design& d = state.design;
     d.pattern = static_cast<std::int16_t>(PatternKind::Sphere);
