@@ -413,6 +413,23 @@ void RasterSurface::copyBlocksFrom(const RasterSurface& source, const std::vecto
     });
 }
 
+void RasterSurface::copyPixelsTo(const PixelRect& block, std::uint32_t* to, std::ptrdiff_t stride) const {
+    const PixelBuffer& from = pixels();
+    if (from.isEmpty() || !to) return;
+    const std::int64_t left = std::max(block.left, 0);
+    const std::int64_t top = std::max(block.top, 0);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{block.left} + block.width, from.width());
+    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{block.top} + block.height, from.height());
+    if (left >= right || top >= bottom) return;
+    const auto rowBytes = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
+    forEachRowBand(bottom - top, minBandRows(), threads_, [&](std::int64_t first, std::int64_t end) {
+        for (std::int64_t y = top + first; y < top + end; ++y) {
+            std::memcpy(to + (y - block.top) * stride + (left - block.left), from.pixels() + y * from.width() + left,
+                        rowBytes);
+        }
+    });
+}
+
 bool RasterSurface::swapPixels(RasterSurface& other) {
     if (buffer_.width() != other.buffer_.width() || buffer_.height() != other.buffer_.height()) return false;
     std::swap(buffer_, other.buffer_);

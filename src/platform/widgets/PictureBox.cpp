@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "model/DevicePixels.h"
+#include "platform/SurfaceShowing.h"
 
 namespace lumivane {
 
@@ -42,7 +43,7 @@ void PictureBox::fitSurface(QSize outer) {
         surface_.resize(inner.width, inner.height);
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (border_ > 0) {
         // A sunken edge: dark at the top and left, light at the bottom and right.
@@ -56,6 +57,9 @@ void PictureBox::paintEvent(QPaintEvent*) {
                              palette().color(QPalette::Shadow));
         }
     }
+    // Straight into the window's image where a pixel of the surface is one of
+    // the screen's.
+    if (ratio_ == 1.0 && showInPlace(painter, surface_, QPoint(border_, border_), event->region())) return;
     QImage image = surface_.image();
     // One image pixel to each device pixel; without device pixels Qt enlarges it.
     image.setDevicePixelRatio(ratio_);
