@@ -12,15 +12,18 @@ namespace {
 
 constexpr std::uint32_t kUntouched = 0x12345678u;
 
-// 64 × 600 pixels: tall enough that strokes wait and are drawn band by
-// band when there are several threads.
+constexpr int kWidth = 1024;
+constexpr int kHeight = 1100;
+
+// Large enough that on several threads the strokes wait, and are then drawn
+// and copied out in several bands of rows.
 RasterSurface drawnSurface(unsigned threads) {
-    RasterSurface s(64, 600, {10, 20, 30});
+    RasterSurface s(kWidth, kHeight, {10, 20, 30});
     s.setThreads(threads);
     s.setDrawWidth(5);
-    s.line({-10, 5}, {70, 590}, {255, 0, 0});
-    s.filledBox({20, 100}, {40, 500}, {0, 255, 0});
-    s.circle({32, 300}, 25, {0, 0, 255});
+    s.line({-10, 5}, {1030, 1090}, {255, 0, 0});
+    s.filledBox({20, 100}, {40, 900}, {0, 255, 0});
+    s.circle({500, 550}, 400, {0, 0, 255});
     return s;
 }
 
@@ -30,12 +33,12 @@ TEST(RasterSurfaceCopy, EveryPixelOfTheBlockLandsWhereTheBlockPutsItAndNothingEl
         const char* what;
     };
     const Case cases[] = {
-        {{0, 0, 64, 600}, "the whole image"},
-        {{7, 33, 20, 400}, "inside"},
+        {{0, 0, kWidth, kHeight}, "the whole image"},
+        {{7, 33, 700, 1000}, "inside"},
         {{-5, -8, 30, 40}, "over the top-left corner"},
-        {{50, 580, 30, 40}, "over the bottom-right corner"},
-        {{64, 0, 10, 10}, "right of the image"},
-        {{0, 600, 10, 10}, "below the image"},
+        {{1000, 1080, 30, 40}, "over the bottom-right corner"},
+        {{kWidth, 0, 10, 10}, "right of the image"},
+        {{0, kHeight, 10, 10}, "below the image"},
         {{3, 3, 0, 10}, "no width"},
     };
     for (const unsigned threads : {1u, 3u}) {
@@ -52,9 +55,9 @@ TEST(RasterSurfaceCopy, EveryPixelOfTheBlockLandsWhereTheBlockPutsItAndNothingEl
                 for (int tx = 0; tx < stride; ++tx) {
                     const int x = c.block.left + tx;
                     const int y = c.block.top + ty;
-                    const bool copied = tx < c.block.width && ty < c.block.height && x >= 0 && x < 64 && y >= 0 &&
-                                        y < 600;
-                    const std::uint32_t want = copied ? expected.pixels()[y * 64 + x] : kUntouched;
+                    const bool copied = tx < c.block.width && ty < c.block.height && x >= 0 && x < kWidth && y >= 0 &&
+                                        y < kHeight;
+                    const std::uint32_t want = copied ? expected.pixels()[y * kWidth + x] : kUntouched;
                     wrong += target[static_cast<std::size_t>(ty * stride + tx)] != want;
                 }
             }
