@@ -31,6 +31,8 @@ packages=(
   # The PNG writer's files are checked chunk by chunk and stream by stream
   # (bench/png_designs.sh); the bench's peer writes them too.
   pngcheck graphicsmagick
+  # The profiles under bench/profiles are perf's.
+  linux-perf
 )
 missing=()
 for p in "${packages[@]}"; do
