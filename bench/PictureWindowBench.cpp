@@ -8,20 +8,29 @@
 //   surfaces anew as a drag does, and then runs every message the resize
 //   left behind, so the repaints that put the new picture on the screen
 //   are counted too ("paints": how many times the picture was painted).
+//   Under X it then waits for the server to answer, so the picture put on
+//   the screen is in the time as well. Every pattern at one tile, and the
+//   start-up pattern at 10 × 6 tiles.
 // - "Repaint" is Qt's own part alone: the whole window painted and put on
 //   the screen again, nothing rebuilt.
 // - "PreviewClick" is a left click on the console's preview, up to its
 //   repaint.
 //
-// Designs: the start-up design at one tile and at 10 × 6 tiles, and the
-// slowest pattern to build at one tile, each with a 3-pixel border on
-// every side.
+// Designs: the start-up design with a 3-pixel border on every side.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QRect>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
+
+#if LUMIVANE_BENCH_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include "app/ui/WindowOwner.h"
 #include "color/PaletteTable.h"
@@ -47,12 +56,44 @@ struct Look {
     std::int16_t across;
     std::int16_t down;
     PatternKind pattern;
-    const char* name;
+    std::string name;
 };
-// The vague ellipse is the slowest pattern at one tile (lumivane_bench).
-constexpr Look kLooks[] = {{1, 1, PatternKind::CrossingPleats, "1x1"},
-                           {10, 6, PatternKind::CrossingPleats, "10x6"},
-                           {1, 1, PatternKind::VagueEllipse, "1x1/vague-ellipse"}};
+
+// The start-up design at one tile and at 10 × 6, and the slowest pattern
+// to build at one tile (the vague ellipse, lumivane_bench).
+const std::vector<Look>& buildLooks() {
+    static const std::vector<Look> looks{{1, 1, PatternKind::CrossingPleats, "1x1"},
+                                         {10, 6, PatternKind::CrossingPleats, "10x6"},
+                                         {1, 1, PatternKind::VagueEllipse, "1x1/vague-ellipse"}};
+    return looks;
+}
+
+// Every pattern at one tile, named by its caption, and the start-up
+// pattern at 10 × 6 tiles.
+const std::vector<Look>& resizeLooks() {
+    static const std::vector<Look> looks = [] {
+        std::vector<Look> all;
+        for (int p = 0; p < patternKindCount; ++p) {
+            std::string caption(patternCaption(p));
+            caption.erase(std::remove(caption.begin(), caption.end(), ' '), caption.end());
+            all.push_back({1, 1, static_cast<PatternKind>(p), "1x1/" + caption});
+        }
+        all.push_back({10, 6, PatternKind::CrossingPleats, "10x6/CrossingPleats"});
+        return all;
+    }();
+    return looks;
+}
+
+// Waits until the X server has handled every request sent so far, the
+// pictures put on the screen among them; nothing under other platforms.
+void waitForWindowSystem() {
+#if LUMIVANE_BENCH_XCB
+    if (auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        xcb_connection_t* c = x11->connection();
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+#endif
+}
 
 // Counts the paints of one widget.
 class PaintCounter : public QObject {
@@ -120,12 +161,14 @@ void resize(benchmark::State& bench, Size size, Look look) {
     Fixture f(size, look);
     if (!atSize(bench, f, size)) return;
     int height = size.height;
+    waitForWindowSystem();
     const long paintsBefore = f.painted.paints;
     for (auto _ : bench) {
         height = height == size.height ? size.height - 1 : size.height;
         f.place(height);
         // What the resize left to do: its repaints, put on the screen.
         QCoreApplication::processEvents();
+        waitForWindowSystem();
     }
     bench.counters["paints"] =
         benchmark::Counter(static_cast<double>(f.painted.paints - paintsBefore), benchmark::Counter::kAvgIterations);
@@ -133,7 +176,7 @@ void resize(benchmark::State& bench, Size size, Look look) {
 
 // The picture painted and put on the screen again, at once.
 void repaint(benchmark::State& bench, Size size) {
-    Fixture f(size, kLooks[0]);
+    Fixture f(size, buildLooks()[0]);
     if (!atSize(bench, f, size)) return;
     auto* display = f.window.findChild<PictureDisplay*>(QStringLiteral("picShow"));
     for (auto _ : bench) display->repaint();
@@ -179,13 +222,16 @@ int main(int argc, char** argv) {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     for (const Size& s : kSizes) {
-        for (const Look& l : kLooks) {
+        for (const Look& l : buildLooks()) {
             const std::string suffix = std::string(s.name) + "/" + l.name;
             for (const bool progress : {true, false}) {
                 const std::string name = "Rebuild/" + suffix + (progress ? "/progress" : "/quiet");
                 benchmark::RegisterBenchmark(name.c_str(), rebuild, s, l, progress)->Unit(benchmark::kMillisecond);
             }
-            benchmark::RegisterBenchmark(("Resize/" + suffix).c_str(), resize, s, l)->Unit(benchmark::kMillisecond);
+        }
+        for (const Look& l : resizeLooks()) {
+            const std::string name = "Resize/" + std::string(s.name) + "/" + l.name;
+            benchmark::RegisterBenchmark(name.c_str(), resize, s, l)->Unit(benchmark::kMillisecond);
         }
         benchmark::RegisterBenchmark((std::string("Repaint/") + s.name).c_str(), repaint, s)
             ->Unit(benchmark::kMillisecond);

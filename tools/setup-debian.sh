@@ -37,8 +37,8 @@ packages=(
   pngcheck graphicsmagick
   # systemd-analyze checks the systemd user units of data/systemd.
   systemd
-  # The start-up's profiles (bench/profiles): perf with its probes, and
-  # strace for the system calls of a start.
+  # The profiles under bench/profiles: perf with its probes, and strace for
+  # the system calls of a start.
   linux-perf strace
   # The accessibility tests read the windows' tree over the real AT-SPI bus:
   # its bus launcher and registry, and the client library's Python binding.

@@ -332,13 +332,46 @@ void drawWideLineRowByRow(const PixelRows& rows, Point from, Point to, std::int3
     }
 }
 
+namespace {
+
+// An upright line's rows clear of both caps meet its body alone: with dx = 0
+// the solve's terms in the row are exact zeros, so its bounds there are the
+// same in every row, and one row's pixels are all of theirs. The rows near
+// the caps are solved one by one.
+void drawUprightLine(const PixelRows& rows, const WideLine& line, std::uint32_t pixel) {
+    const WholeRange band = line.rowsTouched(rows);
+    if (band.empty()) return;
+    const double capReach = line.r + 1.0;
+    const double keepLo = static_cast<double>(band.first) - 1.0;
+    const double keepHi = static_cast<double>(band.last) + 1.0;
+    const auto clear = WholeRange{
+        static_cast<std::int64_t>(std::ceil(std::clamp(std::min(line.y0, line.y1) + capReach, keepLo, keepHi))) + 1,
+        static_cast<std::int64_t>(std::floor(std::clamp(std::max(line.y0, line.y1) - capReach, keepLo, keepHi))) - 1};
+    const WholeRange middle = intersect(band, clear);
+    const auto solveRows = [&](std::int64_t first, std::int64_t last) {
+        for (std::int64_t y = first; y <= last; ++y) {
+            const WholeRange xs = line.rowPixels(y, rows.width);
+            if (!xs.empty()) rows.span(y, xs, pixel);
+        }
+    };
+    if (middle.empty()) return solveRows(band.first, band.last);
+    solveRows(band.first, middle.first - 1);
+    const WholeRange xs = line.rowPixels(middle.first, rows.width);
+    if (!xs.empty())
+        for (std::int64_t y = middle.first; y <= middle.last; ++y) rows.span(y, xs, pixel);
+    solveRows(middle.last + 1, band.last);
+}
+
+}  // namespace
+
 void drawWideLine(const PixelRows& rows, Point from, Point to, std::int32_t width, std::uint32_t pixel) {
     const WideLine line(from, to, width);
     const bool reachable = std::fabs(line.x0) <= kEstimateReach && std::fabs(line.y0) <= kEstimateReach &&
                            std::fabs(line.x1) <= kEstimateReach && std::fabs(line.y1) <= kEstimateReach &&
                            line.r <= kEstimateReach;
-    // The estimate needs both extents; level and upright lines, and lines
-    // out of its reach, are solved row by row.
+    if (reachable && line.dx == 0.0 && line.dy != 0.0) return drawUprightLine(rows, line, pixel);
+    // The estimate needs both extents; level lines, and lines out of its
+    // reach, are solved row by row.
     if (!reachable || line.dx == 0.0 || line.dy == 0.0) {
         drawWideLineRowByRow(rows, from, to, width, pixel);
         return;

@@ -78,6 +78,11 @@ using RowStroke = std::function<void(const PixelRows&)>;
 // band is not what it should be.
 thread_local bool bandShortOfMemory = false;
 
+// A band drawn and copied out at once holds about this many bytes: enough
+// rows that each stroke's own work per band stays small beside its pixels,
+// few enough that the band is still in the cache when it is copied.
+constexpr std::int64_t kCachedBandBytes = std::int64_t{1} << 21;
+
 // Source rows of a tile copy are drawn this many bytes at a time at most.
 constexpr std::int64_t kTileRowBytes = std::int64_t{1} << 18;
 
@@ -411,6 +416,48 @@ void RasterSurface::copyBlocksFrom(const RasterSurface& source, const std::vecto
             copyRows(c, from, to, first, end);
         }
     });
+}
+
+void RasterSurface::copyPixelsTo(const PixelRect& block, std::uint32_t* to, std::ptrdiff_t stride) const {
+    if (buffer_.isEmpty() || !to) return;
+    const std::int64_t width = buffer_.width();
+    const std::int64_t height = buffer_.height();
+    const std::int64_t left = std::max(block.left, 0);
+    const std::int64_t top = std::max(block.top, 0);
+    const std::int64_t right = std::min<std::int64_t>(std::int64_t{block.left} + block.width, width);
+    const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{block.top} + block.height, height);
+    if (left >= right || top >= bottom) return;
+    const auto rowBytes = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
+    // Rows first..end-1 of the image, those of them the block holds.
+    const auto copyRows = [&](const std::uint32_t* from, std::int64_t first, std::int64_t end) {
+        for (std::int64_t y = std::max(first, top); y < std::min(end, bottom); ++y)
+            std::memcpy(to + (y - block.top) * stride + (left - block.left), from + y * width + left, rowBytes);
+    };
+    if (texts_.empty() && !work_ && (pendingFill_ || !strokes_.empty())) {
+        // The waiting clear and strokes are drawn a band at a time, and each
+        // band is copied while its rows are still in the cache: the copy
+        // then reads no memory of its own.
+        const std::optional<std::uint32_t> fill = shownFill();
+        pendingFill_.reset();
+        fillHidden_ = false;
+        const std::vector<Stroke> strokes = std::exchange(strokes_, {});
+        std::uint32_t* bits = buffer_.writable();
+        if (!bits) return;
+        const PixelRows all{bits, width, width, height};
+        const std::int64_t bandRows = std::max(minBandRows(), kCachedBandBytes / (width * 4));
+        forEachIndex(static_cast<std::size_t>((height + bandRows - 1) / bandRows), threads_, [&](std::size_t i) {
+            PixelRows band = all;
+            band.firstRow = static_cast<std::int64_t>(i) * bandRows;
+            band.endRow = std::min(height, band.firstRow + bandRows);
+            if (fill) fillRows(band, band.firstRow, band.endRow, *fill);
+            for (const Stroke& draw : strokes) draw(band);
+            copyRows(bits, band.firstRow, band.endRow);
+        });
+        return;
+    }
+    const std::uint32_t* from = pixels().pixels();
+    forEachRowBand(bottom - top, minBandRows(), threads_,
+                   [&](std::int64_t first, std::int64_t end) { copyRows(from, top + first, top + end); });
 }
 
 bool RasterSurface::swapPixels(RasterSurface& other) {

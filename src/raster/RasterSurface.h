@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/TwipScale.h"
 #include "raster/PictureBands.h"
 #include "raster/PixelBuffer.h"
 #include "raster/PixelImageView.h"
@@ -85,6 +86,14 @@ public:
     // The blocks copied in order, as copyBlockFrom one after the other would
     // leave this image, with bands of rows shared among the threads.
     void copyBlocksFrom(const RasterSurface& source, const std::vector<TileCopy>& blocks);
+    // Copies a block of the pixels, clipped to the image, into another image
+    // of 32-bit pixels: `to` is where the block's top-left pixel goes,
+    // `stride` the pixels from one of its rows to the next. Bands of rows are
+    // shared among the threads, so a picture is put on the screen at the pace
+    // of its drawing, not of one thread's copy. A waiting clear and strokes
+    // (no texts, no work watching) are drawn into the pixels band by band,
+    // each band copied out as soon as it is drawn; the pixels are the same.
+    void copyPixelsTo(const PixelRect& block, std::uint32_t* to, std::ptrdiff_t stride) const;
     // How many threads may draw, fill and copy bands of rows of a large image
     // (1: all on the calling one). The pixels are the same for any count.
     void setThreads(unsigned threads) { threads_ = threads; }

@@ -37,6 +37,12 @@ std::vector<LineCase> lineCases() {
     std::vector<LineCase> cases = {
         {"level", {-5, 20}, {80, 20}},
         {"upright", {30, -9}, {30, 70}},
+        {"upright through the image", {0, -30}, {0, 200}},
+        {"upright at the right edge", {66, 3}, {66, 300}},
+        {"upright beside the image", {-4, -30}, {-4, 200}},
+        {"upright, short", {40, 30}, {40, 33}},
+        {"upright, ends far outside", {17, -16000000}, {17, 16000000}},
+        {"upright past the estimated reach", {20, -20000000}, {20, 20000000}},
         {"a dot", {33, 26}, {33, 26}},
         {"a dot outside", {-3, 60}, {-3, 60}},
         {"falling diagonal", {0, 0}, {66, 52}},

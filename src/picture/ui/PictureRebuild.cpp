@@ -61,7 +61,7 @@ void PictureRebuild::sizeChanged() {
 void PictureRebuild::resizeSteps() {
     WorkingValues& w = state_.working;
     // The new size clears the picture; the screen keeps the last one until the tiles are in.
-    display_.holdPainting(true);
+    holdScreen(true);
     placeDisplay();
     const QImageSurface& shown = display_.surface();
     if (source_.scaleWidth() != shown.scaleWidth() || source_.scaleHeight() != shown.scaleHeight())
@@ -75,11 +75,18 @@ void PictureRebuild::resizeSteps() {
     if (newerSizeWaiting(loop_)) return;
     buildTiledPicture();
     if (loop_ == RebuildState::RoundLeft) return;
-    display_.holdPainting(false);
+    holdScreen(false);
     QCoreApplication::processEvents();
     if (!w.loadingDesign) printing_.drawBorders();
     // Governs the next build, not the one just made.
     w.showProgress = w.progressOnResize;
+}
+
+// While held the window is not painted at all, so the window system is not
+// sent a whole window of pixels that the new picture replaces a moment later.
+void PictureRebuild::holdScreen(bool hold) {
+    display_.holdPainting(hold);
+    window_.setUpdatesEnabled(!hold);
 }
 
 void PictureRebuild::enlargeForTiles() {

@@ -40,6 +40,7 @@ public:
 
 private:
     void resizeSteps();
+    void holdScreen(bool hold);
     void enlargeForTiles();
     void on(RebuildEvent event) { loop_ = nextRebuildState(loop_, event); }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "model/DevicePixels.h"
+#include "platform/SurfaceShowing.h"
 #include "platform/widgets/FocusMark.h"
 
 namespace lumivane {
@@ -44,7 +45,7 @@ void PictureBox::fitSurface(QSize outer) {
         surface_.resize(inner.width, inner.height);
 }
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     if (border_ > 0) {
         // A sunken edge: dark at the top and left, light at the bottom and right.
@@ -58,10 +59,15 @@ void PictureBox::paintEvent(QPaintEvent*) {
                              palette().color(QPalette::Shadow));
         }
     }
-    QImage image = surface_.image();
-    // One image pixel to each device pixel; without device pixels Qt enlarges it.
-    image.setDevicePixelRatio(ratio_);
-    painter.drawImage(QPointF(border_, border_), image);
+    // Straight into the window's image where a pixel of the surface is one of
+    // the screen's.
+    if (ratio_ != 1.0 || !showInPlace(painter, surface_, QPoint(border_, border_), event->region())) {
+        QImage image = surface_.image();
+        // One image pixel to each device pixel; without device pixels Qt enlarges it.
+        image.setDevicePixelRatio(ratio_);
+        painter.drawImage(QPointF(border_, border_), image);
+    }
+    // The mark over the picture, however it was put there.
     if (focusMarked())
         paintFocusMark(painter, rect().adjusted(border_, border_, -border_, -border_));
 }

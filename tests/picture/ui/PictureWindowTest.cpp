@@ -409,6 +409,63 @@ TEST_F(PictureWindowTest, AFrameDragKeepsTheProgressWindowUpBetweenItsBuilds) {
     EXPECT_FALSE(progress.isVisible());
 }
 
+// What the window system is handed is the picture itself, pixel for pixel,
+// for every pattern, one tile or many: the picture is written into the
+// window's image on several threads.
+TEST_F(PictureWindowTest, TheScreenShowsThePicturePixelForPixel) {
+    struct Look {
+        int pattern;
+        std::int16_t across;
+        std::int16_t down;
+    };
+    std::vector<Look> looks;
+    for (int p = 0; p < patternKindCount; ++p) looks.push_back({p, 1, 1});
+    looks.push_back({static_cast<int>(PatternKind::CrossingPleats), 10, 6});
+    looks.push_back({static_cast<int>(PatternKind::Wave), 3, 2});
+    state.design.borders[BorderRight] = {3, {255, 255, 0}};
+    for (const Look& l : looks) {
+        state.design.pattern = static_cast<std::int16_t>(l.pattern);
+        state.design.repeatX = l.across;
+        state.design.repeatY = l.down;
+        // A size of its own for each, so each resize builds its pattern.
+        const QSize size(320 + l.pattern, 260);
+        showWithPicture(size.width(), size.height());
+        QCoreApplication::processEvents();
+        ASSERT_EQ(window.pictureSize(), size);
+        const QImage onScreen = window.screen()->grabWindow(window.winId(), kBorder, kBorder, size.width(),
+                                                            size.height()).toImage().convertToFormat(QImage::Format_RGB32);
+        // The read-out is a label over the picture, not part of it.
+        const QImage picture = window.picture();
+        const QRect readoutArea = readout()->geometry();
+        int differing = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                differing += !readoutArea.contains(x, y) && onScreen.pixel(x, y) != picture.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "pattern " << l.pattern << ", " << l.across << " x " << l.down << " tiles";
+    }
+}
+
+// While a resize builds, the window is not painted: its first paint after
+// the new size shows the finished picture, whole, and is its only one.
+TEST_F(PictureWindowTest, AResizePaintsThePictureOnceWithItsTilesIn) {
+    showWithPicture(200, 120);
+    QCoreApplication::processEvents();
+    struct PaintedRegions : QObject {
+        std::vector<QRegion> regions;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+    } painted;
+    display()->installEventFilter(&painted);
+    window.resize(230 + 2 * kBorder, 130 + 2 * kBorder);
+    QCoreApplication::processEvents();
+    display()->removeEventFilter(&painted);
+    ASSERT_EQ(painted.regions.size(), 1u);
+    EXPECT_EQ(painted.regions.front(), QRegion(display()->rect()));
+    EXPECT_EQ(window.pictureSize(), QSize(230, 130));
+}
+
 TEST_F(PictureWindowTest, PictureIsTheHeadlessRenderersPixelForPixel) {
     Design& d = state.design;
     d.pattern = static_cast<std::int16_t>(PatternKind::Sphere);
