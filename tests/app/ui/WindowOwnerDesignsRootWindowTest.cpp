@@ -138,10 +138,15 @@ protected:
 };
 
 // The setting ends with its message, once the root names the new pixmap.
-// Returns that pixmap, or nothing if the message did not come.
-std::optional<std::uint32_t> waitForTheSetting(const XSession& session, std::optional<std::uint32_t> before) {
+// Returns that pixmap, or what did not come.
+struct Setting {
+    std::optional<std::uint32_t> pixmap;
+    std::string missing;
+};
+
+Setting waitForTheSetting(const XSession& session, std::optional<std::uint32_t> before) {
     const QString message = windowNamed(session, QStringLiteral("^ Lumivane$"));
-    if (message.isEmpty()) return std::nullopt;
+    if (message.isEmpty()) return {std::nullopt, "no message"};
     std::optional<std::uint32_t> pixmap;
     const bool named = QTest::qWaitFor(
         [&] {
@@ -149,12 +154,18 @@ std::optional<std::uint32_t> waitForTheSetting(const XSession& session, std::opt
             return pixmap && pixmap != before;
         },
         10000);
-    // The message's OK, and the message is gone.
+    if (!named) return {std::nullopt, "no new pixmap on the root"};
+    // The message's OK, and the message is gone. A slow program (under a
+    // sanitizer) may still be raising the message as the key comes: the key
+    // is given again until the message goes.
     const auto noneShown = [&] {
         return xdotool(session, {"search", "--onlyvisible", "--name", "^ Lumivane$"}).status == 1;
     };
-    const bool gone = pressIn(session, message, {"Return"}) && QTest::qWaitFor(noneShown, 10000);
-    return named && gone ? pixmap : std::nullopt;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        pressIn(session, message, {"Return"});
+        if (QTest::qWaitFor(noneShown, 4000)) return {pixmap, {}};
+    }
+    return {std::nullopt, "the message stayed"};
 }
 
 TEST_F(RootWindowDesignsTest, CtrlBInTheDesignsWindowPutsTheSelectedDesignOnTheRootAndLeavesTheWorkingOne) {
@@ -188,8 +199,9 @@ TEST_F(RootWindowDesignsTest, CtrlBInTheDesignsWindowPutsTheSelectedDesignOnTheR
     // The first design is selected when the window opens; End selects the last.
     ASSERT_TRUE(pressIn(*session, designs, {"End", "ctrl+b"}));
 
-    const auto pixmap = waitForTheSetting(*session, std::nullopt);
-    ASSERT_TRUE(pixmap) << "no background was set\n" << said();
+    const Setting setting = waitForTheSetting(*session, std::nullopt);
+    const auto pixmap = setting.pixmap;
+    ASSERT_TRUE(pixmap) << "no background was set: " << setting.missing << "\n" << said();
     EXPECT_EQ(picturesMade(), 1);
     EXPECT_TRUE(session->pixmapImage(*pixmap) == selected) << "the root's pixmap is not the selected design";
     const Uncovered uncovered = compareUncovered(*session, selected);
@@ -198,8 +210,9 @@ TEST_F(RootWindowDesignsTest, CtrlBInTheDesignsWindowPutsTheSelectedDesignOnTheR
 
     // The working design is the one the console started with.
     ASSERT_TRUE(pressIn(*session, console, {"ctrl+b"}));
-    const auto again = waitForTheSetting(*session, pixmap);
-    ASSERT_TRUE(again) << "the console's Ctrl+B set no background\n" << said();
+    const Setting settingAgain = waitForTheSetting(*session, pixmap);
+    const auto again = settingAgain.pixmap;
+    ASSERT_TRUE(again) << "the console's Ctrl+B set no background: " << settingAgain.missing << "\n" << said();
     EXPECT_TRUE(session->pixmapImage(*again) == working) << "the working design changed";
     EXPECT_EQ(compareUncovered(*session, working).differing, 0);
 
