@@ -2,7 +2,8 @@
 # Peak memory and wall time of lumivane-render making one large picture with
 # texts and tiles (the sample design, sixteen texts, several tiles), as a
 # bitmap and as a PNG, from `/usr/bin/time -v`. With a second renderer the
-# two alternate, and each of its files must be byte for byte the first's.
+# two alternate, and its files must be the first's: a bitmap byte for byte, a
+# PNG pixel for pixel (its deflate coder may differ).
 #
 # usage: bench/large_picture.sh [RUNS] [SIZE] [OTHER_RENDER]
 #   RUNS          timed runs of each (default 5)
@@ -38,6 +39,16 @@ trap 'rm -rf "$work"' EXIT
 cd "$work"
 echo "$size, $(basename "$design"), ${CPUS:+pinned to cores $CPUS, }load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
+# same_picture A B: the same bytes, or for two PNGs (whose coders may
+# differ) the same pixels, read row by row by ImageMagick's stream.
+same_picture() {
+  same_as="the same bytes"
+  cmp -s "$1" "$2" && return 0
+  [[ "$1" == *.png ]] || return 1
+  same_as="the same pixels"
+  [[ "$(stream -map rgb -storage-type char "$1" - | sha256sum)" == "$(stream -map rgb -storage-type char "$2" - | sha256sum)" ]]
+}
+
 # run RENDER FILE: one timed run; prints "seconds kilobytes".
 run() {
   sync
@@ -53,8 +64,8 @@ for format in bmp png; do
       walls[$r]+="$wall "
       peaks[$r]+="$peak "
     done
-    if [[ -n "$other" ]] && ! cmp -s out0."$format" out1."$format"; then
-      echo "the two renderers' $format files differ" >&2
+    if [[ -n "$other" && $i -eq 0 ]] && ! same_picture out0."$format" out1."$format"; then
+      echo "the two renderers' $format pictures differ" >&2
       exit 1
     fi
   done
@@ -63,7 +74,7 @@ for format in bmp png; do
     echo "$format ${renders[$r]}: wall $(echo "${walls[$r]}" | median) s median of [${walls[$r]% }]," \
       "peak $(( $(echo "${peaks[$r]}" | median) / 1024 )) MiB median"
   done
-  [[ -n "$other" ]] && echo "$format files: the same bytes"
+  [[ -n "$other" ]] && echo "$format files: $same_as"
   unset walls peaks
 done
 echo "load after: $(cut -d' ' -f1-3 /proc/loadavg)"
