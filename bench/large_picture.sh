@@ -40,13 +40,15 @@ cd "$work"
 echo "$size, $(basename "$design"), ${CPUS:+pinned to cores $CPUS, }load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # same_picture A B: the same bytes, or for two PNGs (whose coders may
-# differ) the same pixels, read row by row by ImageMagick's stream.
+# differ) the same pixels, read row by row by bench/png_rows.py (such a
+# picture is beyond ImageMagick's limits).
 same_picture() {
   same_as="the same bytes"
   cmp -s "$1" "$2" && return 0
   [[ "$1" == *.png ]] || return 1
   same_as="the same pixels"
-  [[ "$(stream -map rgb -storage-type char "$1" - | sha256sum)" == "$(stream -map rgb -storage-type char "$2" - | sha256sum)" ]]
+  local a b
+  a="$(python3 "$here/bench/png_rows.py" "$1")" && b="$(python3 "$here/bench/png_rows.py" "$2")" && [[ "$a" == "$b" ]]
 }
 
 # run RENDER FILE: one timed run; prints "seconds kilobytes".
