@@ -5,6 +5,7 @@
 // renderer's picture of that design at the screen's size, and the console
 // still works on the design it had: its own Ctrl+B sets that one.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -51,10 +52,19 @@ Tool xdotool(const XSession& session, const QStringList& arguments, int timeoutM
             QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed()};
 }
 
-// The first window whose title matches `name`, once there is one.
+// The first window whose title matches `name`, once there is one (within
+// 20 s). xdotool's search gives up at once when a window it reads goes
+// away meanwhile, as the progress window may: it is asked again.
 QString windowNamed(const XSession& session, const QString& name) {
-    const Tool found = xdotool(session, {"search", "--sync", "--onlyvisible", "--name", name});
-    return found.ended && found.status == 0 ? found.out.section(QLatin1Char('\n'), 0, 0) : QString();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20000) {
+        const Tool found = xdotool(session, {"search", "--sync", "--onlyvisible", "--name", name},
+                                   static_cast<int>(std::max<qint64>(1000, 20000 - waited.elapsed())));
+        if (found.ended && found.status == 0 && !found.out.isEmpty()) return found.out.section(QLatin1Char('\n'), 0, 0);
+        QTest::qWait(100);
+    }
+    return {};
 }
 
 // Keys pressed in a window, once the window manager has made it the active one.
